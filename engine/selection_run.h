@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/main_window.h"
+#include "platform/platform.h"
+
+namespace tumblot {
+
+// The whole work of the start button: reads the limit, checks the folder fields, prepares
+// the output, counts the candidates, draws them at random without repetition up to the
+// limit, hands each taken file to the output method, finishes the output and restores
+// the idle caption. A failing file operation or an exceeded limit shows an error box and
+// never escapes: the output is finished as far as it can be.
+void RunSelection(MainWindow& window, const Platform& platform);
+
+}  // namespace tumblot

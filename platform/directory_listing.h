@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace tumblot {
+
+// The directory listing: one listing at a time, names without their folder part, in the
+// platform's order, unsorted.
+//
+// A pattern is a folder prefix followed by a name pattern with the wildcards * and ?
+// ("*.*" matches every name, matching ignores case); a pattern that ends in the separator
+// lists every entry of that folder. A folder that does not exist yields "" at once.
+// Folders other than a root also list "." and "..". Entries without special attributes
+// (read-only ones included) are always returned; an entry with the hidden, system or
+// directory attribute only when that attribute is in the admitted set.
+class DirectoryListing {
+public:
+    virtual ~DirectoryListing() = default;
+
+    // Starts a listing, abandoning the one in progress; the first matching name or "".
+    virtual std::string FirstName(const std::string& pattern, int admittedAttributes) = 0;
+
+    // The next name of the listing in progress, or "" after the last one. Asking again
+    // after "" (or with no listing started) throws PlatformError.
+    virtual std::string NextName() = 0;
+};
+
+}  // namespace tumblot

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/text_file.h"
+
+namespace tumblot {
+
+// File operations other than the listing. Every failure throws PlatformError.
+class FileOperations {
+public:
+    virtual ~FileOperations() = default;
+
+    // Attribute bits of a path (attributes.h); throws for a path that does not exist.
+    virtual int Attributes(const std::string& path) = 0;
+
+    // Length of a file in bytes.
+    virtual std::int64_t FileLength(const std::string& path) = 0;
+
+    // Copies a file's contents, replacing an existing target. The copy goes through a
+    // temporary file beside the target and a rename, so a failed copy leaves no
+    // half-written file under the target's name.
+    virtual void CopyFile(const std::string& source, const std::string& target) = 0;
+
+    // Creates (or empties) a text file for writing.
+    virtual std::unique_ptr<TextWriter> CreateTextFile(const std::string& path) = 0;
+
+    // Opens a text file for reading.
+    virtual std::unique_ptr<TextReader> OpenTextFile(const std::string& path) = 0;
+
+    // Renames source over target, replacing it in one step.
+    virtual void ReplaceFile(const std::string& source, const std::string& target) = 0;
+
+    // Removes a file; a missing file is no error.
+    virtual void RemoveFile(const std::string& path) = 0;
+};
+
+}  // namespace tumblot

@@ -1,0 +1,57 @@
+#include "platform/path_style.h"
+
+#include <string_view>
+
+#include "text/case_insensitive.h"
+
+namespace tumblot {
+namespace {
+
+// The first count characters (UTF-8 code points) of a text, or the whole text when it is
+// shorter.
+std::string_view LeadingCharacters(std::string_view text, int count) {
+    std::size_t end = 0;
+    while (end < text.size() && count > 0) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        --count;
+    }
+    return text.substr(0, end);
+}
+
+// The path up to its last separator; a root (the result 2 characters long or shorter, as
+// "C:" or "") keeps its separator.
+std::string FolderBeforeLastSeparator(const std::string& filePath, char separator) {
+    std::size_t last = filePath.rfind(separator);
+    std::string folder = last == std::string::npos ? filePath : filePath.substr(0, last);
+    if (folder.size() <= 2) folder += separator;
+    return folder;
+}
+
+}  // namespace
+
+std::string WindowsPathStyle::Separator() const { return "\\"; }
+
+bool WindowsPathStyle::SameDrive(const std::string& folderA, const std::string& folderB) const {
+    return EqualsIgnoreCase(LeadingCharacters(folderA, 3), LeadingCharacters(folderB, 3));
+}
+
+std::string WindowsPathStyle::FolderOfFile(const std::string& filePath) const {
+    return FolderBeforeLastSeparator(filePath, '\\');
+}
+
+std::string PosixPathStyle::Separator() const { return "/"; }
+
+bool PosixPathStyle::SameDrive(const std::string& folderA, const std::string& folderB) const {
+    bool bothAbsolute = folderA.starts_with('/') && folderB.starts_with('/');
+    return bothAbsolute ||
+           EqualsIgnoreCase(LeadingCharacters(folderA, 3), LeadingCharacters(folderB, 3));
+}
+
+std::string PosixPathStyle::FolderOfFile(const std::string& filePath) const {
+    std::size_t last = filePath.rfind('/');
+    if (last == 0 || last == std::string::npos) return "/";
+    return filePath.substr(0, last);
+}
+
+}  // namespace tumblot

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tumblot {
+
+// A text file open for writing: created or emptied when opened, written line by line in
+// the narrow code page, each line ended by CR LF. A line is written whole or not at all:
+// when a write fails, the file ends with the last whole line and PlatformError is thrown.
+class TextWriter {
+public:
+    virtual ~TextWriter() = default;
+    virtual void WriteLine(const std::string& line) = 0;
+    // Flushes and closes; throws PlatformError when that fails. Closing twice is harmless;
+    // the destructor closes silently.
+    virtual void Close() = 0;
+};
+
+// A text file open for reading line by line; a line ends at CR LF, a lone CR or LF.
+class TextReader {
+public:
+    virtual ~TextReader() = default;
+    // The next line without its ending, or empty at the end of the file.
+    virtual std::optional<std::string> ReadLine() = 0;
+};
+
+}  // namespace tumblot
