@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,20 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 // Replaces every non-overlapping occurrence, scanning left to right.
 std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view what,
                                  std::string_view with);
+
+// The building blocks of the functions above, for matchers that walk texts themselves
+// (the wildcard matcher). A character is one UTF-8 code point, or one byte that does not
+// begin a well-formed sequence; value is its case-folded form, length its size in bytes.
+struct FoldedCharacter {
+    char32_t value;
+    std::size_t length;
+};
+
+// The character starting at byte offset pos (pos < text.size()).
+FoldedCharacter FoldedCharacterAt(std::string_view text, std::size_t pos);
+
+// When needle matches text at byte offset pos, the number of bytes of text it covers.
+std::optional<std::size_t> MatchLengthAt(std::string_view text, std::size_t pos,
+                                         std::string_view needle);
 
 }  // namespace tumblot

@@ -1,0 +1,142 @@
+#include "engine/html_file_list.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "text/case_insensitive.h"
+
+namespace tumblot {
+namespace {
+
+// Footer line 3: the product's credit after one ideographic space (U+3000).
+constexpr std::string_view kCreditLine =
+    "<div Align = right>Created by Tumblot\u3000(C) 2026 Tumblot developers</div>";
+
+// Names and paths may hold the characters that delimit markup; they are written as
+// character references so that no name can break the page or inject markup. Nothing else
+// is converted: a browser follows and shows the same names as before.
+std::string EscapeHtml(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string EntryLine(std::string_view linkTarget, std::string_view visibleText) {
+    std::string line = "<li><a href=\"";
+    line += EscapeHtml(linkTarget);
+    line += "\">";
+    line += EscapeHtml(visibleText);
+    line += "</a>";
+    return line;
+}
+
+// The text with a leading occurrence of prefix (case ignored) removed; unchanged when it
+// does not start with prefix. Only a leading occurrence counts: on POSIX paths a folder
+// prefix such as "/a/" can also stand further inside a path ("/a/x/a/b/").
+std::string WithoutLeading(std::string_view text, std::string_view prefix) {
+    std::optional<std::size_t> covered = MatchLengthAt(text, 0, prefix);
+    return std::string(covered ? text.substr(*covered) : text);
+}
+
+// The longest leading level of the destination prefix (C:\, C:\a\, C:\a\b\ ... in turn)
+// that the file's folder also starts with; empty when not even the first one does.
+std::string CommonPrefix(std::string_view filesFolder, std::string_view destinationPrefix,
+                         std::string_view separator) {
+    std::string_view common;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t found = destinationPrefix.find(separator, start);
+        if (found == std::string_view::npos) break;
+        std::string_view level = destinationPrefix.substr(0, found + separator.size());
+        if (!StartsWithIgnoreCase(filesFolder, level)) break;
+        common = level;
+        start = found + separator.size();
+    }
+    return std::string(common);
+}
+
+std::size_t CountOccurrences(std::string_view text, std::string_view what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string_view::npos;
+         at = text.find(what, at + what.size())) {
+        ++count;
+    }
+    return count;
+}
+
+std::string WithSlashes(std::string_view path, std::string_view separator) {
+    return ReplaceAllIgnoreCase(path, separator, "/");
+}
+
+}  // namespace
+
+void WriteHtmlHeader(TextWriter& page, const std::string& outputName) {
+    page.WriteLine("<html>");
+    page.WriteLine("<head>");
+    page.WriteLine("<title>" + EscapeHtml(outputName) + "</title>");
+    page.WriteLine("</head>");
+    page.WriteLine("<body>");
+    page.WriteLine("<h1>File list</h1>");
+    page.WriteLine("<h3></h3><hr>");
+    page.WriteLine("<ul>");
+}
+
+void WriteAbsoluteEntry(TextWriter& page, const std::string& targetPrefix,
+                        const std::string& relativePath, const std::string& fileNamePart) {
+    page.WriteLine(EntryLine(targetPrefix + relativePath, fileNamePart));
+}
+
+void WriteRelativeEntry(TextWriter& page, const std::string& targetPrefix,
+                        const std::string& destinationPrefix, const std::string& relativePath,
+                        const std::string& fileNamePart, const std::string& separator) {
+    std::string path = targetPrefix + relativePath;
+    std::size_t lastSeparator = path.rfind(separator);
+    std::string filesFolder =
+        lastSeparator == std::string::npos ? "" : path.substr(0, lastSeparator + separator.size());
+    std::string folder = RelativeFolder(filesFolder, destinationPrefix, separator);
+    page.WriteLine(EntryLine(folder + fileNamePart, fileNamePart));
+}
+
+std::string RelativeFolder(const std::string& filesFolder, const std::string& destinationPrefix,
+                           const std::string& separator) {
+    // The destination is the file's folder or above it: the rest of the path leads there.
+    if (StartsWithIgnoreCase(filesFolder, destinationPrefix)) {
+        return WithSlashes(WithoutLeading(filesFolder, destinationPrefix), separator);
+    }
+    // Otherwise climb from the destination to the part both share, then descend.
+    std::string common = CommonPrefix(filesFolder, destinationPrefix, separator);
+    std::string below = WithoutLeading(filesFolder, common);
+    std::string destinationBelow = WithoutLeading(destinationPrefix, common);
+    std::string climb;
+    for (std::size_t level = CountOccurrences(destinationBelow, separator); level > 0; --level) {
+        climb += "../";
+    }
+    return climb + WithSlashes(below, separator);
+}
+
+void WriteHtmlFooter(TextWriter& page) {
+    page.WriteLine("</ul>");
+    page.WriteLine("<hr>");
+    page.WriteLine(std::string(kCreditLine));
+    page.WriteLine("</body></html>");
+}
+
+}  // namespace tumblot

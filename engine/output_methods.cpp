@@ -1,0 +1,141 @@
+#include "engine/output_methods.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/captions.h"
+#include "engine/html_file_list.h"
+#include "platform/attributes.h"
+#include "text/folder_prefix.h"
+
+namespace tumblot {
+namespace {
+
+constexpr const char* kNamePrompt = "出力ファイル名:";
+constexpr const char* kNameTitle = "出力ファイル名を入力してください。";
+constexpr const char* kCancelledText = "出力はキャンセルされました｡";
+constexpr const char* kCancelledTitle = "情報";
+constexpr const char* kOverwriteText = "ファイルを上書きしてよろしいですか？";
+constexpr const char* kOverwriteTitleSuffix = "は既に存在します。";
+
+bool IsHtmlMethod(int method) {
+    return method == kMethodHtmlAbsolute || method == kMethodHtmlRelative;
+}
+
+}  // namespace
+
+OutputMethods::OutputMethods(MainWindow& window, const Platform& platform)
+    : window_(window), platform_(platform) {}
+
+bool OutputMethods::PrepareOutput(int method) {
+    if (method == kMethodShortcut) {
+        CreateOutput(PathListPath());
+    } else if (method == kMethodList) {
+        std::optional<std::string> name = AskOutputName(window_.State().ListName);
+        if (!name) return false;
+        CreateOutput(DestinationPrefix() + *name);
+    } else if (IsHtmlMethod(method)) {
+        std::optional<std::string> name = AskOutputName(window_.State().HtmlName);
+        if (!name) return false;
+        CreateOutput(DestinationPrefix() + *name);
+        WriteHtmlHeader(*output_, *name);
+    }
+    return true;
+}
+
+void OutputMethods::EmitFile(int method, const std::string& relativePath,
+                             const std::string& fileNamePart) {
+    if (method == kMethodCopy) {
+        // In tree mode the copy flattens the tree: the file lands directly in the
+        // destination folder under its own name.
+        const std::string& targetName = window_.SubValue() != 0 ? fileNamePart : relativePath;
+        platform_.files.CopyFile(TargetPrefix() + relativePath, DestinationPrefix() + targetName);
+        return;
+    }
+    // The line methods write into the file PrepareOutput opened; a method switched to one
+    // of them during the run has no file to write to.
+    if (!output_) return;
+    if (method == kMethodShortcut || method == kMethodList) {
+        output_->WriteLine(TargetPrefix() + relativePath);
+    } else if (method == kMethodHtmlAbsolute) {
+        WriteAbsoluteEntry(*output_, TargetPrefix(), relativePath, fileNamePart);
+    } else if (method == kMethodHtmlRelative) {
+        WriteRelativeEntry(*output_, TargetPrefix(), DestinationPrefix(), relativePath,
+                           fileNamePart, platform_.paths.Separator());
+    }
+}
+
+void OutputMethods::FinishOutput(int method) {
+    if (IsHtmlMethod(method) && output_) WriteHtmlFooter(*output_);
+    CloseOutput();
+    if (method == kMethodShortcut) {
+        platform_.processes.Start(platform_.app.ShortcutMakerPath(),
+                                  {PathListPath(), DestinationPrefix()}, WindowMode::Hidden);
+    }
+}
+
+void OutputMethods::CloseQuietly() {
+    if (!output_) return;
+    try {
+        CloseOutput();
+    } catch (const std::exception&) {
+        // The run is already reporting the failure that brought it here.
+    }
+}
+
+std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedName) {
+    std::string defaultAnswer = rememberedName;
+    for (;;) {
+        std::string answer = platform_.dialogs.AskText(kNamePrompt, kNameTitle, defaultAnswer);
+        if (answer.empty()) {
+            ShowCancelled();
+            return std::nullopt;
+        }
+        rememberedName = answer;
+        if (!ExistsInDestination(answer)) return answer;
+        MessageAnswer choice = platform_.dialogs.ShowMessage(
+            kOverwriteText, answer + kOverwriteTitleSuffix, MessageButtons::YesNoCancel);
+        if (choice == MessageAnswer::Yes) return answer;
+        if (choice != MessageAnswer::No) {
+            ShowCancelled();
+            return std::nullopt;
+        }
+        defaultAnswer = answer;
+    }
+}
+
+std::string OutputMethods::TargetPrefix() const {
+    return FolderWithSep(window_.FolderNameText(), platform_.paths.Separator());
+}
+
+std::string OutputMethods::DestinationPrefix() const {
+    return FolderWithSep(window_.ToFolderText(), platform_.paths.Separator());
+}
+
+std::string OutputMethods::PathListPath() const {
+    return FolderWithSep(platform_.app.DataDirectory(), platform_.paths.Separator()) +
+           kPathListName;
+}
+
+bool OutputMethods::ExistsInDestination(const std::string& name) const {
+    return !platform_.listing.FirstName(DestinationPrefix() + name, kListCandidates).empty();
+}
+
+void OutputMethods::ShowCancelled() {
+    window_.SetStartCaption(kIdleCaption);
+    platform_.dialogs.ShowMessage(kCancelledText, kCancelledTitle, MessageButtons::Ok);
+}
+
+void OutputMethods::CreateOutput(const std::string& path) {
+    CloseQuietly();
+    output_ = platform_.files.CreateTextFile(path);
+}
+
+void OutputMethods::CloseOutput() {
+    if (!output_) return;
+    // Released even when closing fails: a file is closed once.
+    std::unique_ptr<TextWriter> file = std::move(output_);
+    file->Close();
+}
+
+}  // namespace tumblot

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/main_window.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+
+namespace tumblot {
+
+// The output method indices, the positions of the method drop-down list.
+inline constexpr int kMethodCopy = 0;
+inline constexpr int kMethodShortcut = 1;
+inline constexpr int kMethodList = 2;
+inline constexpr int kMethodHtmlAbsolute = 3;
+inline constexpr int kMethodHtmlRelative = 4;
+
+// The path list handed to the shortcut maker, in the data directory.
+inline constexpr const char* kPathListName = "Output.tmp";
+
+// How one run delivers its taken files. The run calls PrepareOutput once, EmitFile once
+// per taken file and FinishOutput once, each with the method read at the moment of the
+// call; any other index does nothing. Prefixes are formed from the folder texts at each
+// call. At most one output file (path list, list file or page) is open, from
+// PrepareOutput to FinishOutput. Failing operations throw PlatformError.
+class OutputMethods {
+  public:
+    OutputMethods(MainWindow& window, const Platform& platform);
+
+    // True to go on; false when the user cancelled the output name (the idle caption and
+    // the cancellation notice are already shown, nothing is created).
+    bool PrepareOutput(int method);
+    void EmitFile(int method, const std::string& relativePath, const std::string& fileNamePart);
+    void FinishOutput(int method);
+    // Closes the output file, if one is still open, ignoring any failure; used after an
+    // error, when the output cannot be finished normally.
+    void CloseQuietly();
+
+    // Asks for the output file name, offering rememberedName; stores every non-empty
+    // answer there at once. Empty when cancelled. An existing file of that name in the
+    // destination folder needs a Yes to be replaced; No asks again.
+    std::optional<std::string> AskOutputName(std::string& rememberedName);
+
+  private:
+    std::string TargetPrefix() const;
+    std::string DestinationPrefix() const;
+    std::string PathListPath() const;
+    bool ExistsInDestination(const std::string& name) const;
+    void ShowCancelled();
+    void CreateOutput(const std::string& path);
+    void CloseOutput();
+
+    MainWindow& window_;
+    const Platform& platform_;
+    std::unique_ptr<TextWriter> output_;
+};
+
+}  // namespace tumblot

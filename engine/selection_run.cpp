@@ -1,0 +1,272 @@
+#include "engine/selection_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/captions.h"
+#include "engine/folder_walk.h"
+#include "engine/limit_error.h"
+#include "engine/output_methods.h"
+#include "platform/attributes.h"
+#include "platform/error_message.h"
+#include "platform/platform_error.h"
+#include "text/case_insensitive.h"
+#include "text/folder_prefix.h"
+#include "text/numbers.h"
+
+namespace tumblot {
+namespace {
+
+constexpr const char* kDriveMismatchText =
+    "Html(相対)では対象フォルダと出力先のドライブが同一でなくてはなりません。";
+constexpr const char* kFolderMissingText =
+    "対象フォルダあるいは出力先のフォルダが入力されていません。";
+constexpr const char* kFileLimitRangeText =
+    "ファイル数が範囲外です。-32768 から 32767 までの数を入力してください。";
+constexpr const char* kUnexpectedErrorText = "予期しないエラーが発生しました。";
+constexpr const char* kSizeUnit = "MB";
+constexpr double kBytesPerMegabyte = 1048576.0;
+
+// The whole part (towards minus infinity) of numerator / divisor * 100, dividing first;
+// 100 where the divisor is 0.
+double Percentage(double numerator, double divisor) {
+    if (divisor == 0) return 100;
+    return std::floor(numerator / divisor * 100);
+}
+
+std::string ProgressCaption(double percent) {
+    return std::string(kBusyCaption) + NumberToText(percent) + kProgressSuffix;
+}
+
+// Marks the run as going for its lifetime, so that a second click is ignored.
+class ActiveRun {
+  public:
+    explicit ActiveRun(MainWindowState& state) : state_(state) { state_.RunActive = true; }
+    ~ActiveRun() { state_.RunActive = false; }
+    ActiveRun(const ActiveRun&) = delete;
+    ActiveRun& operator=(const ActiveRun&) = delete;
+
+  private:
+    MainWindowState& state_;
+};
+
+struct Candidate {
+    std::string relativePath;
+    std::string fileNamePart;
+};
+
+class SelectionRun {
+  public:
+    SelectionRun(MainWindow& window, const Platform& platform)
+        : window_(window),
+          platform_(platform),
+          walk_(
+              platform.listing, platform.files, [&window] { return window.ExtText(); },
+              platform.paths.Separator()),
+          output_(window, platform) {}
+
+    void Run() {
+        window_.SetStartCaption(kBusyCaption);
+        if (!ReadLimit() || !CheckFolders()) {
+            window_.SetStartCaption(kIdleCaption);
+            return;
+        }
+        try {
+            if (!output_.PrepareOutput(window_.OutIndex())) return;
+            prepared_ = true;
+            DrawAll(CountCandidates());
+            finishing_ = true;
+            output_.FinishOutput(window_.OutIndex());
+        } catch (const PlatformError& error) {
+            Abandon(ErrorMessage(error));
+            return;
+        } catch (const LimitError& error) {
+            Abandon(error.what());
+            return;
+        } catch (const std::exception& error) {
+            Abandon(std::string(kUnexpectedErrorText) + "\n" + error.what());
+            return;
+        }
+        window_.SetStartCaption(ProgressCaption(100));
+        window_.SetStartCaption(kIdleCaption);
+    }
+
+  private:
+    // Reads the counter as the limit of the unit the caption shows; false (after the
+    // message) when a file count does not fit its 16-bit field.
+    bool ReadLimit() {
+        double number = TextToNumber(window_.CounterText());
+        MainWindowState& state = window_.State();
+        if (EqualsIgnoreCase(window_.UnitCaption(), kSizeUnit)) {
+            state.SizeLimit = number * kBytesPerMegabyte;
+            return true;
+        }
+        std::optional<std::int16_t> limit = RoundToInt16(number);
+        if (!limit) {
+            ShowError(kFileLimitRangeText);
+            return false;
+        }
+        state.FileLimit = *limit;
+        return true;
+    }
+
+    // The drive test of the relative HTML method comes before the empty-field test.
+    bool CheckFolders() {
+        if (window_.OutIndex() == kMethodHtmlRelative &&
+            !platform_.paths.SameDrive(window_.ToFolderText(), window_.FolderNameText())) {
+            ShowError(kDriveMismatchText);
+            return false;
+        }
+        if (window_.ToFolderText().empty() || window_.FolderNameText().empty()) {
+            ShowError(kFolderMissingText);
+            return false;
+        }
+        return true;
+    }
+
+    std::int32_t CountCandidates() {
+        if (TreeMode()) return walk_.CountTreeFiles(TargetPrefix());
+        return walk_.CountFolderFiles(TargetPrefix() + window_.ExtText());
+    }
+
+    // Draws until the limit is crossed, every candidate has been drawn, or the window is
+    // being closed. Only a flag per candidate is kept; paths are looked up afresh.
+    void DrawAll(std::int32_t n) {
+        if (n <= 0) return;
+        platform_.random.SeedFromClock();
+        std::vector<bool> drawn(static_cast<std::size_t>(n) + 1, false);
+        std::int32_t drawnCount = 0;
+        std::int32_t accepted = 0;
+        std::int64_t byteTotal = 0;
+        bool stop = false;
+        while (!stop && accepted <= n) {
+            std::int32_t r = Draw(n);
+            if (TryTake(r, drawn[r], accepted, byteTotal)) stop = true;
+            if (!drawn[r]) {
+                drawn[r] = true;
+                ++drawnCount;
+            }
+            if (drawnCount == n) stop = true;
+        }
+    }
+
+    // r = whole part of (n * u + 1), formed in double precision from the single-precision
+    // u, so 1 <= r <= n for every u in [0, 1) and n up to 2^24.
+    std::int32_t Draw(std::int32_t n) {
+        double u = platform_.random.NextValue();
+        auto r = static_cast<std::int32_t>(std::floor(static_cast<double>(n) * u + 1.0));
+        // A generator outside its contract must not index beyond the flags.
+        return std::clamp(r, std::int32_t{1}, n);
+    }
+
+    // Decides whether draw r is taken and, if so, applies the limit and delivers the file.
+    // True when the run is to stop after this draw.
+    bool TryTake(std::int32_t r, bool drawnBefore, std::int32_t& accepted,
+                 std::int64_t& byteTotal) {
+        bool copy = window_.OutIndex() == kMethodCopy;
+        // For the methods other than copy a number drawn before is refused without
+        // looking its path up; copy decides by the destination folder alone.
+        if (!copy && drawnBefore) return false;
+        std::optional<Candidate> candidate = Resolve(r);
+        if (!candidate) return false;
+        if (copy && DestinationHolds(candidate->fileNamePart)) return false;
+
+        ++accepted;
+        bool stop = window_.SelectedOption() == 0 ? ApplyCountLimit(accepted)
+                                                  : ApplySizeLimit(*candidate, byteTotal);
+        platform_.dialogs.ProcessEvents();
+        if (!stop)
+            output_.EmitFile(window_.OutIndex(), candidate->relativePath, candidate->fileNamePart);
+        // A close of the window during the events ends the run after this file.
+        return stop || window_.State().CloseRequested;
+    }
+
+    bool ApplyCountLimit(std::int32_t accepted) {
+        std::int16_t limit = window_.State().FileLimit;
+        window_.SetStartCaption(ProgressCaption(Percentage(accepted, limit)));
+        return accepted > limit;
+    }
+
+    bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
+        double limit = window_.State().SizeLimit;
+        window_.SetStartCaption(ProgressCaption(Percentage(static_cast<double>(byteTotal), limit)));
+        byteTotal += platform_.files.FileLength(TargetPrefix() + candidate.relativePath);
+        // A limit of 0 ends the run at the first taken file, as a negative one does.
+        return limit <= 0 || static_cast<double>(byteTotal) > limit;
+    }
+
+    // The relative path and file name part of candidate r; empty when r names no file any
+    // more (the folders changed since the count).
+    std::optional<Candidate> Resolve(std::int32_t r) {
+        std::string relativePath;
+        if (TreeMode()) {
+            std::string prefix = TargetPrefix();
+            std::string fullPath = walk_.FindTreeFile(prefix, r);
+            // Only the leading occurrence of the prefix is removed.
+            std::optional<std::size_t> covered = MatchLengthAt(fullPath, 0, prefix);
+            relativePath = covered ? fullPath.substr(*covered) : fullPath;
+        } else {
+            relativePath = walk_.FindFolderFile(TargetPrefix() + window_.ExtText(), r);
+        }
+        if (relativePath.empty()) return std::nullopt;
+        std::size_t last = relativePath.rfind(platform_.paths.Separator());
+        std::string namePart = last == std::string::npos
+                                   ? relativePath
+                                   : relativePath.substr(last + platform_.paths.Separator().size());
+        return Candidate{relativePath, namePart};
+    }
+
+    bool DestinationHolds(const std::string& fileNamePart) {
+        std::string destination =
+            FolderWithSep(window_.ToFolderText(), platform_.paths.Separator());
+        return !platform_.listing.FirstName(destination + fileNamePart, kListCandidates).empty();
+    }
+
+    // After a failure: the output finished as far as it can be, the error box, then the
+    // idle caption.
+    void Abandon(const std::string& message) {
+        if (prepared_ && !finishing_) {
+            try {
+                output_.FinishOutput(window_.OutIndex());
+            } catch (const std::exception&) {
+                // The first failure is the one reported.
+            }
+        }
+        output_.CloseQuietly();
+        ShowError(message);
+        window_.SetStartCaption(kIdleCaption);
+    }
+
+    void ShowError(const std::string& message) {
+        platform_.dialogs.ShowMessage(message, kErrorTitle, MessageButtons::Ok);
+    }
+
+    bool TreeMode() const { return window_.SubValue() != 0; }
+
+    std::string TargetPrefix() const {
+        return FolderWithSep(window_.FolderNameText(), platform_.paths.Separator());
+    }
+
+    MainWindow& window_;
+    const Platform& platform_;
+    FolderWalk walk_;
+    OutputMethods output_;
+    bool prepared_ = false;
+    bool finishing_ = false;
+};
+
+}  // namespace
+
+void RunSelection(MainWindow& window, const Platform& platform) {
+    MainWindowState& state = window.State();
+    if (state.RunActive) return;
+    ActiveRun active(state);
+    SelectionRun(window, platform).Run();
+}
+
+}  // namespace tumblot

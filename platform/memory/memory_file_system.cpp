@@ -1,0 +1,489 @@
+#include "platform/memory/memory_file_system.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/attributes.h"
+#include "platform/wildcard.h"
+#include "text/case_insensitive.h"
+
+namespace tumblot {
+
+struct MemoryFileSystem::Node {
+    std::string name;
+    int attributes = 0;
+    std::string contents;
+    std::int64_t length = 0;
+    Node* parent = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+
+    bool IsFolder() const { return (attributes & kAttrDirectory) != 0; }
+
+    Node* Child(const std::string& childName) const {
+        for (const auto& child : children)
+            if (EqualsIgnoreCase(child->name, childName)) return child.get();
+        return nullptr;
+    }
+
+    Node& AddChild(const std::string& childName, int childAttributes) {
+        auto child = std::make_unique<Node>();
+        child->name = childName;
+        child->attributes = childAttributes;
+        child->parent = this;
+        children.push_back(std::move(child));
+        return *children.back();
+    }
+
+    std::unique_ptr<Node> Detach(const Node* child) {
+        auto it = std::find_if(children.begin(), children.end(),
+                               [child](const auto& c) { return c.get() == child; });
+        std::unique_ptr<Node> detached = std::move(*it);
+        children.erase(it);
+        detached->parent = nullptr;
+        return detached;
+    }
+};
+
+namespace {
+
+constexpr char kSeparator = '\\';
+constexpr const char* kFileNotFound = "The system cannot find the file specified.";
+constexpr const char* kPathNotFound = "The system cannot find the path specified.";
+constexpr const char* kAccessDenied = "Access is denied.";
+constexpr const char* kBadName =
+    "The filename, directory name, or volume label syntax is incorrect.";
+constexpr const char* kDiskFull = "There is not enough space on the disk.";
+constexpr int kSpecialAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
+
+// A path taken apart: "C:" and the names below the root, "." and ".." already applied.
+struct ParsedPath {
+    std::string drive;
+    std::vector<std::string> names;
+};
+
+std::optional<ParsedPath> Parse(const std::string& path) {
+    if (path.size() < 2 || !std::isalpha(static_cast<unsigned char>(path[0])) || path[1] != ':')
+        return std::nullopt;
+    if (path.size() > 2 && path[2] != kSeparator) return std::nullopt;
+    ParsedPath parsed;
+    parsed.drive = {static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))), ':'};
+    std::size_t start = 3;
+    while (start < path.size()) {
+        std::size_t end = path.find(kSeparator, start);
+        if (end == std::string::npos) end = path.size();
+        std::string name = path.substr(start, end - start);
+        if (name == "..") {
+            if (!parsed.names.empty()) parsed.names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            parsed.names.push_back(std::move(name));
+        }
+        start = end + 1;
+    }
+    return parsed;
+}
+
+bool IsValidName(const std::string& name) {
+    return name.find_first_of("*?\"<>|:") == std::string::npos;
+}
+
+// The folder part of a listing pattern, up to and including its last separator.
+std::string PatternFolder(const std::string& pattern) {
+    std::size_t last = pattern.rfind(kSeparator);
+    return last == std::string::npos ? std::string() : pattern.substr(0, last + 1);
+}
+
+bool Admitted(int entryAttributes, int admittedAttributes) {
+    return (entryAttributes & kSpecialAttributes & ~admittedAttributes) == 0;
+}
+
+class MemoryReader : public TextReader {
+  public:
+    MemoryReader(std::string contents, std::function<void()> beforeRead)
+        : contents_(std::move(contents)), beforeRead_(std::move(beforeRead)) {}
+
+    std::optional<std::string> ReadLine() override {
+        beforeRead_();
+        if (position_ >= contents_.size()) return std::nullopt;
+        std::size_t end = contents_.find_first_of("\r\n", position_);
+        if (end == std::string::npos) end = contents_.size();
+        std::string line = contents_.substr(position_, end - position_);
+        bool crLf =
+            end + 1 < contents_.size() && contents_[end] == '\r' && contents_[end + 1] == '\n';
+        position_ = end + (crLf ? 2 : 1);
+        return line;
+    }
+
+  private:
+    std::string contents_;
+    std::function<void()> beforeRead_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+class MemoryFileSystem::Writer : public TextWriter {
+  public:
+    Writer(MemoryFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {}
+
+    void WriteLine(const std::string& line) override {
+        if (closed_) throw PlatformError(Operation::Write, path_, "The file is closed.");
+        fs_.AppendLine(path_, line);
+    }
+
+    void Close() override {
+        if (closed_) return;
+        closed_ = true;
+        fs_.CloseWriter(path_);
+    }
+
+  private:
+    MemoryFileSystem& fs_;
+    std::string path_;
+    bool closed_ = false;
+};
+
+MemoryFileSystem::MemoryFileSystem() = default;
+MemoryFileSystem::~MemoryFileSystem() = default;
+
+// --- Building trees ---
+
+MemoryFileSystem::Node& MemoryFileSystem::MakeFolders(const std::string& path) {
+    std::optional<ParsedPath> parsed = Parse(path);
+    if (!parsed) throw std::invalid_argument("not a drive path: " + path);
+    Node* node = nullptr;
+    for (const auto& drive : drives_)
+        if (drive->name == parsed->drive) node = drive.get();
+    if (node == nullptr) {
+        drives_.push_back(std::make_unique<Node>());
+        node = drives_.back().get();
+        node->name = parsed->drive;
+        node->attributes = kAttrDirectory;
+    }
+    for (const std::string& name : parsed->names) {
+        Node* child = node->Child(name);
+        if (child == nullptr) child = &node->AddChild(name, kAttrDirectory);
+        if (!child->IsFolder()) throw std::invalid_argument("a file stands in the way: " + path);
+        node = child;
+    }
+    return *node;
+}
+
+// The file node at a path, created empty (after its parent folders) when missing.
+MemoryFileSystem::Node& MemoryFileSystem::PlaceFile(const std::string& path) {
+    std::size_t last = path.rfind(kSeparator);
+    if (last == std::string::npos || last + 1 == path.size())
+        throw std::invalid_argument("not a file path: " + path);
+    Node& folder = MakeFolders(path.substr(0, last + 1));
+    std::string name = path.substr(last + 1);
+    Node* file = folder.Child(name);
+    if (file == nullptr) file = &folder.AddChild(name, kAttrNormal);
+    if (file->IsFolder()) throw std::invalid_argument("a folder stands in the way: " + path);
+    return *file;
+}
+
+void MemoryFileSystem::AddFolder(const std::string& path, int attributes) {
+    MakeFolders(path).attributes = attributes | kAttrDirectory;
+}
+
+void MemoryFileSystem::AddFile(const std::string& path, std::int64_t length, int attributes) {
+    Node& file = PlaceFile(path);
+    file.attributes = attributes & ~kAttrDirectory;
+    file.contents.clear();
+    file.length = length;
+}
+
+void MemoryFileSystem::AddFile(const std::string& path, const std::string& contents,
+                               int attributes) {
+    Node& file = PlaceFile(path);
+    file.attributes = attributes & ~kAttrDirectory;
+    file.contents = contents;
+    file.length = static_cast<std::int64_t>(contents.size());
+}
+
+void MemoryFileSystem::Remove(const std::string& path) {
+    Node* node = Find(path);
+    if (node == nullptr) return;
+    if (node->parent != nullptr) {
+        node->parent->Detach(node);
+    } else {
+        node->children.clear();
+    }
+}
+
+void MemoryFileSystem::SetAttributes(const std::string& path, int attributes) {
+    Node* node = Find(path);
+    if (node == nullptr) throw std::out_of_range("no such path: " + path);
+    node->attributes = (attributes & ~kAttrDirectory) | (node->attributes & kAttrDirectory);
+}
+
+bool MemoryFileSystem::Exists(const std::string& path) const { return Find(path) != nullptr; }
+
+bool MemoryFileSystem::IsFolder(const std::string& path) const {
+    Node* node = Find(path);
+    return node != nullptr && node->IsFolder();
+}
+
+std::string MemoryFileSystem::Contents(const std::string& path) const {
+    Node* node = Find(path);
+    if (node == nullptr || node->IsFolder()) throw std::out_of_range("no such file: " + path);
+    return node->contents;
+}
+
+std::vector<std::string> MemoryFileSystem::Lines(const std::string& path) const {
+    std::string contents = Contents(path);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(contents.substr(start));
+            break;
+        }
+        lines.push_back(contents.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::vector<std::string> MemoryFileSystem::Names(const std::string& folder) const {
+    std::vector<std::string> names;
+    Node* node = Find(folder);
+    if (node == nullptr || !node->IsFolder()) return names;
+    for (const auto& child : node->children) names.push_back(child->name);
+    return names;
+}
+
+MemoryFileSystem::Node* MemoryFileSystem::Find(const std::string& path) const {
+    std::optional<ParsedPath> parsed = Parse(path);
+    if (!parsed) return nullptr;
+    Node* node = nullptr;
+    for (const auto& drive : drives_)
+        if (drive->name == parsed->drive) node = drive.get();
+    for (const std::string& name : parsed->names) {
+        if (node == nullptr || !node->IsFolder()) return nullptr;
+        node = node->Child(name);
+    }
+    return node;
+}
+
+// --- Fault injection ---
+
+void MemoryFileSystem::FailNext(Operation operation, const std::string& path,
+                                const std::string& reason, int times) {
+    faults_.push_back({operation, path, reason, times});
+}
+
+void MemoryFileSystem::SetFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
+
+int MemoryFileSystem::CallCount(Operation operation) const {
+    auto it = calls_.find(operation);
+    return it == calls_.end() ? 0 : it->second;
+}
+
+void MemoryFileSystem::BeginCall(Operation operation, const std::string& path) {
+    ++calls_[operation];
+    if (!onCall || inHook_) return;
+    struct HookGuard {
+        bool& flag;
+        ~HookGuard() { flag = false; }
+    } guard{inHook_};
+    inHook_ = true;
+    onCall(operation, path);
+}
+
+void MemoryFileSystem::ThrowIfFaulted(Operation operation, const std::string& path,
+                                      const std::vector<std::string>& matches) {
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (it->operation != operation) continue;
+        bool hit = it->path.empty() ||
+                   std::any_of(matches.begin(), matches.end(),
+                               [&](const std::string& m) { return EqualsIgnoreCase(it->path, m); });
+        if (!hit) continue;
+        std::string reason = it->reason;
+        if (it->times != kEveryTime && --it->times <= 0) faults_.erase(it);
+        throw PlatformError(operation, path, reason);
+    }
+}
+
+void MemoryFileSystem::ThrowIfFaulted(Operation operation, const std::string& path) {
+    ThrowIfFaulted(operation, path, {path});
+}
+
+void MemoryFileSystem::SpendSpace(Operation operation, const std::string& path,
+                                  std::int64_t bytes) {
+    if (freeSpace_ < 0) return;
+    if (bytes > freeSpace_) throw PlatformError(operation, path, kDiskFull);
+    freeSpace_ -= bytes;
+}
+
+// --- DirectoryListing ---
+
+std::string MemoryFileSystem::FirstName(const std::string& pattern, int admittedAttributes) {
+    BeginCall(Operation::List, pattern);
+    listing_ = Listing{};
+    std::string folder = PatternFolder(pattern);
+    std::string folderWithoutSep = folder.empty() ? folder : folder.substr(0, folder.size() - 1);
+    ThrowIfFaulted(Operation::List, pattern, {pattern, folder, folderWithoutSep});
+
+    listing_.active = true;
+    listing_.pattern = pattern;
+    Node* node = folder.empty() ? nullptr : Find(folder);
+    if (node != nullptr && node->IsFolder()) {
+        std::string namePattern = pattern.substr(folder.size());
+        auto consider = [&](const std::string& name, int attributes) {
+            if (!Admitted(attributes, admittedAttributes)) return;
+            if (namePattern.empty() || MatchesWildcard(name, namePattern))
+                listing_.names.push_back(name);
+        };
+        if (node->parent != nullptr) {
+            consider(".", kAttrDirectory);
+            consider("..", kAttrDirectory);
+        }
+        for (const auto& child : node->children) consider(child->name, child->attributes);
+    }
+    return TakeName();
+}
+
+std::string MemoryFileSystem::NextName() {
+    BeginCall(Operation::List, listing_.pattern);
+    return TakeName();
+}
+
+std::string MemoryFileSystem::TakeName() {
+    if (!listing_.active)
+        throw PlatformError(Operation::List, listing_.pattern,
+                            "There are no more files: no listing is in progress.");
+    if (listing_.next >= listing_.names.size()) {
+        listing_.active = false;
+        return "";
+    }
+    return listing_.names[listing_.next++];
+}
+
+// --- FileOperations ---
+
+int MemoryFileSystem::Attributes(const std::string& path) {
+    BeginCall(Operation::ReadAttributes, path);
+    ThrowIfFaulted(Operation::ReadAttributes, path);
+    Node* node = Find(path);
+    if (node == nullptr) throw PlatformError(Operation::ReadAttributes, path, kFileNotFound);
+    return node->attributes;
+}
+
+std::int64_t MemoryFileSystem::FileLength(const std::string& path) {
+    BeginCall(Operation::ReadLength, path);
+    ThrowIfFaulted(Operation::ReadLength, path);
+    Node* node = Find(path);
+    if (node == nullptr || node->IsFolder())
+        throw PlatformError(Operation::ReadLength, path, kFileNotFound);
+    return node->length;
+}
+
+void MemoryFileSystem::CopyFile(const std::string& source, const std::string& target) {
+    BeginCall(Operation::Copy, source);
+    ThrowIfFaulted(Operation::Copy, source, {source, target});
+    Node* from = Find(source);
+    if (from == nullptr || from->IsFolder())
+        throw PlatformError(Operation::Copy, source, kFileNotFound);
+    std::size_t last = target.rfind(kSeparator);
+    Node* folder = last == std::string::npos ? nullptr : Find(target.substr(0, last + 1));
+    if (folder == nullptr || !folder->IsFolder())
+        throw PlatformError(Operation::Copy, target, kPathNotFound);
+    std::string name = target.substr(last + 1);
+    if (!IsValidName(name) || name.empty()) throw PlatformError(Operation::Copy, target, kBadName);
+    Node* to = folder->Child(name);
+    if (to == from) return;
+    if (to != nullptr && (to->IsFolder() || (to->attributes & kAttrReadOnly) != 0))
+        throw PlatformError(Operation::Copy, target, kAccessDenied);
+    SpendSpace(Operation::Copy, target, from->length);
+    if (to == nullptr) to = &folder->AddChild(name, kAttrNormal);
+    to->attributes = from->attributes;
+    to->contents = from->contents;
+    to->length = from->length;
+}
+
+std::unique_ptr<TextWriter> MemoryFileSystem::CreateTextFile(const std::string& path) {
+    BeginCall(Operation::Create, path);
+    ThrowIfFaulted(Operation::Create, path);
+    std::size_t last = path.rfind(kSeparator);
+    Node* folder = last == std::string::npos ? nullptr : Find(path.substr(0, last + 1));
+    if (folder == nullptr || !folder->IsFolder())
+        throw PlatformError(Operation::Create, path, kPathNotFound);
+    std::string name = path.substr(last + 1);
+    if (!IsValidName(name) || name.empty()) throw PlatformError(Operation::Create, path, kBadName);
+    Node* file = folder->Child(name);
+    if (file != nullptr && (file->IsFolder() || (file->attributes & kAttrReadOnly) != 0))
+        throw PlatformError(Operation::Create, path, kAccessDenied);
+    if (file == nullptr) file = &folder->AddChild(name, kAttrNormal);
+    file->contents.clear();
+    file->length = 0;
+    return std::make_unique<Writer>(*this, path);
+}
+
+void MemoryFileSystem::AppendLine(const std::string& path, const std::string& line) {
+    BeginCall(Operation::Write, path);
+    ThrowIfFaulted(Operation::Write, path);
+    Node* file = Find(path);
+    if (file == nullptr || file->IsFolder())
+        throw PlatformError(Operation::Write, path, kFileNotFound);
+    std::string bytes = line + "\r\n";
+    SpendSpace(Operation::Write, path, static_cast<std::int64_t>(bytes.size()));
+    file->contents += bytes;
+    file->length = static_cast<std::int64_t>(file->contents.size());
+}
+
+void MemoryFileSystem::CloseWriter(const std::string& path) {
+    BeginCall(Operation::Close, path);
+    ThrowIfFaulted(Operation::Close, path);
+}
+
+std::unique_ptr<TextReader> MemoryFileSystem::OpenTextFile(const std::string& path) {
+    BeginCall(Operation::Open, path);
+    ThrowIfFaulted(Operation::Open, path);
+    Node* file = Find(path);
+    if (file == nullptr || file->IsFolder())
+        throw PlatformError(Operation::Open, path, kFileNotFound);
+    return std::make_unique<MemoryReader>(file->contents, [this, path] {
+        BeginCall(Operation::Read, path);
+        ThrowIfFaulted(Operation::Read, path);
+    });
+}
+
+void MemoryFileSystem::ReplaceFile(const std::string& source, const std::string& target) {
+    BeginCall(Operation::Rename, target);
+    ThrowIfFaulted(Operation::Rename, target, {source, target});
+    Node* from = Find(source);
+    if (from == nullptr || from->IsFolder())
+        throw PlatformError(Operation::Rename, source, kFileNotFound);
+    std::size_t last = target.rfind(kSeparator);
+    Node* folder = last == std::string::npos ? nullptr : Find(target.substr(0, last + 1));
+    if (folder == nullptr || !folder->IsFolder())
+        throw PlatformError(Operation::Rename, target, kPathNotFound);
+    std::string name = target.substr(last + 1);
+    if (!IsValidName(name) || name.empty())
+        throw PlatformError(Operation::Rename, target, kBadName);
+    Node* to = folder->Child(name);
+    if (to == from) return;
+    if (to != nullptr && to->IsFolder())
+        throw PlatformError(Operation::Rename, target, kAccessDenied);
+    std::unique_ptr<Node> moved = from->parent->Detach(from);
+    if (to != nullptr) {
+        to->attributes = moved->attributes;
+        to->contents = std::move(moved->contents);
+        to->length = moved->length;
+    } else {
+        moved->name = name;
+        moved->parent = folder;
+        folder->children.push_back(std::move(moved));
+    }
+}
+
+void MemoryFileSystem::RemoveFile(const std::string& path) {
+    Node* node = Find(path);
+    if (node != nullptr && !node->IsFolder() && node->parent != nullptr) node->parent->Detach(node);
+}
+
+}  // namespace tumblot

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/directory_listing.h"
+#include "platform/file_operations.h"
+#include "platform/platform_error.h"
+
+namespace tumblot {
+
+// A file system held in memory, written in Windows style: "\" separators and drive roots
+// such as C:\ (a root lists no "." and ".."; every other folder lists them first). Names
+// compare ignoring case and keep the case they were created with; a folder lists its
+// entries in the order they were created. Tests build trees with the Add* helpers, read
+// results back with Contents/Lines/Names, and inject faults through FailNext, SetFreeSpace
+// and onCall.
+class MemoryFileSystem : public DirectoryListing, public FileOperations {
+  public:
+    MemoryFileSystem();
+    ~MemoryFileSystem() override;
+    MemoryFileSystem(const MemoryFileSystem&) = delete;
+    MemoryFileSystem& operator=(const MemoryFileSystem&) = delete;
+
+    // --- Building trees (never fail on faults, never call onCall) ---
+
+    // Creates a folder and any missing parents; an existing folder gets the attributes.
+    // kAttrDirectory is added to the attributes.
+    void AddFolder(const std::string& path, int attributes = 0);
+    // Creates a file of the given length (contents read back as empty) or with the given
+    // contents, creating missing parent folders; replaces an existing file in place.
+    void AddFile(const std::string& path, std::int64_t length, int attributes = 0);
+    void AddFile(const std::string& path, const std::string& contents, int attributes = 0);
+    // Removes a file, or a folder with everything below it; a missing path is no error.
+    void Remove(const std::string& path);
+    void SetAttributes(const std::string& path, int attributes);
+
+    bool Exists(const std::string& path) const;
+    bool IsFolder(const std::string& path) const;
+    // The bytes of a file; throws std::out_of_range for a missing path or a folder.
+    std::string Contents(const std::string& path) const;
+    // The contents split into lines at CR LF (the text files' line ending).
+    std::vector<std::string> Lines(const std::string& path) const;
+    // The names in a folder, in listing order, without "." and "..".
+    std::vector<std::string> Names(const std::string& folder) const;
+
+    // --- Fault injection ---
+
+    static constexpr int kEveryTime = -1;
+    // Makes the next `times` operations of a kind on a path throw PlatformError with the
+    // reason (kEveryTime: all of them). An empty path matches every path. A listing
+    // matches on its pattern and on the folder it lists (with or without the final "\");
+    // a copy on its source and its target; a write, a close on the file's path.
+    void FailNext(Operation operation, const std::string& path = "",
+                  const std::string& reason = "injected failure", int times = 1);
+    // Limits the bytes that later writes and copies may add; beyond it they fail as a
+    // full disk would. A negative value (the start) means no limit.
+    void SetFreeSpace(std::int64_t bytes);
+
+    // Runs at the start of every interface call with the operation and its path (the
+    // pattern for a listing); a test may change the tree here, e.g. remove a file mid-run.
+    std::function<void(Operation, const std::string&)> onCall;
+    // How many interface calls of a kind were made.
+    int CallCount(Operation operation) const;
+
+    // --- DirectoryListing ---
+    std::string FirstName(const std::string& pattern, int admittedAttributes) override;
+    std::string NextName() override;
+
+    // --- FileOperations ---
+    int Attributes(const std::string& path) override;
+    std::int64_t FileLength(const std::string& path) override;
+    void CopyFile(const std::string& source, const std::string& target) override;
+    std::unique_ptr<TextWriter> CreateTextFile(const std::string& path) override;
+    std::unique_ptr<TextReader> OpenTextFile(const std::string& path) override;
+    void ReplaceFile(const std::string& source, const std::string& target) override;
+    void RemoveFile(const std::string& path) override;
+
+    struct Node;
+
+  private:
+    class Writer;
+    struct Fault {
+        Operation operation;
+        std::string path;
+        std::string reason;
+        int times;
+    };
+    struct Listing {
+        bool active = false;
+        std::string pattern;
+        std::vector<std::string> names;
+        std::size_t next = 0;
+    };
+
+    void BeginCall(Operation operation, const std::string& path);
+    void ThrowIfFaulted(Operation operation, const std::string& path,
+                        const std::vector<std::string>& matches);
+    void ThrowIfFaulted(Operation operation, const std::string& path);
+    void SpendSpace(Operation operation, const std::string& path, std::int64_t bytes);
+    std::string TakeName();
+    Node* Find(const std::string& path) const;
+    Node& MakeFolders(const std::string& path);
+    Node& PlaceFile(const std::string& path);
+    void AppendLine(const std::string& path, const std::string& line);
+    void CloseWriter(const std::string& path);
+
+    std::vector<std::unique_ptr<Node>> drives_;
+    std::vector<Fault> faults_;
+    std::map<Operation, int> calls_;
+    std::int64_t freeSpace_ = -1;
+    Listing listing_;
+    bool inHook_ = false;
+};
+
+}  // namespace tumblot

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "platform/random_generator.h"
+
+namespace tumblot {
+
+// Mersenne Twister seeded from the clock; each value is 24 random bits over 2^24, which a
+// float holds exactly, so a value is never rounded up to 1.0.
+class ClockRandomGenerator : public RandomGenerator {
+public:
+    ClockRandomGenerator();
+    void SeedFromClock() override;
+    float NextValue() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace tumblot

@@ -1,0 +1,102 @@
+#include "platform/posix/posix_text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/posix/posix_error.h"
+
+namespace tumblot {
+namespace {
+
+constexpr std::size_t kReadBlock = 64 * 1024;
+
+}  // namespace
+
+PosixTextWriter::PosixTextWriter(std::string path) : path_(std::move(path)) {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw ErrnoError(Operation::Create, path_, errno);
+}
+
+PosixTextWriter::~PosixTextWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void PosixTextWriter::WriteLine(const std::string& line) {
+    if (fd_ < 0) throw ErrnoError(Operation::Write, path_, EBADF);
+    buffer_.assign(line);
+    buffer_.append("\r\n");
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int error = n < 0 ? errno : EIO;
+            // Cut a partly written line off, so the file ends with whole lines.
+            if (done > 0 && ::ftruncate(fd_, written_) == 0) ::lseek(fd_, written_, SEEK_SET);
+            throw ErrnoError(Operation::Write, path_, error);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    written_ += static_cast<off_t>(done);
+}
+
+void PosixTextWriter::Close() {
+    if (fd_ < 0) return;
+    int fd = fd_;
+    fd_ = -1;
+    // After close() fails with EINTR the descriptor is gone on Linux; the data are written.
+    if (::close(fd) != 0 && errno != EINTR) throw ErrnoError(Operation::Close, path_, errno);
+}
+
+PosixTextReader::PosixTextReader(std::string path) : path_(std::move(path)) {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw ErrnoError(Operation::Open, path_, errno);
+    buffer_.resize(kReadBlock);
+}
+
+PosixTextReader::~PosixTextReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool PosixTextReader::Fill() {
+    for (;;) {
+        ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ErrnoError(Operation::Read, path_, errno);
+        position_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        return n > 0;
+    }
+}
+
+std::optional<std::string> PosixTextReader::ReadLine() {
+    std::string line;
+    bool anyText = false;
+    for (;;) {
+        if (position_ == end_ && !Fill()) {
+            if (!anyText) return std::nullopt;
+            return line;
+        }
+        const char* begin = buffer_.data() + position_;
+        const char* stop = buffer_.data() + end_;
+        const char* lineEnd = begin;
+        while (lineEnd < stop && *lineEnd != '\r' && *lineEnd != '\n') ++lineEnd;
+        line.append(begin, lineEnd);
+        anyText = true;
+        if (lineEnd == stop) {
+            position_ = end_;
+            continue;
+        }
+        char ending = *lineEnd;
+        position_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + 1;
+        // A CR may be followed by its LF in the next block.
+        if (ending == '\r' && (position_ < end_ || Fill()) && buffer_[position_] == '\n')
+            ++position_;
+        return line;
+    }
+}
+
+}  // namespace tumblot

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+
+namespace tumblot {
+
+// A text file written line by line: each line and its CR LF go out in one write, and a
+// failed write cuts the file back to its last whole line before it throws.
+class PosixTextWriter : public TextWriter {
+public:
+    // Creates or empties the file; throws PlatformError (Create).
+    explicit PosixTextWriter(std::string path);
+    ~PosixTextWriter() override;
+    PosixTextWriter(const PosixTextWriter&) = delete;
+    PosixTextWriter& operator=(const PosixTextWriter&) = delete;
+
+    void WriteLine(const std::string& line) override;
+    void Close() override;
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    off_t written_ = 0;   // the length of the whole lines written so far
+    std::string buffer_;  // the line being written, kept to reuse its capacity
+};
+
+// A text file read line by line; lines end at CR LF, a lone CR or a lone LF.
+class PosixTextReader : public TextReader {
+public:
+    // Opens the file; throws PlatformError (Open).
+    explicit PosixTextReader(std::string path);
+    ~PosixTextReader() override;
+    PosixTextReader(const PosixTextReader&) = delete;
+    PosixTextReader& operator=(const PosixTextReader&) = delete;
+
+    std::optional<std::string> ReadLine() override;
+
+private:
+    // Reads the next block; false at the end of the file.
+    bool Fill();
+
+    std::string path_;
+    int fd_ = -1;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t end_ = 0;
+};
+
+}  // namespace tumblot

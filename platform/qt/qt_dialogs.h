@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/dialogs.h"
+
+namespace tumblot {
+
+// The message box, the text-input box and the event pump on Qt. The boxes are modal and
+// parented to the given window, so they centre on it and block it while open.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+
+    void setParentWidget(QWidget* parent) { m_parent = parent; }
+
+    MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                              MessageButtons buttons) override;
+    std::string AskText(const std::string& prompt, const std::string& title,
+                        const std::string& defaultAnswer) override;
+    void ProcessEvents() override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+}  // namespace tumblot

@@ -1,0 +1,64 @@
+#include "platform/win32/win32_app_identity.h"
+
+#include <shlobj.h>
+
+#include "platform/win32/win32_api.h"
+
+namespace tumblot {
+namespace {
+
+std::wstring ExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) win32::ThrowLastError(Operation::Open, "GetModuleFileNameW");
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// Whether a file can be created in a folder. The attributes say nothing about the
+// folder's access rights, so this tries: a unique file made and removed at once.
+bool IsWritableFolder(const std::wstring& folder) {
+    wchar_t probe[MAX_PATH];
+    if (GetTempFileNameW(folder.c_str(), L"tbt", 0, probe) == 0) return false;
+    DeleteFileW(probe);
+    return true;
+}
+
+std::string PerUserFolder() {
+    wchar_t* appData = nullptr;
+    HRESULT result =
+        SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &appData);
+    std::wstring folder = SUCCEEDED(result) ? std::wstring(appData) + L"\\Tumblot" : std::wstring();
+    CoTaskMemFree(appData);
+    if (folder.empty())
+        throw PlatformError(Operation::Create, "%APPDATA%\\Tumblot", win32::SystemReason(result));
+    if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        win32::ThrowLastError(Operation::Create, win32::Narrow(folder));
+    return win32::Narrow(folder);
+}
+
+}  // namespace
+
+std::string Win32AppIdentity::ApplicationDirectory() {
+    return win32::Narrow(win32::FolderOfPath(ExecutablePath()));
+}
+
+std::string Win32AppIdentity::DataDirectory() {
+    if (!dataDirectory_) {
+        std::string application = ApplicationDirectory();
+        dataDirectory_ =
+            IsWritableFolder(win32::Widen(application)) ? application : PerUserFolder();
+    }
+    return *dataDirectory_;
+}
+
+std::string Win32AppIdentity::ShortcutMakerPath() {
+    return ApplicationDirectory() + "\\lnkforge.exe";
+}
+
+}  // namespace tumblot

@@ -1,0 +1,163 @@
+#include "platform/win32/win32_file_system.h"
+
+#include "platform/attributes.h"
+#include "platform/win32/win32_api.h"
+#include "platform/win32/win32_text_file.h"
+
+namespace tumblot {
+
+using win32::ThrowError;
+using win32::ThrowLastError;
+using win32::Widen;
+
+namespace {
+
+constexpr DWORD kReportedAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                      FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+constexpr DWORD kSpecialAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+
+static_assert(FILE_ATTRIBUTE_READONLY == kAttrReadOnly && FILE_ATTRIBUTE_HIDDEN == kAttrHidden &&
+              FILE_ATTRIBUTE_SYSTEM == kAttrSystem && FILE_ATTRIBUTE_DIRECTORY == kAttrDirectory);
+
+bool IsAdmitted(DWORD attributes, int admittedAttributes) {
+    return (attributes & kSpecialAttributes & ~static_cast<DWORD>(admittedAttributes)) == 0;
+}
+
+// "Folder\" lists every entry of the folder; FindFirstFileW wants a name pattern there.
+std::wstring SearchPattern(const std::string& pattern) {
+    std::wstring wide = Widen(pattern);
+    if (wide.empty() || wide.back() == L'\\' || wide.back() == L'/') wide += L'*';
+    return wide;
+}
+
+bool MeansNoEntries(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_NO_MORE_FILES;
+}
+
+// A copy in progress: a uniquely named file beside the target, removed unless it has been
+// renamed over the target. Clearing its attributes first lets a read-only copy go too.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::string& target) {
+        std::wstring folder = win32::FolderOfPath(Widen(target));
+        if (folder.empty()) folder = L".";
+        wchar_t name[MAX_PATH];
+        if (GetTempFileNameW(folder.c_str(), L"tbt", 0, name) == 0)
+            ThrowLastError(Operation::Copy, target);
+        path_ = name;
+    }
+    ~TemporaryFile() {
+        if (path_.empty()) return;
+        SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::wstring& path() const { return path_; }
+    void Release() { path_.clear(); }
+
+  private:
+    std::wstring path_;
+};
+
+}  // namespace
+
+struct Win32FileSystem::Listing {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    int admitted = 0;
+    std::string pattern;
+
+    ~Listing() {
+        if (handle != INVALID_HANDLE_VALUE) FindClose(handle);
+    }
+};
+
+Win32FileSystem::Win32FileSystem() = default;
+Win32FileSystem::~Win32FileSystem() = default;
+
+std::string Win32FileSystem::FirstName(const std::string& pattern, int admittedAttributes) {
+    listing_.reset();
+    listingEnded_ = true;
+    auto listing = std::make_unique<Listing>();
+    listing->admitted = admittedAttributes;
+    listing->pattern = pattern;
+
+    WIN32_FIND_DATAW entry;
+    listing->handle = FindFirstFileExW(SearchPattern(pattern).c_str(), FindExInfoBasic, &entry,
+                                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (listing->handle == INVALID_HANDLE_VALUE) {
+        DWORD error = GetLastError();
+        if (MeansNoEntries(error)) return "";
+        ThrowError(Operation::List, pattern, error);
+    }
+    listing_ = std::move(listing);
+    listingEnded_ = false;
+    if (IsAdmitted(entry.dwFileAttributes, admittedAttributes))
+        return win32::Narrow(entry.cFileName);
+    return NextName();
+}
+
+std::string Win32FileSystem::NextName() {
+    if (listingEnded_) {
+        throw PlatformError(Operation::List, listing_ ? listing_->pattern : std::string(),
+                            "the listing has already ended");
+    }
+    WIN32_FIND_DATAW entry;
+    while (FindNextFileW(listing_->handle, &entry)) {
+        if (IsAdmitted(entry.dwFileAttributes, listing_->admitted))
+            return win32::Narrow(entry.cFileName);
+    }
+    DWORD error = GetLastError();
+    listingEnded_ = true;
+    std::string pattern = listing_->pattern;
+    listing_.reset();
+    if (error != ERROR_NO_MORE_FILES) ThrowError(Operation::List, pattern, error);
+    return "";
+}
+
+int Win32FileSystem::Attributes(const std::string& path) {
+    DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) ThrowLastError(Operation::ReadAttributes, path);
+    return static_cast<int>(attributes & kReportedAttributes);
+}
+
+std::int64_t Win32FileSystem::FileLength(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data))
+        ThrowLastError(Operation::ReadLength, path);
+    return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+void Win32FileSystem::CopyFile(const std::string& source, const std::string& target) {
+    TemporaryFile temporary(target);
+    if (!CopyFileW(Widen(source).c_str(), temporary.path().c_str(), FALSE))
+        ThrowLastError(Operation::Copy, source);
+    if (!MoveFileExW(temporary.path().c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING))
+        ThrowLastError(Operation::Copy, target);
+    temporary.Release();
+}
+
+std::unique_ptr<TextWriter> Win32FileSystem::CreateTextFile(const std::string& path) {
+    return std::make_unique<Win32TextWriter>(path);
+}
+
+std::unique_ptr<TextReader> Win32FileSystem::OpenTextFile(const std::string& path) {
+    return std::make_unique<Win32TextReader>(path);
+}
+
+void Win32FileSystem::ReplaceFile(const std::string& source, const std::string& target) {
+    if (!MoveFileExW(Widen(source).c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING))
+        ThrowLastError(Operation::Rename, target);
+}
+
+void Win32FileSystem::RemoveFile(const std::string& path) {
+    if (DeleteFileW(Widen(path).c_str())) return;
+    DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        ThrowError(Operation::Create, path, error);
+}
+
+}  // namespace tumblot

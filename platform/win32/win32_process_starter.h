@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/process_starter.h"
+
+namespace tumblot {
+
+// Starts programs with CreateProcessW, detached: the handles are closed at once and
+// nothing waits for the process.
+class Win32ProcessStarter : public ProcessStarter {
+  public:
+    void Start(const std::string& program, const std::vector<std::string>& arguments,
+               WindowMode mode) override;
+    void StartCommand(const std::string& commandLine, WindowMode mode) override;
+};
+
+// One argument as the C runtime's command-line parser reads it back whole: quoted when it
+// is empty or holds a blank, a tab or a quote; backslashes doubled only where they come
+// before a quote (the closing one included), so "D:\lists\" arrives as D:\lists\.
+std::string QuoteArgument(const std::string& argument);
+
+// The program followed by its arguments, each quoted.
+std::string CommandLineOf(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace tumblot

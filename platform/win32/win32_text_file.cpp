@@ -1,0 +1,114 @@
+#include "platform/win32/win32_text_file.h"
+
+#include <algorithm>
+
+#include "platform/win32/win32_api.h"
+
+namespace tumblot {
+
+using win32::ThrowLastError;
+
+namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+}  // namespace
+
+Win32TextWriter::Win32TextWriter(const std::string& path)
+    : path_(path),
+      handle_(CreateFileW(win32::Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (handle_ == INVALID_HANDLE_VALUE) ThrowLastError(Operation::Create, path_);
+}
+
+Win32TextWriter::~Win32TextWriter() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+}
+
+void Win32TextWriter::WriteLine(const std::string& line) {
+    if (handle_ == INVALID_HANDLE_VALUE)
+        throw PlatformError(Operation::Write, path_, "the file is already closed");
+    std::optional<std::string> ansi = win32::ToAnsi(line);
+    if (!ansi) {
+        throw PlatformError(Operation::Write, path_,
+                            "the line holds characters that the ANSI code page cannot represent");
+    }
+    std::string record = *ansi + "\r\n";
+    const char* data = record.data();
+    std::size_t left = record.size();
+    while (left > 0) {
+        DWORD written = 0;
+        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
+        if (!WriteFile(handle_, data, chunk, &written, nullptr) || written == 0) {
+            DWORD error = GetLastError();
+            CutBackToLastLine();
+            win32::ThrowError(Operation::Write, path_, error == 0 ? ERROR_WRITE_FAULT : error);
+        }
+        data += written;
+        left -= written;
+    }
+    wholeLinesEnd_ += static_cast<std::int64_t>(record.size());
+}
+
+// Takes a partly written line back off the end, so the file ends with a whole line.
+void Win32TextWriter::CutBackToLastLine() {
+    LARGE_INTEGER end;
+    end.QuadPart = wholeLinesEnd_;
+    if (SetFilePointerEx(handle_, end, nullptr, FILE_BEGIN)) SetEndOfFile(handle_);
+}
+
+void Win32TextWriter::Close() {
+    if (handle_ == INVALID_HANDLE_VALUE) return;
+    HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    if (!CloseHandle(handle)) ThrowLastError(Operation::Close, path_);
+}
+
+Win32TextReader::Win32TextReader(const std::string& path)
+    : path_(path),
+      handle_(CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)),
+      buffer_(kReadChunk) {
+    if (handle_ == INVALID_HANDLE_VALUE) ThrowLastError(Operation::Open, path_);
+}
+
+Win32TextReader::~Win32TextReader() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+}
+
+bool Win32TextReader::Fill() {
+    DWORD read = 0;
+    if (!ReadFile(handle_, buffer_.data(), static_cast<DWORD>(buffer_.size()), &read, nullptr))
+        ThrowLastError(Operation::Read, path_);
+    position_ = 0;
+    filled_ = read;
+    return read > 0;
+}
+
+// Line ends are found in the ANSI bytes: CR and LF never occur inside a double-byte
+// character (trail bytes start at 0x40), so the split is safe before the conversion.
+std::optional<std::string> Win32TextReader::ReadLine() {
+    std::string raw;
+    bool readAny = false;
+    while (position_ < filled_ || Fill()) {
+        readAny = true;
+        const char* begin = buffer_.data() + position_;
+        const char* end = buffer_.data() + filled_;
+        const char* lineEnd =
+            std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+        raw.append(begin, lineEnd);
+        if (lineEnd == end) {
+            position_ = filled_;
+            continue;
+        }
+        position_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + 1;
+        if (*lineEnd == '\r' && (position_ < filled_ || Fill()) && buffer_[position_] == '\n')
+            ++position_;
+        return win32::FromAnsi(raw);
+    }
+    if (!readAny) return std::nullopt;
+    return win32::FromAnsi(raw);
+}
+
+}  // namespace tumblot

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+
+namespace tumblot {
+
+// A text file written in the ANSI code page with CR LF line ends. A line that the code
+// page cannot represent is refused whole rather than written with substitute characters,
+// which would silently name another file.
+class Win32TextWriter : public TextWriter {
+  public:
+    explicit Win32TextWriter(const std::string& path);
+    ~Win32TextWriter() override;
+    Win32TextWriter(const Win32TextWriter&) = delete;
+    Win32TextWriter& operator=(const Win32TextWriter&) = delete;
+
+    void WriteLine(const std::string& line) override;
+    void Close() override;
+
+  private:
+    void CutBackToLastLine();
+
+    std::string path_;
+    void* handle_;
+    std::int64_t wholeLinesEnd_ = 0;
+};
+
+// A text file read line by line from the ANSI code page into UTF-8.
+class Win32TextReader : public TextReader {
+  public:
+    explicit Win32TextReader(const std::string& path);
+    ~Win32TextReader() override;
+    Win32TextReader(const Win32TextReader&) = delete;
+    Win32TextReader& operator=(const Win32TextReader&) = delete;
+
+    std::optional<std::string> ReadLine() override;
+
+  private:
+    bool Fill();
+
+    std::string path_;
+    void* handle_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+};
+
+}  // namespace tumblot

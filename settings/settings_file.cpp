@@ -1,0 +1,236 @@
+#include "settings/settings_file.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/attributes.h"
+#include "platform/error_message.h"
+#include "platform/platform_error.h"
+#include "text/case_insensitive.h"
+#include "text/numbers.h"
+
+namespace tumblot {
+namespace {
+
+constexpr const char* kSettingsFileName = "Setting.ini";
+// The save is written here first and renamed over the real file once it is complete.
+constexpr const char* kTemporarySuffix = ".tmp";
+constexpr const char* kSizeUnitCaption = "MB";
+constexpr int kSizeOption = 1;
+
+std::string SettingsPath(const Platform& platform) {
+    return platform.app.DataDirectory() + platform.paths.Separator() + kSettingsFileName;
+}
+
+std::string LocaleDecimalSeparator() {
+    const char* separator = std::localeconv()->decimal_point;
+    return separator != nullptr && *separator != '\0' ? separator : ".";
+}
+
+// A number line: one space before a non-negative value (the minus sign stands there
+// otherwise) and one after it.
+std::string NumberLine(const std::string& digits, bool negative) {
+    return (negative ? "" : " ") + digits + " ";
+}
+
+std::string IntegerLine(int value) { return NumberLine(std::to_string(value), value < 0); }
+
+// 15 significant digits, written with the locale's decimal separator.
+std::string DoubleLine(double value) {
+    std::string digits = NumberToText(value);
+    const std::size_t point = digits.find('.');
+    if (point != std::string::npos) digits.replace(point, 1, LocaleDecimalSeparator());
+    return NumberLine(digits, digits.front() == '-');
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// The value of a number line: the blanks around it are ignored, and both "." and the
+// locale's separator are accepted as the decimal point. Anything that is not wholly a
+// decimal number is no value at all, never 0. An infinite size limit can be typed and
+// saved, so its written form ("Infinity") reads back too; NaN does not.
+std::optional<double> ReadNumber(std::string_view line) {
+    std::string text(TrimBlanks(line));
+    const std::string separator = LocaleDecimalSeparator();
+    if (separator != ".") {
+        for (std::size_t at = text.find(separator); at != std::string::npos;
+             at = text.find(separator, at + 1))
+            text.replace(at, separator.size(), ".");
+    }
+    std::string_view digits = text;
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
+    // from_chars takes a leading minus itself; a second sign is no number.
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || std::isnan(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+// A 16-bit integer line within [low, high]; fractions round half to even.
+std::optional<int> ReadInteger(std::string_view line, int low, int high) {
+    const std::optional<double> value = ReadNumber(line);
+    if (!value) return std::nullopt;
+    const std::optional<std::int16_t> whole = RoundToInt16(*value);
+    if (!whole || *whole < low || *whole > high) return std::nullopt;
+    return *whole;
+}
+
+void ApplyDefaults(MainWindow& window) {
+    MainWindowState& state = window.State();
+    state.SizeLimit = 63.8;
+    state.FileLimit = 10;
+    state.HtmlName = "Index.html";
+    state.ListName = "List.txt";
+    window.SetOutIndex(0);
+}
+
+// Applies one line to the window; false when the line is not what its position holds.
+using LineApplier = std::function<bool(MainWindow&, const std::string&)>;
+
+LineApplier TextInto(void (MainWindow::*set)(const std::string&)) {
+    return [set](MainWindow& window, const std::string& line) {
+        (window.*set)(line);
+        return true;
+    };
+}
+
+LineApplier TextInto(std::string MainWindowState::*field) {
+    return [field](MainWindow& window, const std::string& line) {
+        window.State().*field = line;
+        return true;
+    };
+}
+
+LineApplier IntegerInto(void (MainWindow::*set)(int), int low, int high) {
+    return [set, low, high](MainWindow& window, const std::string& line) {
+        const std::optional<int> value = ReadInteger(line, low, high);
+        if (value) (window.*set)(*value);
+        return value.has_value();
+    };
+}
+
+bool ApplyFileLimit(MainWindow& window, const std::string& line) {
+    const std::optional<int> limit = ReadInteger(line, INT16_MIN, INT16_MAX);
+    if (limit) window.State().FileLimit = static_cast<std::int16_t>(*limit);
+    return limit.has_value();
+}
+
+bool ApplySizeLimit(MainWindow& window, const std::string& line) {
+    const std::optional<double> limit = ReadNumber(line);
+    if (limit) window.State().SizeLimit = *limit;
+    return limit.has_value();
+}
+
+// The caption is set first, so the unit toggle that selecting the size option runs
+// already sees "MB" and stores the counter's current text as the size limit.
+bool ApplyUnitCaption(MainWindow& window, const std::string& line) {
+    window.SetUnitCaption(line);
+    if (EqualsIgnoreCase(line, kSizeUnitCaption)) window.SelectOption(kSizeOption);
+    return true;
+}
+
+// The eleven lines in file order. Each is applied as soon as it is read, so a line 7 of
+// "MB" runs the unit toggle before line 8 replaces the counter text.
+const std::vector<LineApplier>& LineAppliers() {
+    static const std::vector<LineApplier> appliers = {
+        TextInto(&MainWindow::SetFolderNameText),
+        TextInto(&MainWindow::SetExtText),
+        TextInto(&MainWindow::SetToFolderText),
+        IntegerInto(&MainWindow::SetOutIndex, -1, 4),
+        ApplyFileLimit,
+        ApplySizeLimit,
+        ApplyUnitCaption,
+        TextInto(&MainWindow::SetCounterText),
+        IntegerInto(&MainWindow::SetSubValue, 0, 2),
+        TextInto(&MainWindowState::HtmlName),
+        TextInto(&MainWindowState::ListName),
+    };
+    return appliers;
+}
+
+void ApplySettingsFile(MainWindow& window, const Platform& platform, const std::string& path) {
+    std::unique_ptr<TextReader> reader = platform.files.OpenTextFile(path);
+    for (const LineApplier& apply : LineAppliers()) {
+        const std::optional<std::string> line = reader->ReadLine();
+        if (!line || !apply(window, *line)) return;
+    }
+}
+
+std::vector<std::string> SettingsLines(MainWindow& window) {
+    const MainWindowState& state = window.State();
+    return {
+        window.FolderNameText(),
+        window.ExtText(),
+        window.ToFolderText(),
+        IntegerLine(window.OutIndex()),
+        IntegerLine(state.FileLimit),
+        DoubleLine(state.SizeLimit),
+        window.UnitCaption(),
+        window.CounterText(),
+        IntegerLine(window.SubValue()),
+        state.HtmlName,
+        state.ListName,
+    };
+}
+
+void WriteSettingsFile(const std::vector<std::string>& lines, const Platform& platform,
+                       const std::string& path) {
+    const std::string temporary = path + kTemporarySuffix;
+    try {
+        {
+            std::unique_ptr<TextWriter> writer = platform.files.CreateTextFile(temporary);
+            for (const std::string& line : lines) writer->WriteLine(line);
+            writer->Close();
+        }
+        platform.files.ReplaceFile(temporary, path);
+    } catch (const PlatformError&) {
+        try {
+            platform.files.RemoveFile(temporary);
+        } catch (const PlatformError&) {
+            // The error that stopped the save is the one worth reporting.
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
+void LoadSettings(MainWindow& window, const Platform& platform) {
+    ApplyDefaults(window);
+    try {
+        const std::string path = SettingsPath(platform);
+        if (platform.listing.FirstName(path, kListNamedFile).empty()) return;
+        ApplySettingsFile(window, platform, path);
+    } catch (const std::exception&) {
+        // A settings file that cannot be read keeps what was applied so far; the window
+        // starts regardless, and the next close writes a sound file.
+    }
+}
+
+void SaveSettings(MainWindow& window, const Platform& platform) {
+    try {
+        WriteSettingsFile(SettingsLines(window), platform, SettingsPath(platform));
+    } catch (const PlatformError& error) {
+        platform.dialogs.ShowMessage(ErrorMessage(error), kErrorTitle, MessageButtons::Ok);
+    }
+}
+
+}  // namespace tumblot

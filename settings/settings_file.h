@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/main_window.h"
+#include "platform/platform.h"
+
+namespace tumblot {
+
+// The settings file: Setting.ini in the data directory, eleven lines in a fixed order
+// (target folder, pattern, destination folder, output method, file-count limit, size
+// limit, unit caption, counter text, subfolder check, HTML name, list name), each ended
+// by CR LF. Number lines carry one space before a non-negative value and one after.
+
+// Runs while the window loads: applies the defaults, then the file's lines one by one.
+// A missing file leaves the defaults; a damaged one keeps what was applied before the
+// first bad line. Never throws: a bad settings file must not stop the program starting.
+void LoadSettings(MainWindow& window, const Platform& platform);
+
+// Runs when the window closes: writes the file beside its final name, then renames it
+// over the old one, so a failed save leaves the old file whole. A failure is shown in an
+// error box and never stops the window closing.
+void SaveSettings(MainWindow& window, const Platform& platform);
+
+}  // namespace tumblot

@@ -1,0 +1,309 @@
+#include "platform/posix/posix_file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/attributes.h"
+#include "platform/platform_error.h"
+#include "tests/support/temp_folder.h"
+
+namespace tumblot::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+#define EXPECT_PLATFORM_ERROR(statement, expectedOperation)             \
+    do {                                                                \
+        try {                                                           \
+            statement;                                                  \
+            ADD_FAILURE() << "no PlatformError from " #statement;       \
+        } catch (const PlatformError& error) {                          \
+            EXPECT_EQ(error.operation(), expectedOperation);            \
+            EXPECT_FALSE(error.reason().empty());                       \
+        }                                                               \
+    } while (false)
+
+// Every name a listing returns, in listing order.
+std::vector<std::string> ListAll(PosixFileSystem& files, const std::string& pattern,
+                                 int attributes) {
+    std::vector<std::string> names;
+    for (std::string name = files.FirstName(pattern, attributes); !name.empty();
+         name = files.NextName())
+        names.push_back(name);
+    return names;
+}
+
+std::set<std::string> ListSet(PosixFileSystem& files, const std::string& pattern,
+                              int attributes) {
+    std::vector<std::string> names = ListAll(files, pattern, attributes);
+    return {names.begin(), names.end()};
+}
+
+// The temporary files a copy may have left in a folder.
+int LeftoverTemporaries(const std::string& folder) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".tumblot-")) ++count;
+    return count;
+}
+
+// A folder holding one entry of every kind the listing has to tell apart.
+class PosixListingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        temp.WriteFile("plain.txt", "plain");
+        chmod(temp.WriteFile("ro.txt", "ro").c_str(), 0444);
+        temp.WriteFile(".hidden", "h");
+        temp.MakeFolder("sub");
+        temp.WriteFile("sub/inner.jpg");
+        temp.MakeFolder(".dotdir");
+        fs::create_symlink(temp.PathOf("ro.txt"), temp.PathOf("link_file"));
+        fs::create_symlink(temp.PathOf("sub"), temp.PathOf("link_dir"));
+        fs::create_symlink(temp.PathOf("missing"), temp.PathOf("dangling"));
+        ASSERT_EQ(mkfifo(temp.PathOf("fifo").c_str(), 0644), 0);
+        temp.WriteFile("cr\rname");
+        temp.WriteFile("lf\nname");
+    }
+
+    TempFolder temp;
+    PosixFileSystem files;
+};
+
+TEST_F(PosixListingTest, AttributeSetsAdmitTheirEntries) {
+    struct Case {
+        int attributes;
+        std::set<std::string> names;
+    };
+    const Case cases[] = {
+        {kListNamedFile, {"plain.txt", "ro.txt", "link_file"}},
+        {kListCandidates, {"plain.txt", "ro.txt", "link_file", ".hidden"}},
+        {kListSubfolders, {".", "..", "plain.txt", "ro.txt", "link_file", "sub"}},
+        {kAttrDirectory | kAttrHidden,
+         {".", "..", "plain.txt", "ro.txt", "link_file", "sub", ".hidden", ".dotdir"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListSet(files, temp.Prefix(), c.attributes), c.names) << c.attributes;
+}
+
+TEST_F(PosixListingTest, DotEntriesComeFirst) {
+    std::vector<std::string> names = ListAll(files, temp.Prefix(), kListSubfolders);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], ".");
+    EXPECT_EQ(names[1], "..");
+}
+
+TEST_F(PosixListingTest, PatternsMatchNamesIgnoringCase) {
+    temp.WriteFile("Photo.JPG");
+    temp.WriteFile("noext");
+    EXPECT_EQ(ListSet(files, temp.PathOf("*.jpg"), kListCandidates),
+              std::set<std::string>{"Photo.JPG"});
+    EXPECT_EQ(ListSet(files, temp.PathOf("PLAIN.TXT"), kListNamedFile),
+              std::set<std::string>{"plain.txt"});
+    EXPECT_TRUE(ListSet(files, temp.PathOf("*.*"), kListCandidates).contains("noext"));
+    // A folder is no file, whatever its name.
+    EXPECT_TRUE(ListSet(files, temp.PathOf("sub"), kListCandidates).empty());
+}
+
+TEST_F(PosixListingTest, AskingAgainAfterTheEndThrows) {
+    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List);
+    ListAll(files, temp.Prefix(), kListCandidates);
+    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List);
+
+    EXPECT_EQ(files.FirstName(temp.PathOf("nowhere/*.*"), kListCandidates), "");
+    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List);
+}
+
+TEST_F(PosixListingTest, StartingAListingAbandonsTheOneInProgress) {
+    files.FirstName(temp.Prefix(), kListSubfolders);
+    EXPECT_EQ(files.FirstName(temp.PathOf("sub/*.*"), kListCandidates), "inner.jpg");
+    EXPECT_EQ(files.NextName(), "");
+}
+
+TEST_F(PosixListingTest, AttributesOfListedEntriesAndOfPathsAlone) {
+    // Each entry of a subfolder listing, read as the folder walk reads it.
+    for (const std::string& name : ListAll(files, temp.Prefix(), kAttrDirectory | kAttrHidden)) {
+        files.FirstName(temp.Prefix() + name, kAttrDirectory | kAttrHidden);
+        int listed = files.Attributes(temp.Prefix() + name);
+        PosixFileSystem fresh;
+        int alone = fresh.Attributes(temp.Prefix() + name);
+        EXPECT_EQ(listed & (kAttrDirectory | kAttrHidden), alone & (kAttrDirectory | kAttrHidden))
+            << name;
+    }
+    EXPECT_EQ(files.Attributes(temp.PathOf("sub")), kAttrDirectory);
+    EXPECT_EQ(files.Attributes(temp.PathOf(".dotdir")), kAttrDirectory | kAttrHidden);
+    EXPECT_EQ(files.Attributes(temp.PathOf(".hidden")), kAttrHidden);
+    EXPECT_EQ(files.Attributes(temp.PathOf("ro.txt")), kAttrReadOnly);
+    EXPECT_EQ(files.Attributes(temp.PathOf("link_file")), kAttrReadOnly);
+    EXPECT_EQ(files.Attributes(temp.PathOf("plain.txt")), kAttrNormal);
+    EXPECT_PLATFORM_ERROR(files.Attributes(temp.PathOf("missing")), Operation::ReadAttributes);
+}
+
+TEST(PosixListing, RootListsNoDotEntries) {
+    PosixFileSystem files;
+    std::set<std::string> names = ListSet(files, "/", kListSubfolders);
+    EXPECT_FALSE(names.contains("."));
+    EXPECT_FALSE(names.contains(".."));
+    EXPECT_TRUE(names.contains("tmp") || names.contains("usr"));
+}
+
+TEST(PosixFileOperations, FileLengthIsSixtyFourBit) {
+    TempFolder temp;
+    std::string path = temp.WriteFile("big.bin");
+    const std::uintmax_t fiveGiB = std::uintmax_t{5} << 30;
+    fs::resize_file(path, fiveGiB);  // sparse: takes no room
+    PosixFileSystem files;
+    EXPECT_EQ(files.FileLength(path), static_cast<std::int64_t>(fiveGiB));
+    EXPECT_PLATFORM_ERROR(files.FileLength(temp.PathOf("missing")), Operation::ReadLength);
+}
+
+TEST(PosixFileOperations, CopyReplacesTheTargetAndKeepsPermissions) {
+    TempFolder temp;
+    std::string source = temp.WriteFile("src/a.jpg", std::string(300000, 'x') + "end");
+    chmod(source.c_str(), 0444);
+    std::string target = temp.WriteFile("dst/a.jpg", "old contents");
+    PosixFileSystem files;
+    files.CopyFile(source, target);
+    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
+    EXPECT_EQ(files.Attributes(target), kAttrReadOnly);
+    EXPECT_EQ(LeftoverTemporaries(temp.PathOf("dst")), 0);
+}
+
+TEST(PosixFileOperations, FailedCopyLeavesNoTemporaryAndNamesThePath) {
+    TempFolder temp;
+    std::string source = temp.WriteFile("a.jpg", "data");
+    temp.MakeFolder("dst/a.jpg");  // a folder stands where the copy should go
+    PosixFileSystem files;
+    struct Case {
+        std::string source, target, blamed;
+    };
+    const Case cases[] = {
+        {source, temp.PathOf("dst/a.jpg"), temp.PathOf("dst/a.jpg")},
+        {source, temp.PathOf("nowhere/a.jpg"), temp.PathOf("nowhere/a.jpg")},
+        {temp.PathOf("missing.jpg"), temp.PathOf("dst/b.jpg"), temp.PathOf("missing.jpg")},
+        {temp.PathOf("dst"), temp.PathOf("dst/c.jpg"), temp.PathOf("dst")},
+    };
+    for (const Case& c : cases) {
+        try {
+            files.CopyFile(c.source, c.target);
+            ADD_FAILURE() << "copy to " << c.target << " succeeded";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.operation(), Operation::Copy);
+            EXPECT_EQ(error.path(), c.blamed);
+        }
+        EXPECT_EQ(LeftoverTemporaries(temp.PathOf("dst")), 0) << c.target;
+    }
+    EXPECT_TRUE(fs::is_directory(temp.PathOf("dst/a.jpg")));
+    EXPECT_FALSE(fs::exists(temp.PathOf("dst/b.jpg")));
+}
+
+TEST(PosixFileOperations, CopyRefusesAFifoWithoutBlocking) {
+    TempFolder temp;
+    ASSERT_EQ(mkfifo(temp.PathOf("fifo").c_str(), 0644), 0);
+    PosixFileSystem files;
+    EXPECT_PLATFORM_ERROR(files.CopyFile(temp.PathOf("fifo"), temp.PathOf("copy")),
+                          Operation::Copy);
+    EXPECT_FALSE(fs::exists(temp.PathOf("copy")));
+}
+
+TEST(PosixTextFiles, WriterEndsLinesWithCrLfAndPassesBytesThrough) {
+    TempFolder temp;
+    std::string path = temp.WriteFile("list.txt", "previous contents to be emptied");
+    PosixFileSystem files;
+    auto writer = files.CreateTextFile(path);
+    writer->WriteLine("/music/live/a.mp3");
+    writer->WriteLine("");
+    writer->WriteLine("日本語の名前.jpg");
+    writer->Close();
+    writer->Close();
+    EXPECT_EQ(ReadWholeFile(path), "/music/live/a.mp3\r\n\r\n日本語の名前.jpg\r\n");
+    EXPECT_PLATFORM_ERROR(writer->WriteLine("after close"), Operation::Write);
+    EXPECT_PLATFORM_ERROR(files.CreateTextFile(temp.PathOf("nowhere/x.txt")), Operation::Create);
+}
+
+TEST(PosixTextFiles, FailedWriteThrows) {
+    PosixFileSystem files;
+    auto writer = files.CreateTextFile("/dev/full");
+    EXPECT_PLATFORM_ERROR(writer->WriteLine("no room"), Operation::Write);
+}
+
+// With the file size limit inside the second line, that line is written only in part; the
+// writer must cut it off again.
+TEST(PosixTextFiles, FailedWriteLeavesOnlyWholeLines) {
+    TempFolder temp;
+    std::string path = temp.PathOf("out.txt");
+    PosixFileSystem files;
+    auto writer = files.CreateTextFile(path);
+
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 10;
+    setrlimit(RLIMIT_FSIZE, &limited);
+
+    writer->WriteLine("abcd");
+    bool threw = false;
+    try {
+        writer->WriteLine("efghij");
+    } catch (const PlatformError& error) {
+        threw = error.operation() == Operation::Write;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_TRUE(threw);
+    writer->Close();
+    EXPECT_EQ(ReadWholeFile(path), "abcd\r\n");
+}
+
+TEST(PosixTextFiles, ReaderSplitsAtEveryLineEnd) {
+    TempFolder temp;
+    PosixFileSystem files;
+    struct Case {
+        std::string contents;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"\r\n\n\r", {"", "", ""}},
+        {"x\n\r\ny", {"x", "", "y"}},
+        // a CR LF split between two read blocks is one line end
+        {std::string(64 * 1024 - 1, 'a') + "\r\nb", {std::string(64 * 1024 - 1, 'a'), "b"}},
+    };
+    for (const Case& c : cases) {
+        std::string path = temp.WriteFile("in.txt", c.contents);
+        auto reader = files.OpenTextFile(path);
+        std::vector<std::string> lines;
+        while (auto line = reader->ReadLine()) lines.push_back(*line);
+        EXPECT_EQ(lines, c.lines) << c.contents.substr(0, 20);
+    }
+    EXPECT_PLATFORM_ERROR(files.OpenTextFile(temp.PathOf("missing.txt")), Operation::Open);
+}
+
+TEST(PosixFileOperations, ReplaceAndRemove) {
+    TempFolder temp;
+    std::string fresh = temp.WriteFile("Setting.ini.new", "new");
+    std::string old = temp.WriteFile("Setting.ini", "old");
+    PosixFileSystem files;
+    files.ReplaceFile(fresh, old);
+    EXPECT_EQ(ReadWholeFile(old), "new");
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_PLATFORM_ERROR(files.ReplaceFile(fresh, old), Operation::Rename);
+
+    files.RemoveFile(old);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_NO_THROW(files.RemoveFile(old));
+}
+
+}  // namespace
+}  // namespace tumblot::test

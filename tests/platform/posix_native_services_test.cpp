@@ -1,0 +1,53 @@
+#include "platform/native_services.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "platform/posix/clock_random_generator.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace tumblot::test {
+namespace {
+
+TEST(PosixNativeServices, BindJoinsTheDialogsToTheNativeServices) {
+    NativeServices services;
+    ScriptedDialogs dialogs;
+    Platform platform = services.Bind(dialogs);
+    EXPECT_EQ(&platform.listing, &services.Listing());
+    EXPECT_EQ(&platform.files, &services.Files());
+    EXPECT_EQ(&platform.processes, &services.Processes());
+    EXPECT_EQ(&platform.random, &services.Random());
+    EXPECT_EQ(&platform.app, &services.App());
+    EXPECT_EQ(&platform.dialogs, &dialogs);
+    EXPECT_EQ(platform.paths.Separator(), "/");
+}
+
+TEST(PosixNativeServices, EveryRegistryLookUpFails) {
+    NativeServices services;
+    Registry& registry = services.SystemRegistry();
+    Registry::Key key = 0;
+    Registry::Value value;
+    EXPECT_FALSE(registry.OpenKey(kHkeyLocalMachine, "SOFTWARE\\Microsoft", key));
+    EXPECT_FALSE(registry.QueryValue(key, "Path", 1024, value));
+    registry.CloseKey(key);
+}
+
+TEST(ClockRandomGenerator, ValuesAreWholeMultiplesOfTwoToTheMinus24BelowOne) {
+    ClockRandomGenerator random;
+    random.SeedFromClock();
+    std::set<float> seen;
+    for (int i = 0; i < 100000; ++i) {
+        float u = random.NextValue();
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LT(u, 1.0f);
+        float scaled = u * 16777216.0f;
+        ASSERT_EQ(scaled, std::floor(scaled)) << u;
+        seen.insert(u);
+    }
+    EXPECT_GT(seen.size(), 99000u);
+}
+
+}  // namespace
+}  // namespace tumblot::test

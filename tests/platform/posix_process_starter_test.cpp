@@ -1,0 +1,112 @@
+#include "platform/posix/posix_process_starter.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "platform/platform_error.h"
+#include "tests/support/temp_folder.h"
+
+namespace tumblot::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits for a file that a started program writes; its contents, or "" after ten seconds.
+std::string AwaitFile(const std::string& path) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(path) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ReadWholeFile(path);
+}
+
+bool HasUnreapedChild() {
+    int status;
+    return waitpid(-1, &status, WNOHANG) != -1 || errno != ECHILD;
+}
+
+// The started program reports its stdio and whether it leads a session of its own, then
+// renames its report into place so the test never reads half of it.
+TEST(PosixProcessStarter, StartsDetachedWithoutTerminalOrZombie) {
+    TempFolder temp;
+    std::string report = temp.PathOf("report");
+    const char* script =
+        "in=$(readlink /proc/$$/fd/0); out=$(readlink /proc/$$/fd/1);"
+        " err=$(readlink /proc/$$/fd/2); session=$(cut -d' ' -f6 /proc/$$/stat);"
+        " echo \"$in $out $err $((session == $$))\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"";
+    PosixProcessStarter starter;
+    starter.Start("/bin/sh", {"-c", script, "sh", report}, WindowMode::Hidden);
+    EXPECT_FALSE(HasUnreapedChild());
+    EXPECT_EQ(AwaitFile(report), "/dev/null /dev/null /dev/null 1\n");
+}
+
+TEST(PosixProcessStarter, ProgramThatCannotRunThrows) {
+    TempFolder temp;
+    std::string notExecutable = temp.WriteFile("plain.txt", "#!/bin/sh\n");
+    chmod(notExecutable.c_str(), 0644);
+    struct Case {
+        std::string program;
+        int error;
+    };
+    const Case cases[] = {
+        {temp.PathOf("missing"), ENOENT},
+        {notExecutable, EACCES},
+        {"tumblot-no-such-program-on-path", ENOENT},
+    };
+    PosixProcessStarter starter;
+    for (const Case& c : cases) {
+        try {
+            starter.Start(c.program, {}, WindowMode::Hidden);
+            ADD_FAILURE() << c.program << " started";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.operation(), Operation::Start);
+            EXPECT_EQ(error.path(), c.program);
+            EXPECT_EQ(error.reason(), std::strerror(c.error));
+        }
+    }
+    EXPECT_FALSE(HasUnreapedChild());
+}
+
+TEST(PosixProcessStarter, CommandLineSplitsAtBlanksWithQuotesGrouping) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"  \t ", {}},
+        {"tool /s", {"tool", "/s"}},
+        {"\t tool  a\tb ", {"tool", "a", "b"}},
+        {"\"C:\\Program Files\\tool.exe\" /x", {"C:\\Program Files\\tool.exe", "/x"}},
+        {"a\"b c\"d", {"ab cd"}},
+        {"tool \"\"", {"tool", ""}},
+        // nothing is special to a shell
+        {"tool $(rm -rf x);|&", {"tool", "$(rm", "-rf", "x);|&"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.words) << c.line;
+}
+
+TEST(PosixProcessStarter, StartCommandRunsTheSplitCommand) {
+    TempFolder temp;
+    std::string target = temp.PathOf("with blank");
+    PosixProcessStarter starter;
+    starter.StartCommand("/bin/cp /proc/self/cmdline \"" + target + "\"", WindowMode::Normal);
+    std::string cmdline = AwaitFile(target);
+    EXPECT_EQ(cmdline, std::string("/bin/cp\0/proc/self/cmdline\0", 27) + target + '\0');
+    try {
+        starter.StartCommand("   ", WindowMode::Normal);
+        ADD_FAILURE() << "an empty command started";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.operation(), Operation::Start);
+    }
+}
+
+}  // namespace
+}  // namespace tumblot::test

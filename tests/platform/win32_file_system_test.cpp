@@ -1,0 +1,196 @@
+#include "platform/win32/win32_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "platform/attributes.h"
+#include "platform/platform_error.h"
+#include "tests/platform/win32_test_folder.h"
+
+namespace tumblot::test {
+namespace {
+
+// Every name a listing returns, in a set: the order is the file system's.
+std::multiset<std::string> ListAll(DirectoryListing& listing, const std::string& pattern,
+                                   int admitted) {
+    std::multiset<std::string> names;
+    for (std::string name = listing.FirstName(pattern, admitted); !name.empty();
+         name = listing.NextName())
+        names.insert(name);
+    return names;
+}
+
+class Win32FileSystemTest : public ::testing::Test {
+  protected:
+    Win32TestFolder folder;
+    Win32FileSystem fs;
+};
+
+// A folder with an entry of every kind the admitted sets tell apart.
+class Win32ListingTest : public Win32FileSystemTest {
+  protected:
+    void SetUp() override {
+        folder.MakeFile("plain.txt");
+        folder.MakeFile("readonly.txt", "", FILE_ATTRIBUTE_READONLY);
+        folder.MakeFile("hidden.txt", "", FILE_ATTRIBUTE_HIDDEN);
+        folder.MakeFile("system.txt", "", FILE_ATTRIBUTE_SYSTEM);
+        folder.MakeFile("README");
+        folder.MakeFolder("sub");
+        folder.MakeFolder("hiddensub", FILE_ATTRIBUTE_HIDDEN);
+        folder.MakeFolder("systemsub", FILE_ATTRIBUTE_SYSTEM);
+    }
+};
+
+TEST_F(Win32ListingTest, AdmitsSpecialEntriesOnlyWhenTheirAttributeIs) {
+    struct Case {
+        std::string pattern;
+        int admitted;
+        std::multiset<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"*.*", kListNamedFile, {"README", "plain.txt", "readonly.txt"}},
+        {"*.*",
+         kListCandidates,
+         {"README", "hidden.txt", "plain.txt", "readonly.txt", "system.txt"}},
+        {"*.*", kListSubfolders, {".", "..", "README", "plain.txt", "readonly.txt", "sub"}},
+        {"*.*",
+         kAttrDirectory | kAttrHidden,
+         {".", "..", "README", "hidden.txt", "hiddensub", "plain.txt", "readonly.txt", "sub"}},
+        {"", kListNamedFile, {"README", "plain.txt", "readonly.txt"}},
+        {"*.TXT", kListNamedFile, {"plain.txt", "readonly.txt"}},
+        {"?LAIN.txt", kListCandidates, {"plain.txt"}},
+        {"hidden.txt", kListNamedFile, {}},
+        {"hidden.txt", kListCandidates, {"hidden.txt"}},
+        {"nothing*", kListCandidates, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ListAll(fs, folder.Prefix() + c.pattern, c.admitted), c.expected)
+            << "pattern \"" << c.pattern << "\", admitted " << c.admitted;
+    }
+}
+
+TEST_F(Win32ListingTest, AskingAgainAfterTheEndThrows) {
+    EXPECT_EQ(fs.FirstName(folder.Prefix() + "plain.txt", kListNamedFile), "plain.txt");
+    EXPECT_EQ(fs.NextName(), "");
+    EXPECT_THROW(fs.NextName(), PlatformError);
+
+    EXPECT_EQ(fs.FirstName(folder.Prefix() + "missing\\*.*", kListCandidates), "");
+    EXPECT_THROW(fs.NextName(), PlatformError);
+}
+
+TEST_F(Win32ListingTest, NewListingAbandonsTheOneInProgress) {
+    folder.MakeFile("sub\\inner.txt");
+    EXPECT_FALSE(fs.FirstName(folder.Prefix() + "*.*", kListCandidates).empty());
+    EXPECT_EQ(fs.FirstName(folder.Prefix() + "sub\\*.*", kListNamedFile), "inner.txt");
+    EXPECT_EQ(fs.NextName(), "");
+}
+
+TEST_F(Win32FileSystemTest, NamesBeyondTheAnsiCodePageListAndCopyWhole) {
+    const std::vector<std::string> names = {"写真・夏.jpg", "사진.jpg", "曲🎵.mp3"};
+    for (const std::string& name : names) folder.MakeFile(name, "data of " + name);
+    std::multiset<std::string> expected(names.begin(), names.end());
+    EXPECT_EQ(ListAll(fs, folder.Prefix() + "*.*", kListCandidates), expected);
+
+    std::string target = folder.MakeFolder("出力");
+    for (const std::string& name : names) {
+        EXPECT_EQ(fs.FileLength(folder.Prefix() + name),
+                  static_cast<std::int64_t>(8 + name.size()));
+        fs.CopyFile(folder.Prefix() + name, target + "\\" + name);
+        EXPECT_EQ(Win32TestFolder::Contents(target + "\\" + name), "data of " + name);
+    }
+    EXPECT_EQ(Win32TestFolder::NamesIn(target).size(), names.size());
+}
+
+TEST_F(Win32FileSystemTest, AttributesReportTheFourBits) {
+    struct Case {
+        std::string path;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {folder.MakeFile("a.txt"), kAttrNormal},
+        {folder.MakeFile("r.txt", "", FILE_ATTRIBUTE_READONLY), kAttrReadOnly},
+        {folder.MakeFile("hs.txt", "", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+         kAttrHidden | kAttrSystem},
+        {folder.MakeFolder("d"), kAttrDirectory},
+        {folder.MakeFolder("hd", FILE_ATTRIBUTE_HIDDEN), kAttrDirectory | kAttrHidden},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fs.Attributes(c.path), c.expected) << c.path;
+}
+
+TEST_F(Win32FileSystemTest, MissingPathsThrowWithPathAndReason) {
+    std::string missing = folder.Prefix() + "missing.txt";
+    try {
+        fs.Attributes(missing);
+        FAIL() << "no error for a missing path";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.operation(), Operation::ReadAttributes);
+        EXPECT_EQ(error.path(), missing);
+        EXPECT_FALSE(error.reason().empty());
+    }
+    EXPECT_THROW(fs.FileLength(missing), PlatformError);
+    EXPECT_THROW(fs.OpenTextFile(missing), PlatformError);
+    EXPECT_NO_THROW(fs.RemoveFile(missing));
+}
+
+TEST_F(Win32FileSystemTest, LengthBeyondFourGigabytes) {
+    std::string path = folder.MakeFile("big.bin");
+    HANDLE file = CreateFileW(win32::Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    LARGE_INTEGER size;
+    size.QuadPart = (std::int64_t{5} << 30) + 3;
+    ASSERT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(SetEndOfFile(file));
+    CloseHandle(file);
+    EXPECT_EQ(fs.FileLength(path), size.QuadPart);
+}
+
+TEST_F(Win32FileSystemTest, CopyReplacesTheTargetAndLeavesNoTemporary) {
+    std::string source = folder.MakeFile("source.txt", "new contents");
+    std::string target = folder.MakeFile("target.txt", "old");
+    fs.CopyFile(source, target);
+    EXPECT_EQ(Win32TestFolder::Contents(target), "new contents");
+
+    fs.CopyFile(target, target);
+    EXPECT_EQ(Win32TestFolder::Contents(target), "new contents");
+    EXPECT_EQ(Win32TestFolder::NamesIn(folder.path()),
+              (std::vector<std::string>{"source.txt", "target.txt"}));
+}
+
+TEST_F(Win32FileSystemTest, FailedCopyKeepsTheTargetAndLeavesNoTemporary) {
+    std::string target = folder.MakeFile("target.txt", "kept");
+    try {
+        fs.CopyFile(folder.Prefix() + "missing.txt", target);
+        FAIL() << "no error for a missing source";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.operation(), Operation::Copy);
+        EXPECT_EQ(error.path(), folder.Prefix() + "missing.txt");
+    }
+    EXPECT_EQ(Win32TestFolder::Contents(target), "kept");
+
+    // A read-only target is not replaced; the read-only temporary goes too.
+    std::string source = folder.MakeFile("source.txt", "new", FILE_ATTRIBUTE_READONLY);
+    std::string locked = folder.MakeFile("locked.txt", "kept", FILE_ATTRIBUTE_READONLY);
+    EXPECT_THROW(fs.CopyFile(source, locked), PlatformError);
+    EXPECT_EQ(Win32TestFolder::Contents(locked), "kept");
+    EXPECT_EQ(Win32TestFolder::NamesIn(folder.path()),
+              (std::vector<std::string>{"locked.txt", "source.txt", "target.txt"}));
+
+    EXPECT_THROW(fs.CopyFile(source, folder.Prefix() + "no folder\\x.txt"), PlatformError);
+}
+
+TEST_F(Win32FileSystemTest, ReplaceAndRemove) {
+    std::string source = folder.MakeFile("Setting.ini.new", "new");
+    std::string target = folder.MakeFile("Setting.ini", "old");
+    fs.ReplaceFile(source, target);
+    EXPECT_EQ(Win32TestFolder::Contents(target), "new");
+    EXPECT_EQ(Win32TestFolder::Contents(source), "<missing>");
+    fs.RemoveFile(target);
+    EXPECT_EQ(Win32TestFolder::Contents(target), "<missing>");
+    EXPECT_THROW(fs.ReplaceFile(source, target), PlatformError);
+}
+
+}  // namespace
+}  // namespace tumblot::test

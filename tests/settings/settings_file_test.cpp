@@ -1,0 +1,379 @@
+#include "settings/settings_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "platform/attributes.h"
+#include "platform/error_message.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/memory_platform.h"
+#include "ui/handlers/main_window_handlers.h"
+
+namespace tumblot::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string kSettingsPath = "C:\\Tumblot\\Setting.ini";
+const std::string kTemporaryPath = kSettingsPath + ".tmp";
+
+// What closing a fresh window writes.
+const std::string kFirstCloseFile =
+    "\r\n*.*\r\n\r\n 0 \r\n 10 \r\n 63.8 \r\nFiles\r\n10\r\n 0 \r\nIndex.html\r\nList.txt\r\n";
+
+// The window closed with the list method, size unit at 63.8 MB after a run (so the size
+// limit holds bytes) and subfolders searched.
+const std::string kSampleFile =
+    "D:\\Music\r\n*.mp3\r\nE:\\Player\r\n 2 \r\n 10 \r\n 66899148.8 \r\nMB\r\n63.8\r\n 1 \r\n"
+    "Index.html\r\nList.txt\r\n";
+
+// Every value the settings file touches, read back from the window.
+struct WindowValues {
+    std::string folderName;
+    std::string ext;
+    std::string toFolder;
+    int outIndex;
+    std::int16_t fileLimit;
+    double sizeLimit;
+    std::string unitCaption;
+    int selectedOption;
+    std::string counter;
+    int subValue;
+    std::string htmlName;
+    std::string listName;
+
+    bool operator==(const WindowValues&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowValues& v) {
+    return out << "{" << ::testing::PrintToString(v.folderName) << ", "
+               << ::testing::PrintToString(v.ext) << ", " << ::testing::PrintToString(v.toFolder)
+               << ", out " << v.outIndex << ", files " << v.fileLimit << ", size " << v.sizeLimit
+               << ", unit " << v.unitCaption << ", option " << v.selectedOption << ", counter "
+               << ::testing::PrintToString(v.counter) << ", sub " << v.subValue << ", "
+               << v.htmlName << ", " << v.listName << "}";
+}
+
+WindowValues ValuesOf(FakeMainWindow& window) {
+    return {window.folderName,      window.ext,
+            window.toFolder,        window.outIndex,
+            window.state.FileLimit, window.state.SizeLimit,
+            window.unitCaption,     window.selectedOption,
+            window.counter,         window.subValue,
+            window.state.HtmlName,  window.state.ListName};
+}
+
+WindowValues Defaults() {
+    return {"", "*.*", "", 0, 10, 63.8, "Files", 0, "10", 0, "Index.html", "List.txt"};
+}
+
+// The sample loads into what it was written from, except that selecting the size option
+// on line 7 stores the counter's initial 10 as the size limit.
+WindowValues SampleValues() {
+    return {"D:\\Music", "*.mp3", "E:\\Player", 2, 10,           10.0,
+            "MB",        1,       "63.8",       1, "Index.html", "List.txt"};
+}
+
+WindowValues With(WindowValues values, const std::function<void(WindowValues&)>& change) {
+    change(values);
+    return values;
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// Eleven lines joined with CR LF.
+std::string FileOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    SettingsFileTest() {
+        window.onOptionSelected = [this](int index) { UnitToggle(window, index); };
+    }
+
+    void Load() { LoadSettings(window, platform.Services()); }
+    void Save() { SaveSettings(window, platform.Services()); }
+
+    MemoryPlatform platform;
+    FakeMainWindow window;
+};
+
+TEST_F(SettingsFileTest, MissingFileGivesTheDefaultsAndTheFirstCloseWritesThem) {
+    Load();
+    EXPECT_EQ(ValuesOf(window), Defaults());
+    EXPECT_FALSE(platform.fs.Exists(kSettingsPath));
+
+    Save();
+    EXPECT_EQ(platform.fs.Contents(kSettingsPath), kFirstCloseFile);
+    EXPECT_FALSE(platform.fs.Exists(kTemporaryPath));
+    EXPECT_TRUE(platform.dialogs.Messages().empty());
+}
+
+TEST_F(SettingsFileTest, SaveWritesTheSampleFileOverTheOldOne) {
+    platform.fs.AddFile(kSettingsPath, std::string("old contents\r\n"));
+    window.folderName = "D:\\Music";
+    window.ext = "*.mp3";
+    window.toFolder = "E:\\Player";
+    window.outIndex = 2;
+    window.selectedOption = 1;
+    window.unitCaption = "MB";
+    window.counter = "63.8";
+    window.state.SizeLimit = 63.8 * 1048576;
+    window.subValue = 1;
+
+    Save();
+    EXPECT_EQ(platform.fs.Contents(kSettingsPath), kSampleFile);
+    EXPECT_FALSE(platform.fs.Exists(kTemporaryPath));
+}
+
+TEST_F(SettingsFileTest, NegativeNumbersTakeTheMinusSignInPlaceOfTheLeadingSpace) {
+    window.outIndex = -1;
+    window.state.FileLimit = -32768;
+    window.state.SizeLimit = -0.5;
+
+    Save();
+    const std::vector<std::string> lines = platform.fs.Lines(kSettingsPath);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[3], "-1 ");
+    EXPECT_EQ(lines[4], "-32768 ");
+    EXPECT_EQ(lines[5], "-0.5 ");
+}
+
+TEST_F(SettingsFileTest, SizeLimitsSurviveARoundTripToFifteenDigits) {
+    for (double value :
+         {0.1 + 0.2, 66899148.8, 1e20, 1.23456789012345e17, 2.5e-7, 0.0, -HUGE_VAL}) {
+        SCOPED_TRACE(value);
+        window.state.SizeLimit = value;
+        Save();
+        FakeMainWindow reloaded;
+        LoadSettings(reloaded, platform.Services());
+        EXPECT_DOUBLE_EQ(reloaded.state.SizeLimit, value);
+    }
+}
+
+// Switches the numeric locale for one test; skips when the machine lacks the locale.
+class ScopedNumericLocale {
+  public:
+    explicit ScopedNumericLocale(const char* name)
+        : active_(std::setlocale(LC_NUMERIC, name) != nullptr) {}
+    ~ScopedNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    bool Active() const { return active_; }
+
+  private:
+    bool active_;
+};
+
+TEST_F(SettingsFileTest, CommaLocaleWritesItsSeparatorAndReadsBothSeparators) {
+    ScopedNumericLocale locale("de_DE.UTF-8");
+    if (!locale.Active()) GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+
+    Save();
+    EXPECT_EQ(platform.fs.Lines(kSettingsPath)[5], " 63,8 ");
+
+    for (const char* line : {" 1,5 ", " 1.5 "}) {
+        SCOPED_TRACE(line);
+        platform.fs.AddFile(kSettingsPath, ReplaceAll(kSampleFile, " 66899148.8 \r\nMB",
+                                                      std::string(line) + "\r\nFiles"));
+        FakeMainWindow reloaded;
+        LoadSettings(reloaded, platform.Services());
+        EXPECT_EQ(reloaded.state.SizeLimit, 1.5);
+    }
+}
+
+struct LoadCase {
+    const char* name;
+    std::string contents;
+    WindowValues expected;
+    int attributes = 0;
+    std::function<void(MemoryFileSystem&)> fault = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const LoadCase& c) { return out << c.name; }
+
+class SettingsLoadTest : public SettingsFileTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SettingsLoadTest, AppliesTheLinesInOrderUpToTheFirstFault) {
+    const LoadCase& c = GetParam();
+    platform.fs.AddFile(kSettingsPath, c.contents, c.attributes);
+    if (c.fault) c.fault(platform.fs);
+
+    Load();
+    EXPECT_EQ(ValuesOf(window), c.expected);
+}
+
+// A sample whose line at `index` (0-based) is replaced.
+std::string SampleWithLine(std::size_t index, const std::string& line) {
+    std::vector<std::string> lines = {"D:\\Music", "*.mp3",        "E:\\Player", " 2 ",
+                                      " 10 ",      " 66899148.8 ", "MB",         "63.8",
+                                      " 1 ",       "Index.html",   "List.txt"};
+    lines[index] = line;
+    return FileOf(lines);
+}
+
+// The sample's first `count` lines applied, the rest at their defaults.
+WindowValues SampleUpTo(int count) {
+    const WindowValues sample = SampleValues();
+    WindowValues v = Defaults();
+    if (count > 0) v.folderName = sample.folderName;
+    if (count > 1) v.ext = sample.ext;
+    if (count > 2) v.toFolder = sample.toFolder;
+    if (count > 3) v.outIndex = sample.outIndex;
+    if (count > 4) v.fileLimit = sample.fileLimit;
+    if (count > 5) v.sizeLimit = 66899148.8;
+    if (count > 6) {
+        v.sizeLimit = sample.sizeLimit;
+        v.unitCaption = sample.unitCaption;
+        v.selectedOption = sample.selectedOption;
+        v.counter = "10";
+    }
+    if (count > 7) v.counter = sample.counter;
+    if (count > 8) v.subValue = sample.subValue;
+    if (count > 9) v.htmlName = sample.htmlName;
+    if (count > 10) v.listName = sample.listName;
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WellFormed, SettingsLoadTest,
+    ::testing::Values(
+        LoadCase{"SampleCrLf", kSampleFile, SampleValues()},
+        LoadCase{"SampleCr", ReplaceAll(kSampleFile, "\r\n", "\r"), SampleValues()},
+        LoadCase{"SampleLf", ReplaceAll(kSampleFile, "\r\n", "\n"), SampleValues()},
+        LoadCase{"NumbersWithoutSpaces",
+                 ReplaceAll(ReplaceAll(kSampleFile, "\n ", "\n"), " \r", "\r"), SampleValues()},
+        LoadCase{"LinesAfterTheEleventhIgnored", kSampleFile + "extra\r\n 99 \r\n", SampleValues()},
+        LoadCase{"SmallLettersMbSelectTheSizeOption", SampleWithLine(6, "mb"), SampleValues()},
+        LoadCase{"FileKeepsTheCountOptionAndLine6", SampleWithLine(6, "File"),
+                 With(SampleValues(),
+                      [](WindowValues& v) {
+                          v.unitCaption = "File";
+                          v.selectedOption = 0;
+                          v.sizeLimit = 66899148.8;
+                      })},
+        LoadCase{"FilesKeepsTheCountOptionAndLine6", SampleWithLine(6, "Files"),
+                 With(SampleValues(),
+                      [](WindowValues& v) {
+                          v.unitCaption = "Files";
+                          v.selectedOption = 0;
+                          v.sizeLimit = 66899148.8;
+                      })},
+        LoadCase{"MinusOneSelectsNoMethod", SampleWithLine(3, "-1 "),
+                 With(SampleValues(), [](WindowValues& v) { v.outIndex = -1; })},
+        LoadCase{"IntegerLinesRoundHalfToEven",
+                 FileOf({"", "*.*", "", " 2.5 ", " 3.5 ", " 63.8 ", "Files", "10", " 1.5 ",
+                         "Index.html", "List.txt"}),
+                 With(Defaults(),
+                      [](WindowValues& v) {
+                          v.outIndex = 2;
+                          v.fileLimit = 4;
+                          v.subValue = 2;
+                      })},
+        LoadCase{"EmptyTextLinesLoadAsEmptyTexts",
+                 FileOf({"", "", "", " 0 ", " 10 ", " 63.8 ", "", "", " 0 ", "", ""}),
+                 With(Defaults(),
+                      [](WindowValues& v) {
+                          v.ext = "";
+                          v.unitCaption = "";
+                          v.counter = "";
+                          v.htmlName = "";
+                          v.listName = "";
+                      })}),
+    ::testing::PrintToStringParamName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, SettingsLoadTest,
+    ::testing::Values(
+        LoadCase{"EmptyFile", "", Defaults()},
+        LoadCase{"HiddenFileCountsAsMissing", kSampleFile, Defaults(), kAttrHidden},
+        LoadCase{"EndsAfterLine3", "D:\\Music\r\n*.mp3\r\nE:\\Player", SampleUpTo(3)},
+        LoadCase{"EndsAfterLine9", kSampleFile.substr(0, kSampleFile.find("Index")), SampleUpTo(9)},
+        LoadCase{"MethodNotANumber", SampleWithLine(3, " two "), SampleUpTo(3)},
+        LoadCase{"MethodEmpty", SampleWithLine(3, ""), SampleUpTo(3)},
+        LoadCase{"MethodWithTrailingText", SampleWithLine(3, " 2x "), SampleUpTo(3)},
+        LoadCase{"MethodAboveFour", SampleWithLine(3, " 5 "), SampleUpTo(3)},
+        LoadCase{"MethodBelowMinusOne", SampleWithLine(3, "-2 "), SampleUpTo(3)},
+        LoadCase{"FileLimitBeyond16Bits", SampleWithLine(4, " 32768 "), SampleUpTo(4)},
+        LoadCase{"SizeLimitNotANumber", SampleWithLine(5, " abc "), SampleUpTo(5)},
+        LoadCase{"SizeLimitNaN", SampleWithLine(5, " NaN "), SampleUpTo(5)},
+        LoadCase{"SizeLimitOverflows", SampleWithLine(5, " 1e999 "), SampleUpTo(5)},
+        LoadCase{"SizeLimitTwoSigns", SampleWithLine(5, " +-5 "), SampleUpTo(5)},
+        LoadCase{"CheckValueThree", SampleWithLine(8, " 3 "), SampleUpTo(8)},
+        LoadCase{"BinaryGarbage", std::string("\0\xff\x01\r\n\x80\x81\r\n\xfe\r\n\x02\x03", 14),
+                 With(Defaults(),
+                      [](WindowValues& v) {
+                          v.folderName = std::string("\0\xff\x01", 3);
+                          v.ext = "\x80\x81";
+                          v.toFolder = "\xfe";
+                      })},
+        LoadCase{"ListingFails", kSampleFile, Defaults(), 0,
+                 [](MemoryFileSystem& fs) { fs.FailNext(Operation::List); }},
+        LoadCase{"CannotBeOpened", kSampleFile, Defaults(), 0,
+                 [](MemoryFileSystem& fs) { fs.FailNext(Operation::Open, kSettingsPath); }},
+        LoadCase{"ReadFailsAtLine5", kSampleFile, SampleUpTo(4), 0,
+                 [](MemoryFileSystem& fs) {
+                     int reads = 0;
+                     fs.onCall = [&fs, reads](Operation operation, const std::string&) mutable {
+                         if (operation == Operation::Read && ++reads == 5)
+                             fs.FailNext(Operation::Read, kSettingsPath);
+                     };
+                 }}),
+    ::testing::PrintToStringParamName());
+
+struct SaveFault {
+    const char* name;
+    std::function<void(MemoryPlatform&)> inject;
+    const char* reason = "injected failure";
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveFault& f) { return out << f.name; }
+
+class SettingsSaveFaultTest : public SettingsFileTest,
+                              public ::testing::WithParamInterface<SaveFault> {};
+
+TEST_P(SettingsSaveFaultTest, LeavesTheOldFileWholeAndShowsAnErrorBox) {
+    platform.fs.AddFile(kSettingsPath, kSampleFile);
+    GetParam().inject(platform);
+
+    Save();
+    EXPECT_EQ(platform.fs.Contents(kSettingsPath), kSampleFile);
+    EXPECT_FALSE(platform.fs.Exists(kTemporaryPath));
+    const auto messages = platform.dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kErrorTitle);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
+    EXPECT_THAT(messages[0].text, HasSubstr(GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SettingsSaveFaultTest,
+    ::testing::Values(
+        SaveFault{"CreateFails",
+                  [](MemoryPlatform& p) { p.fs.FailNext(Operation::Create, kTemporaryPath); }},
+        SaveFault{"WriteFails",
+                  [](MemoryPlatform& p) { p.fs.FailNext(Operation::Write, kTemporaryPath); }},
+        SaveFault{"CloseFails",
+                  [](MemoryPlatform& p) { p.fs.FailNext(Operation::Close, kTemporaryPath); }},
+        SaveFault{"RenameFails",
+                  [](MemoryPlatform& p) { p.fs.FailNext(Operation::Rename, kSettingsPath); }},
+        SaveFault{"DiskFull", [](MemoryPlatform& p) { p.fs.SetFreeSpace(20); }, ""},
+        SaveFault{"DataFolderMissing", [](MemoryPlatform& p) { p.app.dataDirectory = "C:\\Gone"; },
+                  ""}),
+    ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tumblot::test

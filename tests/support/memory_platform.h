@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/memory/memory_file_system.h"
+#include "platform/path_style.h"
+#include "platform/platform.h"
+#include "tests/support/fake_app_identity.h"
+#include "tests/support/fake_process_starter.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_random.h"
+
+namespace tumblot::test {
+
+// Every platform service on fakes: the in-memory file system (Windows style), scripted
+// dialogs and random values, recorded process starts. The application folder C:\Tumblot
+// exists from the start.
+struct MemoryPlatform {
+    MemoryFileSystem fs;
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    FakeProcessStarter processes;
+    FakeAppIdentity app;
+    WindowsPathStyle paths;
+
+    MemoryPlatform() { fs.AddFolder(app.applicationDirectory); }
+
+    Platform Services() { return Platform{fs, fs, processes, random, dialogs, app, paths}; }
+};
+
+}  // namespace tumblot::test

@@ -1,0 +1,565 @@
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/attributes.h"
+#include "platform/native_services.h"
+#include "platform/platform_error.h"
+#include "platform/qt/qt_dialogs.h"
+#include "ui/Mainform.h"
+
+namespace {
+
+const QString kIdle = "ランダムセレクト開始♪";
+
+// Keeps the settings file and the path list in a folder of the test's own.
+class TempAppIdentity : public tumblot::AppIdentity {
+public:
+    explicit TempAppIdentity(QString dir) : m_dir(std::move(dir)) {}
+    std::string ApplicationDirectory() override { return m_dir.toStdString(); }
+    std::string DataDirectory() override { return m_dir.toStdString(); }
+    std::string ShortcutMakerPath() override { return (m_dir + "/lnkforge").toStdString(); }
+
+private:
+    QString m_dir;
+};
+
+// What a modal box showed when the answerer met it.
+struct SeenBox {
+    QString kind;  // "message" or "input"
+    QString title;
+    QString text;
+    QString startCaption;  // the start button's caption while the box was up
+    bool yesIsDefault = false;
+    bool hasIcon = false;
+};
+
+// Answers the modal boxes of a test in order, polling for each one. A box beyond the
+// script is recorded and closed, so a wrong extra box fails the test instead of hanging it.
+class BoxAnswerer : public QObject {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    BoxAnswerer(QWidget* window, QList<Answer> answers)
+        : m_window(window), m_answers(std::move(answers)) {
+        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
+        m_timer.start(0);  // every loop pass, so it also runs in a run's single event pump
+    }
+
+    QList<SeenBox> seen;
+    int unexpected = 0;
+    // Runs at every poll, in the nested loops of boxes and during a run's event pumps.
+    std::function<void()> onPoll;
+
+    static Answer acceptInput(const QString& text = QString()) {
+        return [text](QWidget* box) {
+            auto* input = qobject_cast<QInputDialog*>(box);
+            if (!input) return;
+            if (!text.isNull()) input->setTextValue(text);
+            input->accept();
+        };
+    }
+    static Answer clickButton(QMessageBox::StandardButton button) {
+        return [button](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            if (message && message->button(button)) message->button(button)->click();
+        };
+    }
+
+private:
+    void poll() {
+        if (onPoll) onPoll();
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == m_lastBox) return;
+        m_lastBox = box;
+        SeenBox shown;
+        shown.title = box->windowTitle();
+        shown.startCaption = m_window->findChild<QPushButton*>("Command1")->text();
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            shown.kind = "message";
+            shown.text = message->text();
+            shown.yesIsDefault = message->defaultButton() == message->button(QMessageBox::Yes);
+            shown.hasIcon = message->icon() != QMessageBox::NoIcon;
+        } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            shown.kind = "input";
+            shown.text = input->labelText();
+        }
+        seen << shown;
+        if (m_answers.isEmpty()) {
+            ++unexpected;
+            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+            return;
+        }
+        m_answers.takeFirst()(box);
+    }
+
+    QWidget* m_window;
+    QList<Answer> m_answers;
+    QTimer m_timer;
+    QPointer<QWidget> m_lastBox;
+};
+
+// Attributes by path for the drop tests, so a file in the root needs no real one.
+class AttributeFiles : public tumblot::FileOperations {
+public:
+    std::map<std::string, int> attributes;
+
+    int Attributes(const std::string& path) override {
+        auto it = attributes.find(path);
+        if (it == attributes.end())
+            throw tumblot::PlatformError(tumblot::Operation::ReadAttributes, path, "missing");
+        return it->second;
+    }
+    std::int64_t FileLength(const std::string&) override { return 0; }
+    void CopyFile(const std::string&, const std::string&) override {}
+    std::unique_ptr<tumblot::TextWriter> CreateTextFile(const std::string& path) override {
+        throw tumblot::PlatformError(tumblot::Operation::Create, path, "read-only fake");
+    }
+    std::unique_ptr<tumblot::TextReader> OpenTextFile(const std::string& path) override {
+        throw tumblot::PlatformError(tumblot::Operation::Open, path, "read-only fake");
+    }
+    void ReplaceFile(const std::string& source, const std::string&) override {
+        throw tumblot::PlatformError(tumblot::Operation::Rename, source, "read-only fake");
+    }
+    void RemoveFile(const std::string&) override {}
+};
+
+void writeFile(const QString& path, const QByteArray& contents = "x") {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QStringList listLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {"<missing>"};
+    QString contents = QString::fromUtf8(file.readAll());
+    if (contents.isEmpty()) return {};
+    if (!contents.endsWith("\r\n")) return {"<unterminated>", contents};
+    contents.chop(2);
+    return contents.split("\r\n");
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temp;
+    std::unique_ptr<TempAppIdentity> m_app;
+    std::unique_ptr<tumblot::NativeServices> m_native;
+    std::unique_ptr<Mainform> m_window;
+
+    QString tempPath(const QString& name) const { return m_temp->filePath(name); }
+
+    MainformServices services(tumblot::FileOperations& files) {
+        return {m_native->Listing(), files, m_native->Processes(), m_native->Random(), *m_app,
+                m_native->Paths(), m_native->SystemRegistry()};
+    }
+    Mainform& window() { return *m_window; }
+    template <typename T>
+    T* control(const char* name) {
+        T* found = m_window->findChild<T*>(name);
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    QRadioButton* option(int index) {
+        return qobject_cast<QRadioButton*>(control<QButtonGroup>("OPTOption")->button(index));
+    }
+    QToolButton* arrow(const char* which) {
+        return control<QWidget>("UpDown1")->findChild<QToolButton*>(which);
+    }
+    void dropOn(QWidget* box, QMimeData* data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+    }
+    // A source folder of count files and an empty destination, entered into the window
+    // with the list method selected.
+    QStringList prepareListRun(int count) {
+        QDir(m_temp->path()).mkdir("src");
+        QDir(m_temp->path()).mkdir("dest");
+        QStringList sources;
+        for (int i = 0; i < count; ++i) {
+            QString path = tempPath(QString("src/file%1.txt").arg(i));
+            writeFile(path);
+            sources << path;
+        }
+        window().SetFolderNameText(tempPath("src").toStdString());
+        window().SetToFolderText(tempPath("dest").toStdString());
+        control<QComboBox>("CMBOut")->setCurrentIndex(2);
+        return sources;
+    }
+
+private slots:
+    void init() {
+        m_temp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temp->isValid());
+        m_app = std::make_unique<TempAppIdentity>(m_temp->path());
+        m_native = std::make_unique<tumblot::NativeServices>();
+        m_window = std::make_unique<Mainform>(services(m_native->Files()));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() {
+        m_window.reset();
+        m_native.reset();
+        m_app.reset();
+        m_temp.reset();
+    }
+
+    void initialState() {
+        QCOMPARE(window().windowTitle(), QString("Tumblot"));
+        QVERIFY(!window().windowIcon().isNull());
+        QCOMPARE(control<QLabel>("Label1")->text(), QString("対象フォルダ名"));
+        QCOMPARE(control<QLabel>("Label2")->text(), QString("対象ファイル名"));
+        QCOMPARE(control<QLabel>("Label4")->text(), QString("出力先フォルダ名"));
+        QCOMPARE(control<QLabel>("Label5")->text(), QString("出力方法"));
+        QCOMPARE(control<QLabel>("Label3")->text(), QString("Files"));
+        QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
+        QCOMPARE(control<QPushButton>("Command2")->text(), QString("参照..."));
+        QCOMPARE(control<QPushButton>("Command3")->text(), QString("参照..."));
+        QCOMPARE(control<QGroupBox>("Frame1")->title(), QString("設定"));
+        QCOMPARE(option(0)->text(), QString("指定ファイル数まで"));
+        QCOMPARE(option(1)->text(), QString("指定の容量まで"));
+        QCOMPARE(control<QCheckBox>("CHKSub")->text(), QString("サブフォルダも検索"));
+
+        QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString());
+        QCOMPARE(control<QLineEdit>("TBXToFolder")->text(), QString());
+        QCOMPARE(control<QLineEdit>("TBXExt")->text(), QString("*.*"));
+        QCOMPARE(control<QLineEdit>("TBXExt")->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString("10"));
+        QCOMPARE(control<QLineEdit>("TBXCounter")->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+        QVERIFY(option(0)->isChecked());
+        QVERIFY(!option(1)->isChecked());
+        QCOMPARE(control<QCheckBox>("CHKSub")->checkState(), Qt::Unchecked);
+
+        auto* out = control<QComboBox>("CMBOut");
+        QVERIFY(!out->isEditable());
+        QStringList items;
+        for (int i = 0; i < out->count(); ++i) items << out->itemText(i);
+        QCOMPARE(items, QStringList({"コピー", "ｼｮｰﾄｶｯﾄ", "リスト", "Html(絶対)", "Html(相対)"}));
+        QCOMPARE(out->currentIndex(), 0);  // the settings defaults chose the copy method
+
+        QCOMPARE(window().focusWidget(), control<QWidget>("TBXExt"));
+        QCOMPARE(window().State().ToorFrom, 0);
+
+        // One entry straight on the menu bar, no submenu.
+        QList<QAction*> entries = window().menuBar()->actions();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0]->objectName(), QString("Showver"));
+        QCOMPARE(entries[0]->text(), QString("バージョン情報(&V)..."));
+        QVERIFY(!entries[0]->menu());
+    }
+
+    void geometryFromTwips_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const std::pair<const char*, QRect> table[] = {
+            {"Label1", {0, 120, 1215, 255}},         {"TBXFolderName", {0, 360, 2295, 270}},
+            {"Command2", {1560, 600, 735, 255}},     {"Label2", {0, 960, 1335, 255}},
+            {"TBXExt", {1560, 960, 735, 270}},       {"Label4", {0, 1320, 1575, 255}},
+            {"TBXToFolder", {0, 1560, 2295, 270}},   {"Command3", {1560, 1800, 735, 255}},
+            {"Label5", {0, 2160, 855, 255}},         {"CMBOut", {840, 2160, 1455, 300}},
+            {"Frame1", {0, 2520, 2295, 1575}},       {"OPTOption0", {240, 240, 1935, 255}},
+            {"OPTOption1", {240, 600, 1935, 255}},   {"TBXCounter", {480, 840, 975, 270}},
+            {"UpDown1", {1440, 840, 240, 255}},      {"Label3", {1680, 960, 495, 255}},
+            {"CHKSub", {240, 1200, 1935, 255}},      {"Command1", {0, 4200, 2295, 375}},
+        };
+        for (const auto& [name, rect] : table) QTest::newRow(name) << QString(name) << rect;
+    }
+    void geometryFromTwips() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        auto px = [](int value, int dpi) { return qRound(value * dpi / 1440.0); };
+        int dx = window().logicalDpiX();
+        int dy = window().logicalDpiY();
+        QRect expected(px(twips.x(), dx), px(twips.y(), dy), px(twips.width(), dx),
+                       px(twips.height(), dy));
+        QCOMPARE(control<QWidget>(name.toUtf8().constData())->geometry(), expected);
+    }
+
+    void tabOrderStartsAtPatternAndFollowsTable() {
+        QStringList names;
+        QWidget* widget = control<QWidget>("TBXExt");
+        for (int i = 0; i < 12; ++i) {
+            names << widget->objectName();
+            widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus)) widget = widget->nextInFocusChain();
+        }
+        QCOMPARE(names, QStringList({"TBXExt", "Command1", "TBXFolderName", "Command2",
+                                     "OPTOption0", "OPTOption1", "UpDown1", "TBXCounter",
+                                     "TBXToFolder", "Command3", "CHKSub", "CMBOut"}));
+    }
+
+    void unitToggleThroughOptionButtons() {
+        QTest::mouseClick(option(1), Qt::LeftButton);
+        QCOMPARE(window().State().FileLimit, 10);
+        QCOMPARE(control<QLabel>("Label3")->text(), QString("MB"));
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString("63.8"));
+
+        control<QLineEdit>("TBXCounter")->setText("63.85");
+        QTest::mouseClick(option(0), Qt::LeftButton);
+        QCOMPARE(window().State().SizeLimit, 63.85);
+        QCOMPARE(control<QLabel>("Label3")->text(), QString("File"));
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString("10"));
+
+        // Clicking the option already selected changes nothing.
+        control<QLineEdit>("TBXCounter")->setText("7");
+        QTest::mouseClick(option(0), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString("7"));
+
+        // Selecting by code runs the toggle before it returns.
+        window().SelectOption(1);
+        QCOMPARE(window().SelectedOption(), 1);
+        QCOMPARE(window().State().FileLimit, 7);
+        QCOMPARE(control<QLabel>("Label3")->text(), QString("MB"));
+    }
+
+    void unitToggleRoundsCount_data() {
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<int>("fileLimit");
+        QTest::newRow("tie down") << "2.5" << 2;
+        QTest::newRow("tie up") << "3.5" << 4;
+        QTest::newRow("no number") << "abc" << 0;
+        QTest::newRow("too large keeps old") << "40000" << 10;
+    }
+    void unitToggleRoundsCount() {
+        QFETCH(QString, counter);
+        QFETCH(int, fileLimit);
+        control<QLineEdit>("TBXCounter")->setText(counter);
+        QTest::mouseClick(option(1), Qt::LeftButton);
+        QCOMPARE(int(window().State().FileLimit), fileLimit);
+    }
+
+    void spinnerArrows_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QString>("arrow");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("count up") << "Files" << "10" << "up" << "11";
+        QTest::newRow("empty up") << "Files" << "" << "up" << "1";
+        QTest::newRow("MB up") << "MB" << "63.8" << "up" << "63.9";
+        QTest::newRow("fraction kept") << "File" << "10.5" << "up" << "11.5";
+        QTest::newRow("count down to 0") << "Files" << "1" << "down" << "0";
+        QTest::newRow("count stays 0") << "Files" << "0" << "down" << "0";
+        QTest::newRow("half down") << "Files" << "0.5" << "down" << "0";
+        QTest::newRow("MB tenths") << "MB" << "0.3" << "down" << "0.2";
+        QTest::newRow("MB to 0") << "MB" << "0.1" << "down" << "0";
+        QTest::newRow("MB below 0") << "MB" << "0.05" << "down" << "0";
+        QTest::newRow("small mb") << "mb" << "1" << "down" << "0.9";
+    }
+    void spinnerArrows() {
+        QFETCH(QString, caption);
+        QFETCH(QString, counter);
+        QFETCH(QString, arrow);
+        QFETCH(QString, expected);
+        control<QLabel>("Label3")->setText(caption);
+        control<QLineEdit>("TBXCounter")->setText(counter);
+        QTest::mouseClick(this->arrow(arrow.toUtf8().constData()), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), expected);
+    }
+
+    void spinnerKeysStepOncePerPress() {
+        control<QWidget>("UpDown1")->setFocus();
+        QTest::keyClick(control<QWidget>("UpDown1"), Qt::Key_Up);
+        QTest::keyClick(control<QWidget>("UpDown1"), Qt::Key_Up);
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString("12"));
+        QTest::keyClick(control<QWidget>("UpDown1"), Qt::Key_Down);
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString("11"));
+    }
+
+    void drops_data() {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("folder") << QStringList{"/data/pics"} << "/data/pics";
+        QTest::newRow("file") << QStringList{"/data/pics/a.jpg"} << "/data/pics";
+        QTest::newRow("file in root") << QStringList{"/a.txt"} << "/";
+        QTest::newRow("root folder") << QStringList{"/"} << "/";
+        QTest::newRow("several items") << QStringList{"/data/pics/a.jpg", "/data"}
+                                       << "/data/pics";
+        QTest::newRow("gone since the drag") << QStringList{"/data/gone.txt"} << "unchanged";
+    }
+    void drops() {
+        QFETCH(QStringList, dropped);
+        QFETCH(QString, expected);
+        AttributeFiles files;
+        files.attributes = {{"/data", tumblot::kAttrDirectory},
+                            {"/data/pics", tumblot::kAttrDirectory},
+                            {"/data/pics/a.jpg", tumblot::kAttrNormal},
+                            {"/a.txt", tumblot::kAttrNormal},
+                            {"/", tumblot::kAttrDirectory}};
+        m_window = std::make_unique<Mainform>(services(files));
+        for (const char* boxName : {"TBXFolderName", "TBXToFolder"}) {
+            auto* box = control<QLineEdit>(boxName);
+            box->setText("unchanged");
+            QMimeData data;
+            QList<QUrl> urls;
+            for (const QString& path : dropped) urls << QUrl::fromLocalFile(path);
+            data.setUrls(urls);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+            QCOMPARE(box->text(), expected);
+            QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        }
+        QCOMPARE(control<QLineEdit>("TBXExt")->text(), QString("*.*"));
+        m_window.reset();  // it must not outlive the fake file operations
+    }
+
+    void dropOfPlainTextChangesNothing() {
+        auto* box = control<QLineEdit>("TBXFolderName");
+        box->setText("keep");
+        QMimeData data;
+        data.setText("/some/path");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(!enter.isAccepted());
+        dropOn(box, &data);
+        QCOMPARE(box->text(), QString("keep"));
+    }
+
+    void wholeRunWithNameAndOverwriteAnswered() {
+        QStringList sources = prepareListRun(3);
+        writeFile(tempPath("dest/List.txt"), "old contents\r\n");
+        BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput(),
+                                         BoxAnswerer::clickButton(QMessageBox::Yes)});
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+
+        QCOMPARE(answerer.unexpected, 0);
+        QCOMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen[0].kind, QString("input"));
+        QCOMPARE(answerer.seen[0].text, QString("出力ファイル名:"));
+        QCOMPARE(answerer.seen[0].title, QString("出力ファイル名を入力してください。"));
+        QCOMPARE(answerer.seen[1].kind, QString("message"));
+        QCOMPARE(answerer.seen[1].text, QString("ファイルを上書きしてよろしいですか？"));
+        QCOMPARE(answerer.seen[1].title, QString("List.txtは既に存在します。"));
+        QVERIFY(answerer.seen[1].yesIsDefault);
+        QVERIFY(!answerer.seen[1].hasIcon);
+
+        QStringList lines = listLines(tempPath("dest/List.txt"));
+        QCOMPARE(QSet<QString>(lines.begin(), lines.end()),
+                 QSet<QString>(sources.begin(), sources.end()));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
+        QCOMPARE(window().State().ListName, std::string("List.txt"));
+    }
+
+    void emptyFolderMessageThenIdleCaption() {
+        window().SetToFolderText(m_temp->path().toStdString());
+        BoxAnswerer answerer(&window(), {BoxAnswerer::clickButton(QMessageBox::Ok)});
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+
+        QCOMPARE(answerer.unexpected, 0);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].text,
+                 QString("対象フォルダあるいは出力先のフォルダが入力されていません。"));
+        QCOMPARE(answerer.seen[0].title, QString("Ｅｒｒｏｒ"));
+        QCOMPARE(answerer.seen[0].startCaption, QString("出力中..."));
+        QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
+    }
+
+    void secondClickDuringRunIsIgnored() {
+        QStringList sources = prepareListRun(5);
+        BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput()});
+        int clicksDuringRun = 0;
+        answerer.onPoll = [&] {
+            if (clicksDuringRun == 0 && window().StartCaption().find("%完了") != std::string::npos) {
+                ++clicksDuringRun;
+                control<QPushButton>("Command1")->click();
+            }
+        };
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+
+        QCOMPARE(clicksDuringRun, 1);
+        QCOMPARE(answerer.unexpected, 0);  // no second name box
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(listLines(tempPath("dest/List.txt")).size(), 5);
+        QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
+    }
+
+    void closeDuringRunFinishesOutputThenCloses() {
+        QStringList sources = prepareListRun(5);
+        BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput()});
+        bool closeAsked = false;
+        bool closedAtOnce = true;
+        answerer.onPoll = [&] {
+            if (!closeAsked && window().StartCaption().find("%完了") != std::string::npos) {
+                closeAsked = true;
+                window().close();
+                closedAtOnce = !window().isVisible();
+            }
+        };
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+
+        QVERIFY(closeAsked);
+        QVERIFY(!closedAtOnce);
+        QVERIFY(!window().isVisible());
+        QStringList lines = listLines(tempPath("dest/List.txt"));
+        QVERIFY2(!lines.isEmpty() && lines.size() < 5, qPrintable(lines.join('|')));
+        for (const QString& line : lines) QVERIFY2(sources.contains(line), qPrintable(line));
+        QVERIFY(QFile::exists(tempPath("Setting.ini")));
+    }
+
+    void qtDialogsTitlesAndAnswers() {
+        tumblot::QtDialogs dialogs(&window());
+        BoxAnswerer answerer(&window(), {BoxAnswerer::clickButton(QMessageBox::Ok),
+                                         BoxAnswerer::clickButton(QMessageBox::No),
+                                         [](QWidget* box) {
+                                             if (auto* d = qobject_cast<QDialog*>(box))
+                                                 d->reject();
+                                         },
+                                         BoxAnswerer::acceptInput("typed")});
+        auto ok = dialogs.ShowMessage("<b>plain</b>", "", tumblot::MessageButtons::Ok);
+        auto no = dialogs.ShowMessage("q", "t", tumblot::MessageButtons::YesNoCancel);
+        std::string cancelled = dialogs.AskText("prompt", "title", "default");
+        std::string typed = dialogs.AskText("prompt", "", "default");
+
+        QCOMPARE(answerer.unexpected, 0);
+        QCOMPARE(ok, tumblot::MessageAnswer::Ok);
+        QCOMPARE(no, tumblot::MessageAnswer::No);
+        QCOMPARE(cancelled, std::string());
+        QCOMPARE(typed, std::string("typed"));
+        QCOMPARE(answerer.seen.size(), 4);
+        QCOMPARE(answerer.seen[0].title, QString("Tumblot"));
+        QCOMPARE(answerer.seen[0].text, QString("<b>plain</b>"));
+        QCOMPARE(answerer.seen[1].title, QString("t"));
+        QVERIFY(answerer.seen[1].yesIsDefault);
+        QCOMPARE(answerer.seen[3].title, QString("Tumblot"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,99 @@
+// lnkforge <path-list> <destination-folder>
+//
+// Makes, in the destination folder, a symbolic link to each file the path list names,
+// named after the file. An existing name is never replaced: the link takes the first free
+// name of "a.jpg", "a (2).jpg", "a (3).jpg", ... A link that cannot be made is reported
+// and the others are still made.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tools/lnkforge/shortcut_names.h"
+
+namespace {
+
+using tumblot::FileNamePart;
+using tumblot::kMaxShortcutNumber;
+using tumblot::NumberedName;
+
+// The whole file, or false with errno set.
+bool ReadWholeFile(const char* path, std::string& contents) {
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char block[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        if (n == 0) break;
+        contents.append(block, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// A link made in another folder must not depend on the folder lnkforge ran in.
+std::string AbsolutePath(const std::string& path) {
+    if (path.starts_with('/')) return path;
+    char* cwd = ::getcwd(nullptr, 0);
+    if (cwd == nullptr) return path;
+    std::string absolute = std::string(cwd) + "/" + path;
+    std::free(cwd);
+    return absolute;
+}
+
+void Report(const std::string& path, const char* reason) {
+    std::fprintf(stderr, "lnkforge: %s: %s\n", path.c_str(), reason);
+}
+
+// Links one file into the destination under its first free name.
+bool MakeLink(const std::string& path, const std::string& destinationPrefix) {
+    std::string_view fileName = FileNamePart(path, "/");
+    if (fileName.empty()) {
+        Report(path, "the path names no file");
+        return false;
+    }
+    std::string target = AbsolutePath(path);
+    for (int number = 1; number <= kMaxShortcutNumber; ++number) {
+        std::string link = destinationPrefix + NumberedName(fileName, number);
+        if (::symlink(target.c_str(), link.c_str()) == 0) return true;
+        if (errno != EEXIST) {
+            Report(link, std::strerror(errno));
+            return false;
+        }
+    }
+    Report(path, "every name for its link is taken");
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || argv[2][0] == '\0') {
+        std::fprintf(stderr, "usage: lnkforge <path-list> <destination-folder>\n");
+        return 2;
+    }
+    std::string contents;
+    if (!ReadWholeFile(argv[1], contents)) {
+        std::fprintf(stderr, "lnkforge: cannot read the path list %s: %s\n", argv[1],
+                     std::strerror(errno));
+        return 1;
+    }
+    std::string destinationPrefix = argv[2];
+    if (!destinationPrefix.ends_with('/')) destinationPrefix += '/';
+
+    int failures = 0;
+    for (const std::string& path : tumblot::PathListLines(contents))
+        if (!MakeLink(path, destinationPrefix)) ++failures;
+    return failures == 0 ? 0 : 1;
+}

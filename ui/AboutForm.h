@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+#include "platform/dialogs.h"
+#include "platform/directory_listing.h"
+#include "platform/process_starter.h"
+#include "platform/registry.h"
+
+// The version dialog "About Tumblot": title, version, description, notice of authorship
+// and copying warning. OK (also Enter, Esc and the close box) closes it; the second
+// button starts the system-information tool that the registry names. Opened modally with
+// exec(), created afresh at every opening.
+class AboutForm : public QDialog {
+    Q_OBJECT
+
+public:
+    AboutForm(tumblot::Registry& registry, tumblot::ProcessStarter& processes,
+              tumblot::DirectoryListing& listing, tumblot::Dialogs& dialogs, const QIcon& icon,
+              QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine m_line;  // Line1, in pixels
+};

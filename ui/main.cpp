@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/native_services.h"
+#include "ui/Mainform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    app.setApplicationName(tumblot::kApplicationTitle);
+
+    // Qt's own buttons (はい, いいえ, キャンセル) in Japanese, as the rest of the window.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+
+    tumblot::NativeServices native;
+    Mainform window({native.Listing(), native.Files(), native.Processes(), native.Random(),
+                     native.App(), native.Paths(), native.SystemRegistry()});
+    window.show();
+    return app.exec();
+}
