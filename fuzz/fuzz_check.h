@@ -14,14 +14,14 @@ void Check(bool holds, std::string_view property, std::string_view detail = "");
 // Reads the fuzzer's bytes as a sequence of fields: each field is the bytes up to the
 // next NUL (or to the end). Lets one input carry several texts.
 class Fields {
-public:
+  public:
     Fields(const std::uint8_t* data, std::size_t size)
         : rest_(reinterpret_cast<const char*>(data), size) {}
     std::string Next();
     // One byte as a small choice, 0 when the input is used up.
     std::uint8_t NextByte();
 
-private:
+  private:
     std::string_view rest_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 using tumblot::fuzz::Check;
 
 class PageText : public tumblot::TextWriter {
-public:
+  public:
     void WriteLine(const std::string& line) override { text += line + "\r\n"; }
     void Close() override {}
     std::string text;
@@ -24,7 +24,8 @@ public:
 bool SurvivesParsing(const std::string& text) {
     for (std::size_t pos = 0; pos < text.size();) {
         tumblot::FoldedCharacter character = tumblot::FoldedCharacterAt(text, pos);
-        bool control = character.value < 0x20 || (character.value >= 0x7F && character.value < 0xA0);
+        bool control =
+            character.value < 0x20 || (character.value >= 0x7F && character.value < 0xA0);
         if (control || character.value > 0x10FFFF) return false;
         pos += character.length;
     }

@@ -10,7 +10,8 @@ namespace tumblot {
 // The numeric value of a text, read the forgiving way the window's fields are read:
 // blanks, tabs and line feeds are skipped wherever they stand, then the longest leading
 // number is taken (sign, digits with at most one ".", exponent E or D; &H hexadecimal and
-// &O octal whole numbers). A text that does not begin with a number gives 0.
+// &O octal whole numbers). A text that does not begin with a number gives 0. The result
+// is always finite: a number too large for a double gives the largest one of its sign.
 double TextToNumber(std::string_view text);
 
 // Rounds to the nearest whole number, a tie going to the even neighbour (2.5 -> 2,

@@ -10,15 +10,16 @@
 
 namespace {
 
-constexpr const char* kAuthorship = "© 2026 Tumblot 開発チーム";
+constexpr const char* kAuthorship = "© 2026 開発チーム";
 constexpr const char* kCopyingWarning =
     "警告: 本ソフトウェアの全部または一部を作者の許可なく複製・配布することは、"
     "著作権の侵害となる場合があります。";
 
-// The designed face first, then the Japanese faces found on Linux desktops.
+// The designed face first, then Japanese faces found on Linux desktops, the proportional
+// one first: the designed face is proportional and the labels are sized for it.
 QFont japaneseFont(int pointSize, bool bold) {
     QFont font;
-    font.setFamilies({"ＭＳ Ｐゴシック", "IPAGothic", "Noto Sans CJK JP"});
+    font.setFamilies({"ＭＳ Ｐゴシック", "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"});
     font.setPointSize(pointSize);
     font.setBold(bold);
     font.setItalic(true);
@@ -80,8 +81,7 @@ AboutForm::AboutForm(tumblot::Registry& registry, tumblot::ProcessStarter& proce
 
     // Only the buttons take the focus; the labels keep their designed places in the order.
     QWidget* tabOrder[] = {cmdOK, picIcon, cmdSysInfo, lblTitle, label1, version, label3, label2};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Esc rejects the dialog and Enter presses the default button: both close it, as OK does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

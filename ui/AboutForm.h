@@ -15,14 +15,14 @@
 class AboutForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     AboutForm(tumblot::Registry& registry, tumblot::ProcessStarter& processes,
               tumblot::DirectoryListing& listing, tumblot::Dialogs& dialogs, const QIcon& icon,
               QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QLine m_line;  // Line1, in pixels
 };

@@ -25,7 +25,7 @@ std::string fromQt(const QString& text) { return text.toStdString(); }
 // The mounted volumes by their root paths. Changing the current item, by the user or by
 // code, raises the change notification at once.
 class VolumeCombo final : public QComboBox, public tumblot::DriveList {
-public:
+  public:
     explicit VolumeCombo(QWidget* parent) : QComboBox(parent), m_roots(tumblot::MountedVolumes()) {
         for (const std::string& root : m_roots) addItem(toQt(root));
         const std::string working = fromQt(QDir::toNativeSeparators(QDir::currentPath()));
@@ -51,7 +51,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<std::string> m_roots;
     std::function<void()> m_onChange;
     QMetaObject::Connection m_notification;
@@ -61,7 +61,7 @@ private:
 // below it. A double-click opens a folder; a path change, by the user or by code, raises
 // the change notification at once.
 class FolderTree final : public QTreeWidget, public tumblot::DirectoryList {
-public:
+  public:
     explicit FolderTree(QWidget* parent) : QTreeWidget(parent) {
         setHeaderHidden(true);
         setRootIsDecorated(false);
@@ -89,7 +89,7 @@ public:
         return true;
     }
 
-private:
+  private:
     // A folder can be shown when it can be opened for listing: a missing path, a file,
     // a folder without permission or a drive without a medium cannot.
     static bool canList(const QString& folder) {
@@ -122,9 +122,8 @@ private:
         // Hidden folders stay out, as do links to folders and names that the line-based
         // output files could not hold.
         const QDir dir(folder);
-        const QStringList subfolders =
-            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                          QDir::Name | QDir::IgnoreCase);
+        const QStringList subfolders = dir.entryList(
+            QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
         for (const QString& name : subfolders) {
             if (name.contains('\n') || name.contains('\r')) continue;
             addFolderItem(current, dir.filePath(name), name, QStyle::SP_DirClosedIcon);
@@ -139,12 +138,12 @@ private:
 };
 
 class LineEditBox final : public tumblot::FolderTextBox {
-public:
+  public:
     explicit LineEditBox(QLineEdit* edit) : m_edit(edit) {}
     std::string Text() const override { return fromQt(m_edit->text()); }
     void SetText(const std::string& text) override { m_edit->setText(toQt(text)); }
 
-private:
+  private:
     QLineEdit* m_edit;
 };
 
@@ -153,7 +152,9 @@ private:
 struct FolderSelect::Controls {
     Controls(tumblot::MainWindow& window, tumblot::AppIdentity& app, VolumeCombo* drive,
              FolderTree* dir, QLineEdit* curFolder)
-        : drive(drive), dir(dir), curFolderBox(curFolder),
+        : drive(drive),
+          dir(dir),
+          curFolderBox(curFolder),
           handlers(window, app, *drive, *dir, curFolderBox) {}
 
     VolumeCombo* drive;
@@ -162,8 +163,7 @@ struct FolderSelect::Controls {
     tumblot::FolderSelectHandlers handlers;
 };
 
-FolderSelect::FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& app,
-                           QWidget* parent)
+FolderSelect::FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& app, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle("フォルダの選択");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

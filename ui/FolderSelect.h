@@ -13,12 +13,11 @@
 class FolderSelect : public QDialog {
     Q_OBJECT
 
-public:
-    FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& app,
-                 QWidget* parent = nullptr);
+  public:
+    FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& app, QWidget* parent = nullptr);
     ~FolderSelect() override;
 
-private:
+  private:
     struct Controls;
     std::unique_ptr<Controls> m_controls;
 };

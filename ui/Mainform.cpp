@@ -39,10 +39,12 @@ constexpr int kFontPoints = 9;
 QString toQt(const std::string& text) { return QString::fromStdString(text); }
 std::string fromQt(const QString& text) { return text.toStdString(); }
 
-// The Japanese UI fonts in order of preference; the first one installed is used.
+// The Japanese UI fonts in order of preference; the first one installed is used. The
+// proportional IPA face comes first: its narrower kana fit captions laid out for a
+// proportional UI font, where the fixed-width face clips "対象フォルダ名".
 QFont japaneseUiFont() {
     QFont font;
-    font.setFamilies({"IPAGothic", "Noto Sans CJK JP", "MS UI Gothic", "Meiryo UI",
+    font.setFamilies({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "MS UI Gothic", "Meiryo UI",
                       "Yu Gothic UI"});
     font.setPointSize(kFontPoints);
     return font;
@@ -87,8 +89,8 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int captionHeight = fontMetrics().height();
     painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRoundedRect(QRectF(rect().adjusted(0, captionHeight / 2, -1, -1)).translated(0.5, 0.5),
-                            2, 2);
+    painter.drawRoundedRect(
+        QRectF(rect().adjusted(0, captionHeight / 2, -1, -1)).translated(0.5, 0.5), 2, 2);
 
     const int captionIndent = captionHeight / 2;
     QRect caption(captionIndent, 0, fontMetrics().horizontalAdvance(title()) + 4, captionHeight);
@@ -235,12 +237,10 @@ void Mainform::setTabOrder() {
 
 void Mainform::connectHandlers() {
     connect(m_command1, &QPushButton::clicked, this, &Mainform::startSelection);
-    connect(m_command2, &QPushButton::clicked, this, [this] {
-        tumblot::BrowseTargetFolder(*this, [this] { openFolderChooser(); });
-    });
-    connect(m_command3, &QPushButton::clicked, this, [this] {
-        tumblot::BrowseDestinationFolder(*this, [this] { openFolderChooser(); });
-    });
+    connect(m_command2, &QPushButton::clicked, this,
+            [this] { tumblot::BrowseTargetFolder(*this, [this] { openFolderChooser(); }); });
+    connect(m_command3, &QPushButton::clicked, this,
+            [this] { tumblot::BrowseDestinationFolder(*this, [this] { openFolderChooser(); }); });
     // By the user or by SelectOption: the toggle runs for the button that became selected.
     connect(m_options, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) tumblot::UnitToggle(*this, id);

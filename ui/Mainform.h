@@ -30,14 +30,14 @@ class QToolButton;
 class FolderDropEdit : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     using QLineEdit::QLineEdit;
 
-signals:
+  signals:
     // The dropped items as local paths, in their order; "" for an item that is no local file.
     void pathsDropped(const QStringList& paths);
 
-protected:
+  protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -48,10 +48,10 @@ protected:
 class CaptionFrame : public QGroupBox {
     Q_OBJECT
 
-public:
+  public:
     using QGroupBox::QGroupBox;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -60,18 +60,18 @@ protected:
 class UpDownArrows : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit UpDownArrows(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void upPressed();
     void downPressed();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QToolButton* m_up;
     QToolButton* m_down;
 };
@@ -94,7 +94,7 @@ struct MainformServices {
 class Mainform : public QMainWindow, public tumblot::MainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit Mainform(const MainformServices& services, QWidget* parent = nullptr);
 
     std::string FolderNameText() const override;
@@ -117,10 +117,10 @@ public:
     void SetStartCaption(const std::string& caption) override;
     tumblot::MainWindowState& State() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void setTabOrder();
     void connectHandlers();

@@ -12,9 +12,9 @@ namespace {
 
 // File system types that expose the kernel rather than hold a user's files.
 constexpr std::array<std::string_view, 20> kKernelFileSystems = {
-    "autofs",  "binfmt_misc", "bpf",     "cgroup",    "cgroup2",  "configfs",   "debugfs",
-    "devpts",  "efivarfs",    "fusectl", "hugetlbfs", "mqueue",   "nsfs",       "proc",
-    "pstore",  "rpc_pipefs",  "securityfs", "selinuxfs", "sysfs", "tracefs"};
+    "autofs", "binfmt_misc", "bpf",        "cgroup",    "cgroup2", "configfs", "debugfs",
+    "devpts", "efivarfs",    "fusectl",    "hugetlbfs", "mqueue",  "nsfs",     "proc",
+    "pstore", "rpc_pipefs",  "securityfs", "selinuxfs", "sysfs",   "tracefs"};
 
 bool HoldsFiles(std::string_view type) {
     return std::find(kKernelFileSystems.begin(), kKernelFileSystems.end(), type) ==

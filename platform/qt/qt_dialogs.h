@@ -10,7 +10,7 @@ namespace tumblot {
 // The message box, the text-input box and the event pump on Qt. The boxes are modal and
 // parented to the given window, so they centre on it and block it while open.
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
     void setParentWidget(QWidget* parent) { m_parent = parent; }
@@ -21,7 +21,7 @@ public:
                         const std::string& defaultAnswer) override;
     void ProcessEvents() override;
 
-private:
+  private:
     QPointer<QWidget> m_parent;
 };
 

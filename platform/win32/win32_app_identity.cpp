@@ -1,8 +1,9 @@
 #include "platform/win32/win32_app_identity.h"
 
-#include <shlobj.h>
-
 #include "platform/win32/win32_api.h"
+
+// After <windows.h>, which it builds on.
+#include <shlobj.h>
 
 namespace tumblot {
 namespace {

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/output_methods.h"
+#include "engine/selection_run.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/memory_platform.h"
 #include "text/folder_prefix.h"
 
 #if TUMBLOT_HAVE_GUMBO
@@ -60,25 +64,26 @@ struct RelativeCase {
 const char* const kWindows = "\\";
 const char* const kPosix = "/";
 
+const RelativeCase kWorkedExamples[] = {
+    {"C:\\music", "C:\\music", "a.mp3", "C:\\music\\", "a.mp3"},
+    {"C:\\music", "C:\\", "rock\\b.mp3", "C:\\music\\rock\\", "music/rock/b.mp3"},
+    {"C:\\music", "c:\\MUSIC", "rock\\d.mp3", "C:\\music\\rock\\", "rock/d.mp3"},
+    {"C:\\music", "C:\\music\\lists", "a.mp3", "C:\\music\\", "../a.mp3"},
+    {"C:\\music", "C:\\music\\rock", "pop\\h.mp3", "C:\\music\\pop\\", "../pop/h.mp3"},
+    {"C:\\a", "C:\\a\\b\\c", "x\\y\\f.txt", "C:\\a\\x\\y\\", "../../x/y/f.txt"},
+    {"D:\\data", "D:\\out\\web", "img\\98\\c.jpg", "D:\\data\\img\\98\\",
+     "../../data/img/98/c.jpg"},
+    {"C:\\", "C:\\out", "f.mp3", "C:\\", "../f.mp3"},
+    // Folder texts with and without a final separator, or with a doubled one, give the
+    // same prefixes and the same links.
+    {"C:\\music", "C:\\out\\", "a.mp3", "C:\\music\\", "../music/a.mp3"},
+    {"C:\\\\music", "C:\\out", "a.mp3", "C:\\music\\", "../music/a.mp3"},
+    // The letter case of a link is that of the target folder text and the names.
+    {"C:\\Music", "c:\\music", "Rock\\E.MP3", "C:\\Music\\Rock\\", "Rock/E.MP3"},
+};
+
 TEST(WriteRelativeEntry, GivesTheDocumentedLinksForDriveLetterFolders) {
-    const RelativeCase cases[] = {
-        {"C:\\music", "C:\\music", "a.mp3", "C:\\music\\", "a.mp3"},
-        {"C:\\music", "C:\\", "rock\\b.mp3", "C:\\music\\rock\\", "music/rock/b.mp3"},
-        {"C:\\music", "c:\\MUSIC", "rock\\d.mp3", "C:\\music\\rock\\", "rock/d.mp3"},
-        {"C:\\music", "C:\\music\\lists", "a.mp3", "C:\\music\\", "../a.mp3"},
-        {"C:\\music", "C:\\music\\rock", "pop\\h.mp3", "C:\\music\\pop\\", "../pop/h.mp3"},
-        {"C:\\a", "C:\\a\\b\\c", "x\\y\\f.txt", "C:\\a\\x\\y\\", "../../x/y/f.txt"},
-        {"D:\\data", "D:\\out\\web", "img\\98\\c.jpg", "D:\\data\\img\\98\\",
-         "../../data/img/98/c.jpg"},
-        {"C:\\", "C:\\out", "f.mp3", "C:\\", "../f.mp3"},
-        // Folder texts with and without a final separator, or with a doubled one, give the
-        // same prefixes and the same links.
-        {"C:\\music", "C:\\out\\", "a.mp3", "C:\\music\\", "../music/a.mp3"},
-        {"C:\\\\music", "C:\\out", "a.mp3", "C:\\music\\", "../music/a.mp3"},
-        // The letter case of a link is that of the target folder text and the names.
-        {"C:\\Music", "c:\\music", "Rock\\E.MP3", "C:\\Music\\Rock\\", "Rock/E.MP3"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kWorkedExamples) {
         SCOPED_TRACE(std::string(c.targetFolder) + " -> " + c.destinationFolder);
         std::string name = FileNamePart(c.relativePath, kWindows);
         EXPECT_EQ(RelativeEntryLine(c.targetFolder, c.destinationFolder, c.relativePath, kWindows),
@@ -87,6 +92,59 @@ TEST(WriteRelativeEntry, GivesTheDocumentedLinksForDriveLetterFolders) {
             RelativeFolder(c.filesFolder, FolderWithSep(c.destinationFolder, kWindows), kWindows) +
                 name,
             c.linkTarget);
+    }
+}
+
+// A whole run on the in-memory file system.
+struct HtmlRun {
+    // The relative method over the one file of a worked example; the page's lines.
+    std::vector<std::string> RunRelative(const RelativeCase& c) {
+        std::string file = FolderWithSep(c.targetFolder, kWindows) + c.relativePath;
+        mp.fs.AddFile(file, 1);
+        mp.fs.AddFolder(FolderWithSep(c.destinationFolder, kWindows));
+        window.folderName = c.targetFolder;
+        window.toFolder = c.destinationFolder;
+        // The file's own name as the pattern, so the page is never a candidate itself.
+        window.ext = FileNamePart(c.relativePath, kWindows);
+        window.subValue = std::string(c.relativePath).find('\\') == std::string::npos ? 0 : 1;
+        window.counter = "1";
+        window.outIndex = kMethodHtmlRelative;
+        mp.dialogs.textAnswers = {"Index.html"};
+        RunSelection(window, mp.Services());
+        return mp.fs.Lines(FolderWithSep(c.destinationFolder, kWindows) + "Index.html");
+    }
+
+    MemoryPlatform mp;
+    FakeMainWindow window;
+};
+
+TEST(HtmlRun, EveryWorkedExampleLinksAsDocumented) {
+    for (const auto& c : kWorkedExamples) {
+        SCOPED_TRACE(std::string(c.targetFolder) + " -> " + c.destinationFolder);
+        HtmlRun run;
+        std::vector<std::string> lines = run.RunRelative(c);
+        ASSERT_EQ(lines.size(), 8u + 1u + 4u);
+        EXPECT_EQ(lines[8], EntryFor(c.linkTarget, FileNamePart(c.relativePath, kWindows)));
+    }
+}
+
+TEST(HtmlRun, ARunWithoutEntriesWritesTheHeaderThenTheFooter) {
+    const char* const counters[] = {"10", "0"};  // no candidate; the first file ends the run
+    for (const char* counter : counters) {
+        HtmlRun run;
+        if (std::string(counter) == "0") run.mp.fs.AddFile("C:\\music\\a.mp3", 1);
+        run.mp.fs.AddFolder("C:\\music");
+        run.mp.fs.AddFolder("D:\\out");
+        run.window.folderName = "C:\\music";
+        run.window.toFolder = "D:\\out";
+        run.window.counter = counter;
+        run.window.outIndex = kMethodHtmlAbsolute;
+        run.mp.dialogs.textAnswers = {"Index.html"};
+        RunSelection(run.window, run.mp.Services());
+        RecordingWriter expected;
+        WriteHtmlHeader(expected, "Index.html");
+        WriteHtmlFooter(expected);
+        EXPECT_EQ(run.mp.fs.Contents("D:\\out\\Index.html"), expected.Bytes()) << counter;
     }
 }
 

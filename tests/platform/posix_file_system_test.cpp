@@ -20,15 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#define EXPECT_PLATFORM_ERROR(statement, expectedOperation)             \
-    do {                                                                \
-        try {                                                           \
-            statement;                                                  \
-            ADD_FAILURE() << "no PlatformError from " #statement;       \
-        } catch (const PlatformError& error) {                          \
-            EXPECT_EQ(error.operation(), expectedOperation);            \
-            EXPECT_FALSE(error.reason().empty());                       \
-        }                                                               \
+#define EXPECT_PLATFORM_ERROR(statement, expectedOperation)       \
+    do {                                                          \
+        try {                                                     \
+            statement;                                            \
+            ADD_FAILURE() << "no PlatformError from " #statement; \
+        } catch (const PlatformError& error) {                    \
+            EXPECT_EQ(error.operation(), expectedOperation);      \
+            EXPECT_FALSE(error.reason().empty());                 \
+        }                                                         \
     } while (false)
 
 // Every name a listing returns, in listing order.
@@ -41,8 +41,7 @@ std::vector<std::string> ListAll(PosixFileSystem& files, const std::string& patt
     return names;
 }
 
-std::set<std::string> ListSet(PosixFileSystem& files, const std::string& pattern,
-                              int attributes) {
+std::set<std::string> ListSet(PosixFileSystem& files, const std::string& pattern, int attributes) {
     std::vector<std::string> names = ListAll(files, pattern, attributes);
     return {names.begin(), names.end()};
 }
@@ -57,7 +56,7 @@ int LeftoverTemporaries(const std::string& folder) {
 
 // A folder holding one entry of every kind the listing has to tell apart.
 class PosixListingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         temp.WriteFile("plain.txt", "plain");
         chmod(temp.WriteFile("ro.txt", "ro").c_str(), 0444);

@@ -170,13 +170,14 @@ TEST_F(Win32FileSystemTest, FailedCopyKeepsTheTargetAndLeavesNoTemporary) {
     }
     EXPECT_EQ(Win32TestFolder::Contents(target), "kept");
 
-    // A read-only target is not replaced; the read-only temporary goes too.
+    // A folder cannot be replaced by a file: the rename fails after the copy, and the
+    // temporary, read-only like its source, goes too.
     std::string source = folder.MakeFile("source.txt", "new", FILE_ATTRIBUTE_READONLY);
-    std::string locked = folder.MakeFile("locked.txt", "kept", FILE_ATTRIBUTE_READONLY);
-    EXPECT_THROW(fs.CopyFile(source, locked), PlatformError);
-    EXPECT_EQ(Win32TestFolder::Contents(locked), "kept");
+    std::string taken = folder.MakeFolder("taken.txt");
+    EXPECT_THROW(fs.CopyFile(source, taken), PlatformError);
+    EXPECT_EQ(fs.Attributes(taken), kAttrDirectory);
     EXPECT_EQ(Win32TestFolder::NamesIn(folder.path()),
-              (std::vector<std::string>{"locked.txt", "source.txt", "target.txt"}));
+              (std::vector<std::string>{"source.txt", "taken.txt", "target.txt"}));
 
     EXPECT_THROW(fs.CopyFile(source, folder.Prefix() + "no folder\\x.txt"), PlatformError);
 }

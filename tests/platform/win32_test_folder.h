@@ -65,6 +65,17 @@ class Win32TestFolder {
         return bytes;
     }
 
+    // The bytes of a file that another process writes and then renames into place, once
+    // it is there; "<missing>" when it has not come within half a minute.
+    static std::string AwaitContents(const std::string& path) {
+        for (int attempt = 0; attempt < 1500; ++attempt) {
+            if (GetFileAttributesW(win32::Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+                return Contents(path);
+            Sleep(20);
+        }
+        return "<missing>";
+    }
+
     // The names in a folder (FindFirstFileW, "." and ".." left out), sorted.
     static std::vector<std::string> NamesIn(const std::string& folder) {
         std::vector<std::string> names;

@@ -32,7 +32,7 @@ Registry::Value BinaryValue() { return {3, {0xde, 0xad}}; }
 // Keys below HKEY_LOCAL_MACHINE holding named values; it honours the reader's buffer
 // size the way the system does and records which keys were opened.
 class FakeRegistry : public Registry {
-public:
+  public:
     std::map<std::string, std::map<std::string, Value>> keys;
     std::vector<std::string> opened;
     int openKeys = 0;
@@ -58,7 +58,7 @@ public:
 
 // Tells a command line from a program path.
 class RecordingStarter : public FakeProcessStarter {
-public:
+  public:
     int commandLines = 0;
     void StartCommand(const std::string& commandLine, WindowMode mode) override {
         ++commandLines;
@@ -112,7 +112,8 @@ TEST(StartSysInfoTest, StartsTheNamedToolOrSaysItIsUnavailable) {
         std::vector<std::string> opened;
     };
     auto command = [](Registry::Value value) {
-        return [value](FakeRegistry& r) { r.keys[kSysInfoCommandKey][kSysInfoCommandValue] = value; };
+        return
+            [value](FakeRegistry& r) { r.keys[kSysInfoCommandKey][kSysInfoCommandValue] = value; };
     };
     auto location = [folder](FakeRegistry& r) {
         r.keys[kSysInfoFolderKey][kSysInfoFolderValue] = StringValue(folder);

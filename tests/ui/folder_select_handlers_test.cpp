@@ -16,7 +16,7 @@ namespace {
 // Drives C:, D: and E: (E: without a medium: its root cannot be shown). The drive text
 // reads like a drive list's: the letter in small case, a colon and a label.
 class FakeDriveList : public DriveList {
-public:
+  public:
     std::vector<std::string> roots{"C:\\", "D:\\", "E:\\"};
     std::vector<std::string> texts{"c: [system]", "d: [data]", "e:"};
     int current = 0;
@@ -39,9 +39,9 @@ public:
 
 // Shows the folders it knows, in their own case and without a trailing "\" (roots keep it).
 class FakeDirectoryList : public DirectoryList {
-public:
-    std::vector<std::string> folders{"C:\\",      "C:\\Tumblot", "C:\\Pics",
-                                     "D:\\",      "D:\\Data",    "D:\\Data\\Sub"};
+  public:
+    std::vector<std::string> folders{"C:\\", "C:\\Tumblot", "C:\\Pics",
+                                     "D:\\", "D:\\Data",    "D:\\Data\\Sub"};
     std::string path;
     std::vector<std::string> shown;  // every path it moved to, in order
     std::function<void()> onChange;
@@ -64,14 +64,14 @@ public:
 };
 
 class FakeTextBox : public FolderTextBox {
-public:
+  public:
     std::string text;
     std::string Text() const override { return text; }
     void SetText(const std::string& value) override { text = value; }
 };
 
 class FolderSelectHandlersTest : public ::testing::Test {
-protected:
+  protected:
     FolderSelectHandlersTest() {
         drives.onChange = [this] { handlers.DriveChanged(); };
         directories.onChange = [this] { handlers.DirectoryChanged(); };
@@ -176,10 +176,18 @@ TEST(VolumeIndexForPathTest, TheLongestLeadingRootWins) {
         int index;
     };
     const Case cases[] = {
-        {posix, "/", 0},          {posix, "/home/u/pics", 1}, {posix, "/home", 1},
-        {posix, "/homework", 0},  {posix, "/mnt/a/x", 2},     {posix, "/mnt/ab", 0},
-        {posix, "", -1},          {posix, "pics", -1},        {windows, "d:\\pics", 1},
-        {windows, "C:", 0},       {windows, "Q:\\x", -1},     {windows, "", -1},
+        {posix, "/", 0},
+        {posix, "/home/u/pics", 1},
+        {posix, "/home", 1},
+        {posix, "/homework", 0},
+        {posix, "/mnt/a/x", 2},
+        {posix, "/mnt/ab", 0},
+        {posix, "", -1},
+        {posix, "pics", -1},
+        {windows, "d:\\pics", 1},
+        {windows, "C:", 0},
+        {windows, "Q:\\x", -1},
+        {windows, "", -1},
         {windows, "\\\\srv\\share", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(VolumeIndexForPath(c.roots, c.path), c.index) << c.path;

@@ -31,9 +31,12 @@ QTreeWidgetItem* folderItem(QTreeWidget* tree, const QString& path) {
     return nullptr;
 }
 
+// A window system delivers a double click as a first click, then the double-click
+// event: QTest's double click alone does not open the item in a tree view.
 void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
     tree->scrollToItem(item);
     const QPoint centre = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
 }
 
@@ -42,7 +45,7 @@ void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
 class FolderSelectTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_temp;
     tumblot::test::FakeAppIdentity m_app;
     std::unique_ptr<tumblot::NativeServices> m_native;
@@ -66,7 +69,7 @@ private:
         QVERIFY(!poll.isActive());
     }
 
-private slots:
+  private slots:
     void init() {
         m_temp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temp->isValid());
@@ -76,10 +79,9 @@ private slots:
         m_app.applicationDirectory = tempPath("app").toStdString();
         m_app.dataDirectory = m_app.applicationDirectory;
         m_native = std::make_unique<tumblot::NativeServices>();
-        m_window = std::make_unique<Mainform>(
-            MainformServices{m_native->Listing(), m_native->Files(), m_native->Processes(),
-                             m_native->Random(), m_app, m_native->Paths(),
-                             m_native->SystemRegistry()});
+        m_window = std::make_unique<Mainform>(MainformServices{
+            m_native->Listing(), m_native->Files(), m_native->Processes(), m_native->Random(),
+            m_app, m_native->Paths(), m_native->SystemRegistry()});
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         box("TBXFolderName")->setText("/target/before");
@@ -97,8 +99,8 @@ private slots:
         QTest::addColumn<QByteArray>("other");
         QTest::newRow("target") << QByteArray("Command2") << QByteArray("TBXFolderName")
                                 << QByteArray("TBXToFolder");
-        QTest::newRow("destination") << QByteArray("Command3") << QByteArray("TBXToFolder")
-                                     << QByteArray("TBXFolderName");
+        QTest::newRow("destination")
+            << QByteArray("Command3") << QByteArray("TBXToFolder") << QByteArray("TBXFolderName");
     }
     void navigatingAndConfirmingWritesTheServedBox() {
         QFETCH(QByteArray, button);
@@ -176,7 +178,8 @@ private slots:
             if (QTreeWidgetItem* sub = folderItem(tree, tempPath("pics/Sub Folder")))
                 doubleClick(tree, sub);
             if (how == "Esc")
-                QTest::keyClick(&chooser, Qt::Key_Escape);
+                QTest::keyClick(chooser.focusWidget() ? chooser.focusWidget() : &chooser,
+                                Qt::Key_Escape);
             else if (how == "Cancel")
                 QTest::mouseClick(chooser.findChild<QPushButton*>("BTNCancel"), Qt::LeftButton);
             else

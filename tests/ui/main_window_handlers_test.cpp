@@ -15,7 +15,7 @@ namespace {
 
 // A form whose option buttons run the real unit toggle, as the Qt window does.
 class ToggleWindow : public FakeMainWindow {
-public:
+  public:
     ToggleWindow() {
         onOptionSelected = [this](int index) { UnitToggle(*this, index); };
     }
@@ -41,8 +41,8 @@ TEST(UnitToggle, CountIsRoundedTiesToEven) {
         std::int16_t fileLimit;
     };
     const std::vector<Case> cases = {
-        {"2.5", 2}, {"3.5", 4}, {"2.6", 3}, {"abc", 0}, {"", 0}, {"-7", -7},
-        {"32767", 32767}, {"-32768", -32768}, {"12abc", 12},
+        {"2.5", 2}, {"3.5", 4},       {"2.6", 3},         {"abc", 0},    {"", 0},
+        {"-7", -7}, {"32767", 32767}, {"-32768", -32768}, {"12abc", 12},
     };
     for (const Case& c : cases) {
         ToggleWindow window;
@@ -86,11 +86,11 @@ TEST(Spinner, StepsByUnit) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"Files", "10", true, "11"},   {"File", "", true, "1"},     {"MB", "63.8", true, "63.9"},
-        {"mb", "0.2", true, "0.3"},    {"File", "10.5", true, "11.5"},
-        {"Files", "1", false, "0"},    {"Files", "0", false, "0"},  {"Files", "0.5", false, "0"},
-        {"MB", "0.3", false, "0.2"},   {"MB", "0.1", false, "0"},   {"MB", "0.05", false, "0"},
-        {"mb", "1", false, "0.9"},     {"Files", "-5", false, "0"}, {"Files", "x", false, "0"},
+        {"Files", "10", true, "11"}, {"File", "", true, "1"},        {"MB", "63.8", true, "63.9"},
+        {"mb", "0.2", true, "0.3"},  {"File", "10.5", true, "11.5"}, {"Files", "1", false, "0"},
+        {"Files", "0", false, "0"},  {"Files", "0.5", false, "0"},   {"MB", "0.3", false, "0.2"},
+        {"MB", "0.1", false, "0"},   {"MB", "0.05", false, "0"},     {"mb", "1", false, "0.9"},
+        {"Files", "-5", false, "0"}, {"Files", "x", false, "0"},
     };
     for (const Case& c : cases) {
         FakeMainWindow window;
@@ -117,7 +117,7 @@ TEST(Spinner, RepeatedTenthsStayClean) {
 
 // Attributes by path; any other path is missing.
 class AttributeFiles : public FileOperations {
-public:
+  public:
     std::map<std::string, int> attributes;
 
     int Attributes(const std::string& path) override {
@@ -147,12 +147,9 @@ TEST(DropOnFolderBox, TakesFolderOrFileFolderOfFirstPath) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {{"C:\\pics"}, "C:\\pics"},
-        {{"C:\\pics\\a.jpg"}, "C:\\pics"},
-        {{"C:\\boot.ini"}, "C:\\"},
-        {{"C:\\"}, "C:\\"},
-        {{"C:\\pics\\sub"}, "C:\\pics\\sub"},
-        {{"C:\\pics\\a.jpg", "C:\\pics\\sub"}, "C:\\pics"},
+        {{"C:\\pics"}, "C:\\pics"},           {{"C:\\pics\\a.jpg"}, "C:\\pics"},
+        {{"C:\\boot.ini"}, "C:\\"},           {{"C:\\"}, "C:\\"},
+        {{"C:\\pics\\sub"}, "C:\\pics\\sub"}, {{"C:\\pics\\a.jpg", "C:\\pics\\sub"}, "C:\\pics"},
     };
     for (const Case& c : cases) {
         FakeMainWindow window;

@@ -37,22 +37,23 @@ const QString kIdle = "ランダムセレクト開始♪";
 
 // Keeps the settings file and the path list in a folder of the test's own.
 class TempAppIdentity : public tumblot::AppIdentity {
-public:
+  public:
     explicit TempAppIdentity(QString dir) : m_dir(std::move(dir)) {}
     std::string ApplicationDirectory() override { return m_dir.toStdString(); }
     std::string DataDirectory() override { return m_dir.toStdString(); }
     std::string ShortcutMakerPath() override { return (m_dir + "/lnkforge").toStdString(); }
 
-private:
+  private:
     QString m_dir;
 };
 
 // What a modal box showed when the answerer met it.
 struct SeenBox {
-    QString kind;  // "message" or "input"
+    QString kind;  // "message", "input" or the class of another dialog
     QString title;
     QString text;
     QString startCaption;  // the start button's caption while the box was up
+    int toorFrom = 0;      // the window's ToorFrom while the box was up
     bool yesIsDefault = false;
     bool hasIcon = false;
 };
@@ -60,10 +61,10 @@ struct SeenBox {
 // Answers the modal boxes of a test in order, polling for each one. A box beyond the
 // script is recorded and closed, so a wrong extra box fails the test instead of hanging it.
 class BoxAnswerer : public QObject {
-public:
+  public:
     using Answer = std::function<void(QWidget*)>;
 
-    BoxAnswerer(QWidget* window, QList<Answer> answers)
+    BoxAnswerer(Mainform* window, QList<Answer> answers)
         : m_window(window), m_answers(std::move(answers)) {
         connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
         m_timer.start(0);  // every loop pass, so it also runs in a run's single event pump
@@ -82,6 +83,11 @@ public:
             input->accept();
         };
     }
+    static Answer reject() {
+        return [](QWidget* box) {
+            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+        };
+    }
     static Answer clickButton(QMessageBox::StandardButton button) {
         return [button](QWidget* box) {
             auto* message = qobject_cast<QMessageBox*>(box);
@@ -89,7 +95,7 @@ public:
         };
     }
 
-private:
+  private:
     void poll() {
         if (onPoll) onPoll();
         QWidget* box = QApplication::activeModalWidget();
@@ -98,6 +104,8 @@ private:
         SeenBox shown;
         shown.title = box->windowTitle();
         shown.startCaption = m_window->findChild<QPushButton*>("Command1")->text();
+        shown.toorFrom = m_window->State().ToorFrom;
+        shown.kind = box->metaObject()->className();
         if (auto* message = qobject_cast<QMessageBox*>(box)) {
             shown.kind = "message";
             shown.text = message->text();
@@ -116,7 +124,7 @@ private:
         m_answers.takeFirst()(box);
     }
 
-    QWidget* m_window;
+    Mainform* m_window;
     QList<Answer> m_answers;
     QTimer m_timer;
     QPointer<QWidget> m_lastBox;
@@ -124,7 +132,7 @@ private:
 
 // Attributes by path for the drop tests, so a file in the root needs no real one.
 class AttributeFiles : public tumblot::FileOperations {
-public:
+  public:
     std::map<std::string, int> attributes;
 
     int Attributes(const std::string& path) override {
@@ -168,7 +176,7 @@ QStringList listLines(const QString& path) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<TempAppIdentity> m_app;
     std::unique_ptr<tumblot::NativeServices> m_native;
@@ -177,8 +185,9 @@ private:
     QString tempPath(const QString& name) const { return m_temp->filePath(name); }
 
     MainformServices services(tumblot::FileOperations& files) {
-        return {m_native->Listing(), files, m_native->Processes(), m_native->Random(), *m_app,
-                m_native->Paths(), m_native->SystemRegistry()};
+        return {m_native->Listing(),       files,  m_native->Processes(),
+                m_native->Random(),        *m_app, m_native->Paths(),
+                m_native->SystemRegistry()};
     }
     Mainform& window() { return *m_window; }
     template <typename T>
@@ -216,7 +225,7 @@ private:
         return sources;
     }
 
-private slots:
+  private slots:
     void init() {
         m_temp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temp->isValid());
@@ -235,7 +244,8 @@ private slots:
 
     void initialState() {
         QCOMPARE(window().windowTitle(), QString("Tumblot"));
-        QVERIFY(!window().windowIcon().isNull());
+        QCOMPARE(window().windowIcon().availableSizes(), QList<QSize>({{32, 32}, {16, 16}}));
+        QVERIFY(!window().windowIcon().pixmap(16).isNull());
         QCOMPARE(control<QLabel>("Label1")->text(), QString("対象フォルダ名"));
         QCOMPARE(control<QLabel>("Label2")->text(), QString("対象ファイル名"));
         QCOMPARE(control<QLabel>("Label4")->text(), QString("出力先フォルダ名"));
@@ -283,15 +293,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
         const std::pair<const char*, QRect> table[] = {
-            {"Label1", {0, 120, 1215, 255}},         {"TBXFolderName", {0, 360, 2295, 270}},
-            {"Command2", {1560, 600, 735, 255}},     {"Label2", {0, 960, 1335, 255}},
-            {"TBXExt", {1560, 960, 735, 270}},       {"Label4", {0, 1320, 1575, 255}},
-            {"TBXToFolder", {0, 1560, 2295, 270}},   {"Command3", {1560, 1800, 735, 255}},
-            {"Label5", {0, 2160, 855, 255}},         {"CMBOut", {840, 2160, 1455, 300}},
-            {"Frame1", {0, 2520, 2295, 1575}},       {"OPTOption0", {240, 240, 1935, 255}},
-            {"OPTOption1", {240, 600, 1935, 255}},   {"TBXCounter", {480, 840, 975, 270}},
-            {"UpDown1", {1440, 840, 240, 255}},      {"Label3", {1680, 960, 495, 255}},
-            {"CHKSub", {240, 1200, 1935, 255}},      {"Command1", {0, 4200, 2295, 375}},
+            {"Label1", {0, 120, 1215, 255}},       {"TBXFolderName", {0, 360, 2295, 270}},
+            {"Command2", {1560, 600, 735, 255}},   {"Label2", {0, 960, 1335, 255}},
+            {"TBXExt", {1560, 960, 735, 270}},     {"Label4", {0, 1320, 1575, 255}},
+            {"TBXToFolder", {0, 1560, 2295, 270}}, {"Command3", {1560, 1800, 735, 255}},
+            {"Label5", {0, 2160, 855, 255}},       {"CMBOut", {840, 2160, 1455, 300}},
+            {"Frame1", {0, 2520, 2295, 1575}},     {"OPTOption0", {240, 240, 1935, 255}},
+            {"OPTOption1", {240, 600, 1935, 255}}, {"TBXCounter", {480, 840, 975, 270}},
+            {"UpDown1", {1440, 840, 240, 255}},    {"Label3", {1680, 960, 495, 255}},
+            {"CHKSub", {240, 1200, 1935, 255}},    {"Command1", {0, 4200, 2295, 375}},
         };
         for (const auto& [name, rect] : table) QTest::newRow(name) << QString(name) << rect;
     }
@@ -304,6 +314,25 @@ private slots:
         QRect expected(px(twips.x(), dx), px(twips.y(), dy), px(twips.width(), dx),
                        px(twips.height(), dy));
         QCOMPARE(control<QWidget>(name.toUtf8().constData())->geometry(), expected);
+    }
+
+    // Every caption fits its control as laid out, with the fonts the window asks for.
+    void captionsFit() {
+        for (QLabel* label : window().findChildren<QLabel*>()) {
+            if (label->objectName().isEmpty()) continue;
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                         label->contentsRect().width(),
+                     qPrintable(label->objectName()));
+        }
+        for (QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QToolButton*>(button)) continue;  // the spinner's bare arrows
+            int needed = qobject_cast<QPushButton*>(button)
+                             ? button->fontMetrics().horizontalAdvance(button->text()) + 4
+                             : button->sizeHint().width();
+            QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
+        }
+        auto* frame = control<QGroupBox>("Frame1");
+        QVERIFY(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width());
     }
 
     void tabOrderStartsAtPatternAndFollowsTable() {
@@ -364,17 +393,50 @@ private slots:
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QString>("arrow");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("count up") << "Files" << "10" << "up" << "11";
-        QTest::newRow("empty up") << "Files" << "" << "up" << "1";
-        QTest::newRow("MB up") << "MB" << "63.8" << "up" << "63.9";
-        QTest::newRow("fraction kept") << "File" << "10.5" << "up" << "11.5";
-        QTest::newRow("count down to 0") << "Files" << "1" << "down" << "0";
-        QTest::newRow("count stays 0") << "Files" << "0" << "down" << "0";
-        QTest::newRow("half down") << "Files" << "0.5" << "down" << "0";
-        QTest::newRow("MB tenths") << "MB" << "0.3" << "down" << "0.2";
-        QTest::newRow("MB to 0") << "MB" << "0.1" << "down" << "0";
-        QTest::newRow("MB below 0") << "MB" << "0.05" << "down" << "0";
-        QTest::newRow("small mb") << "mb" << "1" << "down" << "0.9";
+        QTest::newRow("count up") << "Files"
+                                  << "10"
+                                  << "up"
+                                  << "11";
+        QTest::newRow("empty up") << "Files"
+                                  << ""
+                                  << "up"
+                                  << "1";
+        QTest::newRow("MB up") << "MB"
+                               << "63.8"
+                               << "up"
+                               << "63.9";
+        QTest::newRow("fraction kept") << "File"
+                                       << "10.5"
+                                       << "up"
+                                       << "11.5";
+        QTest::newRow("count down to 0") << "Files"
+                                         << "1"
+                                         << "down"
+                                         << "0";
+        QTest::newRow("count stays 0") << "Files"
+                                       << "0"
+                                       << "down"
+                                       << "0";
+        QTest::newRow("half down") << "Files"
+                                   << "0.5"
+                                   << "down"
+                                   << "0";
+        QTest::newRow("MB tenths") << "MB"
+                                   << "0.3"
+                                   << "down"
+                                   << "0.2";
+        QTest::newRow("MB to 0") << "MB"
+                                 << "0.1"
+                                 << "down"
+                                 << "0";
+        QTest::newRow("MB below 0") << "MB"
+                                    << "0.05"
+                                    << "down"
+                                    << "0";
+        QTest::newRow("small mb") << "mb"
+                                  << "1"
+                                  << "down"
+                                  << "0.9";
     }
     void spinnerArrows() {
         QFETCH(QString, caption);
@@ -403,8 +465,7 @@ private slots:
         QTest::newRow("file") << QStringList{"/data/pics/a.jpg"} << "/data/pics";
         QTest::newRow("file in root") << QStringList{"/a.txt"} << "/";
         QTest::newRow("root folder") << QStringList{"/"} << "/";
-        QTest::newRow("several items") << QStringList{"/data/pics/a.jpg", "/data"}
-                                       << "/data/pics";
+        QTest::newRow("several items") << QStringList{"/data/pics/a.jpg", "/data"} << "/data/pics";
         QTest::newRow("gone since the drag") << QStringList{"/data/gone.txt"} << "unchanged";
     }
     void drops() {
@@ -428,8 +489,7 @@ private slots:
                                   Qt::NoModifier);
             QApplication::sendEvent(box, &enter);
             QVERIFY(enter.isAccepted());
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
-                            Qt::NoModifier);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(box, &drop);
             QCOMPARE(box->text(), expected);
             QCOMPARE(drop.dropAction(), Qt::CopyAction);
@@ -443,19 +503,35 @@ private slots:
         box->setText("keep");
         QMimeData data;
         data.setText("/some/path");
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
         QVERIFY(!enter.isAccepted());
         dropOn(box, &data);
         QCOMPARE(box->text(), QString("keep"));
     }
 
+    void browseButtonsAndMenuOpenTheirDialogs() {
+        BoxAnswerer answerer(&window(),
+                             {BoxAnswerer::reject(), BoxAnswerer::reject(), BoxAnswerer::reject()});
+        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        window().menuBar()->actions().first()->trigger();
+
+        QCOMPARE(answerer.unexpected, 0);
+        QCOMPARE(answerer.seen.size(), 3);
+        QCOMPARE(answerer.seen[0].kind, QString("FolderSelect"));
+        QCOMPARE(answerer.seen[0].toorFrom, -1);
+        QCOMPARE(answerer.seen[1].kind, QString("FolderSelect"));
+        QCOMPARE(answerer.seen[1].toorFrom, 0);
+        QCOMPARE(answerer.seen[2].kind, QString("AboutForm"));
+        QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString());  // cancelled
+    }
+
     void wholeRunWithNameAndOverwriteAnswered() {
         QStringList sources = prepareListRun(3);
         writeFile(tempPath("dest/List.txt"), "old contents\r\n");
-        BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput(),
-                                         BoxAnswerer::clickButton(QMessageBox::Yes)});
+        BoxAnswerer answerer(
+            &window(), {BoxAnswerer::acceptInput(), BoxAnswerer::clickButton(QMessageBox::Yes)});
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
         QCOMPARE(answerer.unexpected, 0);
@@ -496,7 +572,8 @@ private slots:
         BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput()});
         int clicksDuringRun = 0;
         answerer.onPoll = [&] {
-            if (clicksDuringRun == 0 && window().StartCaption().find("%完了") != std::string::npos) {
+            if (clicksDuringRun == 0 &&
+                window().StartCaption().find("%完了") != std::string::npos) {
                 ++clicksDuringRun;
                 control<QPushButton>("Command1")->click();
             }
@@ -538,8 +615,7 @@ private slots:
         BoxAnswerer answerer(&window(), {BoxAnswerer::clickButton(QMessageBox::Ok),
                                          BoxAnswerer::clickButton(QMessageBox::No),
                                          [](QWidget* box) {
-                                             if (auto* d = qobject_cast<QDialog*>(box))
-                                                 d->reject();
+                                             if (auto* d = qobject_cast<QDialog*>(box)) d->reject();
                                          },
                                          BoxAnswerer::acceptInput("typed")});
         auto ok = dialogs.ShowMessage("<b>plain</b>", "", tumblot::MessageButtons::Ok);

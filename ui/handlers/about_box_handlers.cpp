@@ -28,8 +28,7 @@ std::uint32_t NumberValue(const Registry::Value& value) {
 // Starts the tool, answering false when the registry names none that can be found.
 bool StartNamedTool(Registry& registry, ProcessStarter& processes, DirectoryListing& listing) {
     std::string tool;
-    if (GetKeyValue(registry, kHkeyLocalMachine, kSysInfoCommandKey, kSysInfoCommandValue,
-                    tool)) {
+    if (GetKeyValue(registry, kHkeyLocalMachine, kSysInfoCommandKey, kSysInfoCommandValue, tool)) {
         // A value of another type leaves no command to start.
         if (tool.empty()) return false;
         processes.StartCommand(tool, WindowMode::Normal);

@@ -8,7 +8,7 @@ namespace tumblot {
 // drive change handler; the notification is raised whenever the current drive changes,
 // by the user or by SetDriveFromPath, and the handler runs before the setter returns.
 class DriveList {
-public:
+  public:
     virtual ~DriveList() = default;
     // The current drive: a text beginning with the drive letter and a colon ("C:" and
     // whatever label follows), or on POSIX the volume's root path ("/", "/mnt/usb").
@@ -23,7 +23,7 @@ public:
 // subfolders. Its change notification is raised whenever the current path changes, by
 // the user opening a folder or by SetPath, and the handler runs before the setter returns.
 class DirectoryList {
-public:
+  public:
     virtual ~DirectoryList() = default;
     // The current folder in the list's own form.
     virtual std::string CurrentPath() const = 0;
@@ -33,7 +33,7 @@ public:
 
 // A single-line text box the user may type into (the chooser's CurFolder).
 class FolderTextBox {
-public:
+  public:
     virtual ~FolderTextBox() = default;
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;

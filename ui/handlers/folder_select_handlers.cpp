@@ -14,7 +14,8 @@ bool BeginsWithDriveLetter(const std::string& text) {
 bool RootLeads(const std::string& root, const std::string& path) {
     if (root.empty() || path.empty()) return false;
     if (BeginsWithDriveLetter(root))
-        return BeginsWithDriveLetter(path) && EqualsIgnoreCase(root.substr(0, 2), path.substr(0, 2));
+        return BeginsWithDriveLetter(path) &&
+               EqualsIgnoreCase(root.substr(0, 2), path.substr(0, 2));
     if (!path.starts_with(root)) return false;
     return path.size() == root.size() || root.ends_with('/') || path[root.size()] == '/';
 }
@@ -35,9 +36,8 @@ int VolumeIndexForPath(const std::vector<std::string>& roots, const std::string&
     return best;
 }
 
-FolderSelectHandlers::FolderSelectHandlers(MainWindow& window, AppIdentity& app,
-                                           DriveList& drives, DirectoryList& directories,
-                                           FolderTextBox& curFolder)
+FolderSelectHandlers::FolderSelectHandlers(MainWindow& window, AppIdentity& app, DriveList& drives,
+                                           DirectoryList& directories, FolderTextBox& curFolder)
     : m_window(window),
       m_app(app),
       m_drives(drives),

@@ -24,7 +24,7 @@ int VolumeIndexForPath(const std::vector<std::string>& roots, const std::string&
 // to DriveChanged and DirectoryChanged, runs Open when it opens and Confirm on its OK
 // button, then closes itself; cancelling only closes it.
 class FolderSelectHandlers {
-public:
+  public:
     FolderSelectHandlers(MainWindow& window, AppIdentity& app, DriveList& drives,
                          DirectoryList& directories, FolderTextBox& curFolder);
 
@@ -39,7 +39,7 @@ public:
     // Writes CurFolder, as typed or chosen and unchecked, into the served box.
     void Confirm();
 
-private:
+  private:
     bool ServesDestination() { return m_window.State().ToorFrom != 0; }
     // Each step is tried whatever became of the others; a failure among them is ignored.
     void FallBackToApplicationDirectory();

@@ -69,8 +69,7 @@ void DropOnFolderBox(MainWindow& window, FolderBox box, const std::vector<std::s
     } catch (const PlatformError&) {
         return;  // gone since the drag started: nothing to take
     }
-    SetBoxText(window, box,
-               (attributes & kAttrDirectory) ? first : pathStyle.FolderOfFile(first));
+    SetBoxText(window, box, (attributes & kAttrDirectory) ? first : pathStyle.FolderOfFile(first));
 }
 
 void BrowseTargetFolder(MainWindow& window, const std::function<void()>& openChooser) {

@@ -1,0 +1,143 @@
+#include "engine/output_methods.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/captions.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/memory_platform.h"
+
+namespace tumblot::test {
+namespace {
+
+class OutputMethodsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mp.fs.AddFolder("D:\\lists");
+        mp.fs.AddFile("D:\\lists\\Mine.txt", std::string("old\r\n"));
+        mp.fs.AddFile("D:\\lists\\Other.txt", std::string("old\r\n"));
+        window.folderName = "C:\\music";
+        window.toFolder = "D:\\lists";
+        window.startCaption = kBusyCaption;
+    }
+
+    std::vector<std::string> Inputs() const {
+        std::vector<std::string> defaults;
+        for (const auto& shown : mp.dialogs.shown)
+            if (shown.kind == "input") defaults.push_back(shown.defaultAnswer);
+        return defaults;
+    }
+
+    MemoryPlatform mp;
+    Platform services = mp.Services();
+    FakeMainWindow window;
+    OutputMethods output{window, services};
+};
+
+TEST_F(OutputMethodsTest, CancelKeepsTheRememberedNameAndShowsTheNoticeAfterTheIdleCaption) {
+    std::vector<std::string> events;
+    window.onStartCaption = [&](const std::string& c) { events.push_back("caption " + c); };
+    std::string remembered = "List.txt";
+    EXPECT_EQ(output.AskOutputName(remembered), std::nullopt);
+    EXPECT_EQ(remembered, "List.txt");
+    ASSERT_EQ(mp.dialogs.shown.size(), 2u);
+    EXPECT_EQ(mp.dialogs.shown[0].text, "出力ファイル名:");
+    EXPECT_EQ(mp.dialogs.shown[0].title, "出力ファイル名を入力してください。");
+    EXPECT_EQ(mp.dialogs.shown[0].defaultAnswer, "List.txt");
+    EXPECT_EQ(mp.dialogs.shown[1].text, "出力はキャンセルされました｡");
+    EXPECT_EQ(mp.dialogs.shown[1].title, "情報");
+    EXPECT_EQ(events, std::vector<std::string>{std::string("caption ") + kIdleCaption});
+}
+
+TEST_F(OutputMethodsTest, ExistingNameAnsweredNoThenCancelKeepsTheLastTypedName) {
+    mp.dialogs.textAnswers = {"Mine.txt", "Other.txt"};
+    mp.dialogs.messageAnswers = {MessageAnswer::No, MessageAnswer::Cancel};
+    EXPECT_FALSE(output.PrepareOutput(kMethodList));
+    EXPECT_EQ(window.State().ListName, "Other.txt");
+    EXPECT_EQ(Inputs(), (std::vector<std::string>{"List.txt", "Mine.txt"}));
+    auto messages = mp.dialogs.Messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].text, "ファイルを上書きしてよろしいですか？");
+    EXPECT_EQ(messages[0].title, "Mine.txtは既に存在します。");
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(messages[1].title, "Other.txtは既に存在します。");
+    EXPECT_EQ(messages[2].text, "出力はキャンセルされました｡");
+    EXPECT_EQ(window.startCaption, kIdleCaption);
+    EXPECT_EQ(mp.fs.Contents("D:\\lists\\Other.txt"), "old\r\n");
+    EXPECT_EQ(mp.fs.CallCount(Operation::Create), 0);
+
+    // The next run offers the name typed last.
+    mp.dialogs.shown.clear();
+    output.PrepareOutput(kMethodList);
+    EXPECT_EQ(Inputs().front(), "Other.txt");
+}
+
+TEST_F(OutputMethodsTest, YesReplacesTheExistingFile) {
+    mp.dialogs.textAnswers = {"mine.TXT"};
+    mp.dialogs.messageAnswers = {MessageAnswer::Yes};
+    window.subValue = 1;
+    ASSERT_TRUE(output.PrepareOutput(kMethodList));
+    output.EmitFile(kMethodList, "live\\a.mp3", "a.mp3");
+    output.FinishOutput(kMethodList);
+    EXPECT_EQ(mp.fs.Lines("D:\\lists\\Mine.txt"),
+              std::vector<std::string>{"C:\\music\\live\\a.mp3"});
+    EXPECT_EQ(window.State().ListName, "mine.TXT");
+}
+
+TEST_F(OutputMethodsTest, ShortcutMethodHandsThePathListAndDestinationPrefixToTheMaker) {
+    ASSERT_TRUE(output.PrepareOutput(kMethodShortcut));
+    EXPECT_TRUE(mp.dialogs.shown.empty());
+    output.EmitFile(kMethodShortcut, "a.mp3", "a.mp3");
+    output.FinishOutput(kMethodShortcut);
+    EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp"), std::vector<std::string>{"C:\\music\\a.mp3"});
+    ASSERT_EQ(mp.processes.started.size(), 1u);
+    EXPECT_EQ(mp.processes.started[0].program, "C:\\Tumblot\\lnkforge.exe");
+    EXPECT_EQ(mp.processes.started[0].arguments,
+              (std::vector<std::string>{"C:\\Tumblot\\Output.tmp", "D:\\lists\\"}));
+    EXPECT_EQ(mp.processes.started[0].mode, WindowMode::Hidden);
+}
+
+TEST_F(OutputMethodsTest, HtmlPageGetsHeaderEntriesAndFooterUnderTheTypedName) {
+    mp.dialogs.textAnswers = {"sub\\Page.html"};
+    mp.fs.AddFolder("D:\\lists\\sub");
+    ASSERT_TRUE(output.PrepareOutput(kMethodHtmlAbsolute));
+    EXPECT_EQ(window.State().HtmlName, "sub\\Page.html");
+    EXPECT_EQ(mp.fs.Lines("D:\\lists\\sub\\Page.html").size(), 8u);
+    output.EmitFile(kMethodHtmlAbsolute, "a.mp3", "a.mp3");
+    output.EmitFile(kMethodHtmlRelative, "b.mp3", "b.mp3");
+    output.FinishOutput(kMethodHtmlAbsolute);
+    std::vector<std::string> lines = mp.fs.Lines("D:\\lists\\sub\\Page.html");
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_NE(lines[8].find("a.mp3"), std::string::npos);
+    EXPECT_NE(lines[9].find("b.mp3"), std::string::npos);
+}
+
+TEST_F(OutputMethodsTest, CopyFlattensTheTreeInTreeModeOnly) {
+    mp.fs.AddFile("C:\\music\\live\\a.mp3", std::string("live a"));
+    mp.fs.AddFile("C:\\music\\b.mp3", std::string("b"));
+    window.subValue = 1;
+    output.EmitFile(kMethodCopy, "live\\a.mp3", "a.mp3");
+    window.subValue = 0;
+    output.EmitFile(kMethodCopy, "b.mp3", "b.mp3");
+    EXPECT_EQ(mp.fs.Contents("D:\\lists\\a.mp3"), "live a");
+    EXPECT_EQ(mp.fs.Contents("D:\\lists\\b.mp3"), "b");
+    EXPECT_FALSE(mp.fs.Exists("D:\\lists\\live"));
+    output.FinishOutput(kMethodCopy);
+    EXPECT_TRUE(mp.processes.started.empty());
+}
+
+TEST_F(OutputMethodsTest, OtherIndicesDoNothing) {
+    for (int method : {-1, 5}) {
+        EXPECT_TRUE(output.PrepareOutput(method));
+        output.EmitFile(method, "a.mp3", "a.mp3");
+        output.FinishOutput(method);
+    }
+    EXPECT_TRUE(mp.dialogs.shown.empty());
+    EXPECT_EQ(mp.fs.CallCount(Operation::Create), 0);
+    EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 0);
+}
+
+}  // namespace
+}  // namespace tumblot::test

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/captions.h"
+#include "engine/output_methods.h"
+#include "engine/selection_run.h"
+#include "platform/error_message.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_process_starter.h"
+#include "tests/support/fake_app_identity.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/temp_folder.h"
+
+namespace tumblot::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> SplitCrLfLines(const std::string& contents) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find("\r\n", start);
+        if (end == std::string::npos) end = contents.size();
+        lines.push_back(contents.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::set<std::string> AsSet(const std::vector<std::string>& items) {
+    return {items.begin(), items.end()};
+}
+
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A target tree with the entries the POSIX layer treats specially: a dot-file (hidden,
+// counted), a dot-folder (hidden, not entered), a link to a folder (not entered) and a
+// link to a file (a candidate).
+class SelectionRunNativeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        target = temp.MakeFolder("music");
+        destination = temp.MakeFolder("out");
+        app.dataDirectory = temp.MakeFolder("app");
+        app.shortcutMakerPath = TUMBLOT_LNKFORGE_PATH;
+        temp.WriteFile("music/a.mp3", "a");
+        temp.WriteFile("music/.hidden.mp3", "hidden");
+        temp.WriteFile("music/live/b.mp3", "live b");
+        temp.WriteFile("music/.dotdir/c.mp3", "c");
+        fs::create_directory_symlink(temp.PathOf("music/live"), temp.PathOf("music/linkdir"));
+        fs::create_symlink(temp.PathOf("music/a.mp3"), temp.PathOf("music/alias.mp3"));
+
+        window.folderName = target;
+        window.toFolder = destination;
+        window.subValue = 1;
+        window.counter = "100";
+        dialogs.textAnswers = {"List.txt"};
+    }
+
+    void Run() {
+        RunSelection(window, Platform{files, files, processes, random, dialogs, app, paths});
+    }
+
+    std::vector<std::string> ErrorBoxes() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : dialogs.Messages())
+            if (shown.title == kErrorTitle) texts.push_back(shown.text);
+        return texts;
+    }
+
+    // The shortcut maker runs on its own: wait until its links are all there.
+    static bool WaitForEntries(const std::string& folder, std::size_t count) {
+        for (int i = 0; i < 200; ++i) {
+            if (NamesIn(folder).size() >= count) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+
+    TempFolder temp;
+    std::string target;
+    std::string destination;
+    PosixFileSystem files;
+    PosixProcessStarter processes;
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    FakeAppIdentity app;
+    PosixPathStyle paths;
+    FakeMainWindow window;
+};
+
+TEST_F(SelectionRunNativeTest, ListMethodTakesDotFilesAndFileLinksButEntersNoDotOrLinkedFolder) {
+    window.outIndex = kMethodList;
+    Run();
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(AsSet(SplitCrLfLines(ReadWholeFile(destination + "/List.txt"))),
+              (std::set<std::string>{target + "/a.mp3", target + "/.hidden.mp3",
+                                     target + "/live/b.mp3", target + "/alias.mp3"}));
+    EXPECT_EQ(window.startCaption, kIdleCaption);
+}
+
+TEST_F(SelectionRunNativeTest, FlatListTakesTheFolderItselfOnly) {
+    window.outIndex = kMethodList;
+    window.subValue = 0;
+    window.ext = "*.MP3";
+    window.folderName = target + "/";
+    Run();
+    EXPECT_EQ(
+        AsSet(SplitCrLfLines(ReadWholeFile(destination + "/List.txt"))),
+        (std::set<std::string>{target + "/a.mp3", target + "/.hidden.mp3", target + "/alias.mp3"}));
+}
+
+TEST_F(SelectionRunNativeTest, RelativePathsRemoveOnlyTheLeadingTargetPrefix) {
+    // The target prefix stands a second time inside this file's path.
+    std::string inner = "x" + target + "/deep.mp3";
+    temp.WriteFile("music/" + inner, "deep");
+    window.outIndex = kMethodCopy;
+    Run();
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(ReadWholeFile(destination + "/deep.mp3"), "deep");
+
+    window.outIndex = kMethodList;
+    Run();
+    std::vector<std::string> lines = SplitCrLfLines(ReadWholeFile(destination + "/List.txt"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), target + "/" + inner), lines.end());
+}
+
+TEST_F(SelectionRunNativeTest, CopyFlattensTheTreeAndKeepsNamesAlreadyThere) {
+    temp.WriteFile("out/a.mp3", "mine");
+    window.outIndex = kMethodCopy;
+    Run();
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(NamesIn(destination),
+              (std::set<std::string>{"a.mp3", ".hidden.mp3", "b.mp3", "alias.mp3"}));
+    EXPECT_EQ(ReadWholeFile(destination + "/a.mp3"), "mine");
+    EXPECT_EQ(ReadWholeFile(destination + "/b.mp3"), "live b");
+    EXPECT_EQ(ReadWholeFile(destination + "/alias.mp3"), "a");
+}
+
+TEST_F(SelectionRunNativeTest, ShortcutMethodMakesRealLinksThroughTheShortcutMaker) {
+    window.outIndex = kMethodShortcut;
+    window.toFolder = destination;  // no trailing separator: the maker still gets one
+    Run();
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(SplitCrLfLines(ReadWholeFile(app.dataDirectory + "/Output.tmp")).size(), 4u);
+    ASSERT_TRUE(WaitForEntries(destination, 4));
+    std::set<std::string> names = NamesIn(destination);
+    EXPECT_EQ(names, (std::set<std::string>{"a.mp3", ".hidden.mp3", "b.mp3", "alias.mp3"}));
+    for (const std::string& name : names) {
+        fs::path link = fs::path(destination) / name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        EXPECT_TRUE(fs::exists(link)) << name;  // the link resolves
+    }
+    EXPECT_EQ(ReadWholeFile(destination + "/b.mp3"), "live b");
+}
+
+TEST_F(SelectionRunNativeTest, MissingShortcutMakerGivesTheErrorBoxAfterThePathList) {
+    window.outIndex = kMethodShortcut;
+    app.shortcutMakerPath = temp.PathOf("app/lnkforge");
+    Run();
+    std::vector<std::string> errors = ErrorBoxes();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("プログラムを起動できませんでした。", 0), 0u);
+    EXPECT_NE(errors[0].find(app.shortcutMakerPath), std::string::npos);
+    EXPECT_EQ(SplitCrLfLines(ReadWholeFile(app.dataDirectory + "/Output.tmp")).size(), 4u);
+    EXPECT_EQ(window.startCaption, kIdleCaption);
+}
+
+TEST_F(SelectionRunNativeTest, UnwritableDestinationGivesTheErrorBox) {
+    window.outIndex = kMethodList;
+    window.toFolder = temp.PathOf("missing/folder");
+    Run();
+    std::vector<std::string> errors = ErrorBoxes();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("ファイルを作成できませんでした。", 0), 0u);
+    EXPECT_EQ(window.startCaption, kIdleCaption);
+}
+
+TEST_F(SelectionRunNativeTest, RelativeHtmlLinksResolveFromThePageFolderToTheDrawnFiles) {
+    window.outIndex = kMethodHtmlRelative;
+    window.toFolder = temp.MakeFolder("out/pages");
+    dialogs.textAnswers = {"Index.html"};
+    Run();
+    EXPECT_TRUE(ErrorBoxes().empty());
+    std::string page = ReadWholeFile(window.toFolder + "/Index.html");
+    std::regex href("href=\"([^\"]*)\"");
+    std::set<std::string> resolved;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), href);
+         it != std::sregex_iterator(); ++it) {
+        fs::path file = fs::path(window.toFolder) / (*it)[1].str();
+        ASSERT_TRUE(fs::exists(file)) << (*it)[1].str();
+        resolved.insert(fs::weakly_canonical(file).string());
+    }
+    std::set<std::string> expected;
+    for (const char* name : {"a.mp3", ".hidden.mp3", "live/b.mp3", "alias.mp3"})
+        expected.insert(fs::weakly_canonical(fs::path(target) / name).string());
+    EXPECT_EQ(resolved, expected);
+}
+
+}  // namespace
+}  // namespace tumblot::test

@@ -1,0 +1,84 @@
+#include "platform/win32/win32_process_starter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/platform_error.h"
+#include "platform/win32/win32_app_identity.h"
+#include "tests/platform/win32_test_folder.h"
+
+namespace tumblot::test {
+namespace {
+
+TEST(Win32QuoteArgumentTest, QuotesOnlyWhatTheRuntimeWouldSplit) {
+    struct Case {
+        std::string argument;
+        std::string quoted;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\Tumblot\\Output.tmp", "C:\\Tumblot\\Output.tmp"},
+        {"D:\\lists\\", "D:\\lists\\"},
+        {"", "\"\""},
+        {"D:\\my lists\\", "\"D:\\my lists\\\\\""},
+        {"a \"b\"", "\"a \\\"b\\\"\""},
+        {"x\\\\\"y z", "\"x\\\\\\\\\\\"y z\""},
+        {"tab\there", "\"tab\there\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuoteArgument(c.argument), c.quoted) << c.argument;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+class Win32ProcessStarterTest : public ::testing::Test {
+  protected:
+    std::string Probe() {
+        return Win32AppIdentity().ApplicationDirectory() + "\\win32_args_probe.exe";
+    }
+
+    Win32TestFolder folder;
+    Win32ProcessStarter starter;
+};
+
+TEST_F(Win32ProcessStarterTest, ArgumentsArriveWhole) {
+    std::string report = folder.Prefix() + "report.txt";
+    const std::vector<std::string> arguments = {"C:\\Program Files\\Tumblot\\Output.tmp",
+                                                "D:\\my lists\\",
+                                                "D:\\lists\\",
+                                                "",
+                                                "say \"cheese\"",
+                                                "写真 フォルダ\\",
+                                                "사진"};
+    std::vector<std::string> sent = {report};
+    sent.insert(sent.end(), arguments.begin(), arguments.end());
+    starter.Start(Probe(), sent, WindowMode::Hidden);
+
+    std::string expected;
+    for (const std::string& argument : arguments) expected += argument + "\n";
+    EXPECT_EQ(Win32TestFolder::AwaitContents(report), expected);
+}
+
+TEST_F(Win32ProcessStarterTest, StartCommandPassesTheCommandLineUnchanged) {
+    std::string report = folder.Prefix() + "report.txt";
+    starter.StartCommand(Quoted(Probe()) + " " + Quoted(report) + " /category  \"a b\"",
+                         WindowMode::Normal);
+    EXPECT_EQ(Win32TestFolder::AwaitContents(report), "/category\na b\n");
+}
+
+TEST_F(Win32ProcessStarterTest, AMissingProgramThrows) {
+    std::string missing = folder.Prefix() + "lnkforge.exe";
+    try {
+        starter.Start(missing, {"x"}, WindowMode::Hidden);
+        FAIL() << "a missing program started";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.operation(), Operation::Start);
+        EXPECT_EQ(error.path(), missing);
+    }
+    EXPECT_THROW(starter.StartCommand(Quoted(missing) + " /x", WindowMode::Normal), PlatformError);
+}
+
+}  // namespace
+}  // namespace tumblot::test
