@@ -192,17 +192,17 @@ FolderSelect::FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& ap
     setTabOrder(cancel, curFolder);
 
     m_controls = std::make_unique<Controls>(window, app, drive, dir, curFolder);
-    tumblot::FolderSelectHandlers& handlers = m_controls->handlers;
-    drive->setOnChange([&handlers] { handlers.DriveChanged(); });
-    dir->setOnChange([&handlers] { handlers.DirectoryChanged(); });
-    connect(ok, &QPushButton::clicked, this, [this, &handlers] {
-        handlers.Confirm();
+    tumblot::FolderSelectHandlers* handlers = &m_controls->handlers;
+    drive->setOnChange([handlers] { handlers->DriveChanged(); });
+    dir->setOnChange([handlers] { handlers->DirectoryChanged(); });
+    connect(ok, &QPushButton::clicked, this, [this, handlers] {
+        handlers->Confirm();
         accept();
     });
     // Cancel, Esc and the close box all reject: the main window stays as it was.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    handlers.Open();
+    handlers->Open();
     drive->setFocus();
 }
 
