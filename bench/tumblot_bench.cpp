@@ -257,6 +257,10 @@ void BM_ListRun(benchmark::State& state, DataSet set) {
     if (!dialogs.Messages().empty()) state.SkipWithError(dialogs.Messages().front().text.c_str());
 }
 
+std::string NameWithoutIterations(const std::string& name) {
+    return name.substr(0, name.find("/iterations:"));
+}
+
 // Keeps the mean time per iteration of every benchmark for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -265,7 +269,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                milliseconds[run.benchmark_name()] =
+                milliseconds[NameWithoutIterations(run.benchmark_name())] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
                     1e3;
         ConsoleReporter::ReportRuns(runs);
@@ -327,8 +331,7 @@ void PrintRatios(const RatioReporter& reporter) {
     // A run of k files counts once and looks up k + 1 numbers (the last crosses the limit).
     const std::string tree = TheData().Sets().front().name;
     for (int files : {10, 100, 1000}) {
-        double run = time("list_run/" + tree + "/" + std::to_string(files) + "/iterations:" +
-                          std::to_string(files >= 1000 ? 1 : 3));
+        double run = time("list_run/" + tree + "/" + std::to_string(files));
         double floor = time("floor_count/" + tree) + (files + 1) * time("floor_lookup/" + tree);
         if (run > 0 && floor > 0)
             std::printf("  list run of %4d files: %.1f ms, run/floor %.2f\n", files, run,

@@ -27,7 +27,9 @@ bool IsHiddenName(std::string_view name) { return name.starts_with('.') && !IsDo
 
 // The line-based files of the system cannot hold such a name.
 bool HoldsLineBreak(std::string_view name) {
-    return name.find_first_of("\r\n") != std::string_view::npos;
+    for (char c : name)
+        if (c == '\r' || c == '\n') return true;
+    return false;
 }
 
 std::string_view BaseName(std::string_view path) {
@@ -51,8 +53,7 @@ int AttributesOfMode(mode_t mode, std::string_view name) {
 }
 
 // The attributes of a directory entry, or kNotListed for an entry the listing leaves out.
-int ListedAttributes(int folderFd, const dirent& entry) {
-    std::string_view name(entry.d_name);
+int ListedAttributes(int folderFd, const dirent& entry, std::string_view name) {
     if (IsDotName(name) || HoldsLineBreak(name)) return kNotListed;
     int hidden = IsHiddenName(name) ? kAttrHidden : kAttrNormal;
     if (entry.d_type == DT_DIR) return kAttrDirectory | hidden;
@@ -202,10 +203,11 @@ std::string PosixFileSystem::NextMatch() {
             }
             break;
         }
-        int attributes = ListedAttributes(::dirfd(directory_), *entry);
+        std::string_view name(entry->d_name);
+        int attributes = ListedAttributes(::dirfd(directory_), *entry, name);
         if (attributes == kNotListed || !Admits(attributes)) continue;
-        if (!MatchesWildcard(entry->d_name, namePattern_)) continue;
-        lastName_.assign(entry->d_name);
+        if (!MatchesWildcard(name, namePattern_)) continue;
+        lastName_.assign(name);
         lastAttributes_ = attributes;
         return lastName_;
     }
