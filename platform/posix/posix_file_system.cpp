@@ -160,6 +160,8 @@ std::string PosixFileSystem::FirstName(const std::string& pattern, int admittedA
     folder_.assign(pattern, 0, nameStart);
     namePattern_.assign(pattern, nameStart);
     admitted_ = admittedAttributes;
+    // The usual patterns match every name; the folder walk lists with them all the time.
+    matchesEveryName_ = namePattern_.empty() || namePattern_ == "*" || namePattern_ == "*.*";
 
     directory_ = ::opendir(folder_.empty() ? "." : folder_.c_str());
     if (directory_ == nullptr) {
@@ -206,7 +208,7 @@ std::string PosixFileSystem::NextMatch() {
         std::string_view name(entry->d_name);
         int attributes = ListedAttributes(::dirfd(directory_), *entry, name);
         if (attributes == kNotListed || !Admits(attributes)) continue;
-        if (!MatchesWildcard(name, namePattern_)) continue;
+        if (!matchesEveryName_ && !MatchesWildcard(name, namePattern_)) continue;
         lastName_.assign(name);
         lastAttributes_ = attributes;
         return lastName_;

@@ -54,6 +54,7 @@ private:
     DIR* directory_ = nullptr;
     std::string folder_;       // the pattern's folder prefix, separator included
     std::string namePattern_;  // the pattern's name part
+    bool matchesEveryName_ = false;
     int admitted_ = 0;
     int dotsToOffer_ = 0;  // "." and ".." come first, except in the root
     bool listing_ = false;

@@ -1,0 +1,64 @@
+#include "engine/selection_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/native_services.h"
+#include "tests/platform/win32_test_folder.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace tumblot::test {
+namespace {
+
+// Whole runs on the native Win32 services over real folders.
+class Win32SelectionRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string source = folder.MakeFolder("pics");
+        for (const char* name : {"98", "old", "old\\夏の旅"})
+            folder.MakeFolder(std::string("pics\\") + name);
+        for (const char* name : {"98\\x.jpg", "a.jpg", "old\\o.jpg", "old\\夏の旅\\海.jpg"})
+            folder.MakeFile(std::string("pics\\") + name, name);
+        window.folderName = source;
+        window.toFolder = folder.MakeFolder("out");
+        window.subValue = 1;
+        window.counter = "100";
+    }
+
+    Win32TestFolder folder;
+    NativeServices services;
+    ScriptedDialogs dialogs;
+    FakeMainWindow window;
+};
+
+TEST_F(Win32SelectionRunTest, CopiesEveryDrawnFileOfTheTree) {
+    folder.MakeFile("pics\\사진.jpg", "outside the code page");
+    window.outIndex = 0;
+    RunSelection(window, services.Bind(dialogs));
+    EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0].text;
+    EXPECT_EQ(Win32TestFolder::NamesIn(window.toFolder),
+              (std::vector<std::string>{"a.jpg", "o.jpg", "x.jpg", "사진.jpg", "海.jpg"}));
+    EXPECT_EQ(Win32TestFolder::Contents(window.toFolder + "\\海.jpg"), "old\\夏の旅\\海.jpg");
+    EXPECT_EQ(window.startCaption, "ランダムセレクト開始♪");
+}
+
+TEST_F(Win32SelectionRunTest, ListsEveryDrawnFileInTheAnsiCodePage) {
+    if (GetACP() != 932) GTEST_SKIP() << "needs the Japanese code page";
+    window.outIndex = 2;
+    dialogs.textAnswers.push_back("List.txt");
+    RunSelection(window, services.Bind(dialogs));
+    EXPECT_TRUE(dialogs.Messages().empty());
+
+    std::string list = Win32TestFolder::Contents(window.toFolder + "\\List.txt");
+    std::string prefix = folder.Prefix() + "pics\\";
+    for (const std::string& name : {"98\\x.jpg", "a.jpg", "old\\o.jpg"})
+        EXPECT_NE(list.find(prefix + name + "\r\n"), std::string::npos) << name;
+    // 夏の旅\海.jpg in Shift_JIS.
+    EXPECT_NE(list.find("\x89\xc4\x82\xcc\x97\xb7\\\x8a\x43.jpg\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 4);
+}
+
+}  // namespace
+}  // namespace tumblot::test
