@@ -10,12 +10,12 @@ namespace tumblot {
 // Mersenne Twister seeded from the clock; each value is 24 random bits over 2^24, which a
 // float holds exactly, so a value is never rounded up to 1.0.
 class ClockRandomGenerator : public RandomGenerator {
-public:
+  public:
     ClockRandomGenerator();
     void SeedFromClock() override;
     float NextValue() override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

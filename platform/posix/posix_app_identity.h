@@ -10,7 +10,7 @@ namespace tumblot {
 // installed copy), the data live in $XDG_CONFIG_HOME/tumblot, by default
 // ~/.config/tumblot, created on first use.
 class PosixAppIdentity : public AppIdentity {
-public:
+  public:
     PosixAppIdentity();
     // For tests: the identity of a program at executablePath.
     explicit PosixAppIdentity(const std::string& executablePath);
@@ -19,7 +19,7 @@ public:
     std::string DataDirectory() override;
     std::string ShortcutMakerPath() override;
 
-private:
+  private:
     std::string applicationDirectory_;
 };
 

@@ -80,7 +80,7 @@ struct stat StatOrThrow(const std::string& path, Operation operation) {
 }
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -89,7 +89,7 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -110,7 +110,7 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 // A temporary file beside a target, removed again unless it has been renamed away.
 class TemporaryBeside {
-public:
+  public:
     explicit TemporaryBeside(const std::string& target)
         : path_(FolderOf(target) + "/.tumblot-XXXXXX") {
         fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
@@ -134,7 +134,7 @@ public:
         return renamed_;
     }
 
-private:
+  private:
     std::string path_;
     int fd_ = -1;
     bool renamed_ = false;

@@ -27,7 +27,7 @@ namespace tumblot {
 // cost a stat. The read-only bit is therefore reported only for such entries and for
 // paths read on their own; the walk only asks whether an entry is a folder.
 class PosixFileSystem : public DirectoryListing, public FileOperations {
-public:
+  public:
     PosixFileSystem() = default;
     ~PosixFileSystem() override;
     PosixFileSystem(const PosixFileSystem&) = delete;
@@ -44,7 +44,7 @@ public:
     void ReplaceFile(const std::string& source, const std::string& target) override;
     void RemoveFile(const std::string& path) override;
 
-private:
+  private:
     void CloseDirectory();
     // Reads entries until one is admitted and matches; "" at the end of the folder.
     std::string NextMatch();

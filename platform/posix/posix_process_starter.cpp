@@ -19,8 +19,7 @@ namespace {
     ::_exit(127);
 }
 
-[[noreturn]] void ExecuteDetached(const char* program, char* const* argv, int devNull,
-                                  int pipeFd) {
+[[noreturn]] void ExecuteDetached(const char* program, char* const* argv, int devNull, int pipeFd) {
     ::setsid();
     if (::dup2(devNull, STDIN_FILENO) < 0 || ::dup2(devNull, STDOUT_FILENO) < 0 ||
         ::dup2(devNull, STDERR_FILENO) < 0)

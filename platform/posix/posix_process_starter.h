@@ -12,7 +12,7 @@ namespace tumblot {
 // with stdio on /dev/null, so it has no terminal and leaves no zombie behind; Start
 // returns once the program has been executed, and throws when it could not be.
 class PosixProcessStarter : public ProcessStarter {
-public:
+  public:
     void Start(const std::string& program, const std::vector<std::string>& arguments,
                WindowMode mode) override;
     void StartCommand(const std::string& commandLine, WindowMode mode) override;

@@ -13,7 +13,7 @@ namespace tumblot {
 // A text file written line by line: each line and its CR LF go out in one write, and a
 // failed write cuts the file back to its last whole line before it throws.
 class PosixTextWriter : public TextWriter {
-public:
+  public:
     // Creates or empties the file; throws PlatformError (Create).
     explicit PosixTextWriter(std::string path);
     ~PosixTextWriter() override;
@@ -23,7 +23,7 @@ public:
     void WriteLine(const std::string& line) override;
     void Close() override;
 
-private:
+  private:
     std::string path_;
     int fd_ = -1;
     off_t written_ = 0;   // the length of the whole lines written so far
@@ -32,7 +32,7 @@ private:
 
 // A text file read line by line; lines end at CR LF, a lone CR or a lone LF.
 class PosixTextReader : public TextReader {
-public:
+  public:
     // Opens the file; throws PlatformError (Open).
     explicit PosixTextReader(std::string path);
     ~PosixTextReader() override;
@@ -41,7 +41,7 @@ public:
 
     std::optional<std::string> ReadLine() override;
 
-private:
+  private:
     // Reads the next block; false at the end of the file.
     bool Fill();
 

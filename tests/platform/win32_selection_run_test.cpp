@@ -39,7 +39,7 @@ TEST_F(Win32SelectionRunTest, CopiesEveryDrawnFileOfTheTree) {
     RunSelection(window, services.Bind(dialogs));
     EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0].text;
     EXPECT_EQ(Win32TestFolder::NamesIn(window.toFolder),
-              (std::vector<std::string>{"a.jpg", "o.jpg", "x.jpg", "사진.jpg", "海.jpg"}));
+              (std::vector<std::string>{"a.jpg", "o.jpg", "x.jpg", "海.jpg", "사진.jpg"}));
     EXPECT_EQ(Win32TestFolder::Contents(window.toFolder + "\\海.jpg"), "old\\夏の旅\\海.jpg");
     EXPECT_EQ(window.startCaption, "ランダムセレクト開始♪");
 }
@@ -53,11 +53,28 @@ TEST_F(Win32SelectionRunTest, ListsEveryDrawnFileInTheAnsiCodePage) {
 
     std::string list = Win32TestFolder::Contents(window.toFolder + "\\List.txt");
     std::string prefix = folder.Prefix() + "pics\\";
-    for (const std::string& name : {"98\\x.jpg", "a.jpg", "old\\o.jpg"})
+    for (const char* name : {"98\\x.jpg", "a.jpg", "old\\o.jpg"})
         EXPECT_NE(list.find(prefix + name + "\r\n"), std::string::npos) << name;
     // 夏の旅\海.jpg in Shift_JIS.
     EXPECT_NE(list.find("\x89\xc4\x82\xcc\x97\xb7\\\x8a\x43.jpg\r\n"), std::string::npos);
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 4);
+}
+
+// A list file holds only what the ANSI code page can: a name beyond it ends the run with
+// an error box rather than a line naming some other file.
+TEST_F(Win32SelectionRunTest, ANameBeyondTheCodePageEndsAListRunWithAnError) {
+    if (win32::ToAnsi("사진")) GTEST_SKIP() << "the code page holds Hangul";
+    folder.MakeFile("pics\\사진.jpg");
+    window.outIndex = 2;
+    dialogs.textAnswers.push_back("List.txt");
+    RunSelection(window, services.Bind(dialogs));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].title, "Ｅｒｒｏｒ");
+    EXPECT_NE(dialogs.Messages()[0].text.find("List.txt"), std::string::npos);
+    std::string list = Win32TestFolder::Contents(window.toFolder + "\\List.txt");
+    EXPECT_TRUE(list.empty() || list.ends_with("\r\n"));
+    EXPECT_EQ(list.find('?'), std::string::npos);
+    EXPECT_EQ(window.startCaption, "ランダムセレクト開始♪");
 }
 
 }  // namespace

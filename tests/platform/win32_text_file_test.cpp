@@ -40,6 +40,7 @@ TEST_F(Win32TextFileTest, WritesLinesInTheAnsiCodePageWithCrLf) {
 }
 
 TEST_F(Win32TextFileTest, RefusesALineTheCodePageCannotHoldAndKeepsTheWholeLines) {
+    if (win32::ToAnsi("사진")) GTEST_SKIP() << "the code page holds Hangul";
     std::string path = folder.Prefix() + "Output.tmp";
     Win32TextWriter writer(path);
     writer.WriteLine("C:\\a.jpg");

@@ -25,7 +25,7 @@ Platform NativeRun::Services() {
                     dialogs,   app,            native.Paths()};
 }
 
-void NativeRun::Run() { RunSelection(window, Services()); }
+void NativeRun::ClickStart() { RunSelection(window, Services()); }
 
 std::vector<std::string> NativeRun::ErrorBoxes() const {
     std::vector<std::string> texts;

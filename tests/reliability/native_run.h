@@ -26,7 +26,8 @@ class NativeRun {
     NativeRun();
 
     Platform Services();
-    void Run();
+    // A click of the start button: one selection run.
+    void ClickStart();
     // The texts of the error boxes shown so far, in order.
     std::vector<std::string> ErrorBoxes() const;
 

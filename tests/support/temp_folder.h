@@ -7,7 +7,7 @@ namespace tumblot::test {
 // A fresh folder below the system's temporary folder, removed with all it holds when the
 // object goes. Paths use the native separator.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -24,7 +24,7 @@ public:
     // Writes a file below this one, creating missing folders; its path.
     std::string WriteFile(const std::string& relative, const std::string& contents = {}) const;
 
-private:
+  private:
     std::string path_;
 };
 

@@ -71,6 +71,7 @@ TEST(Lnkforge, LinksEveryListedFileWithoutOverwriting) {
 TEST(Lnkforge, FailingLinkIsReportedAndTheRestAreMade) {
     TempFolder temp;
     std::string good = temp.WriteFile("good.jpg");
+    temp.MakeFolder("out");
     std::string list = temp.WriteFile("Output.tmp", temp.Prefix() + "dir/\n" + good + "\n");
 
     Outcome outcome = RunLnkforge(temp, {list, temp.Prefix() + "out/"});

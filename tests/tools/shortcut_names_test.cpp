@@ -12,10 +12,14 @@ TEST(ShortcutNames, NumberGoesBeforeTheExtension) {
         std::string expected;
     };
     const Case cases[] = {
-        {"a.jpg", 1, "a.jpg"},           {"a.jpg", 2, "a (2).jpg"},
-        {"a.jpg", 13, "a (13).jpg"},     {"archive.tar.gz", 2, "archive.tar (2).gz"},
-        {"noext", 3, "noext (3)"},       {".profile", 2, ".profile (2)"},
-        {".x.conf", 2, ".x (2).conf"},   {"写真.JPG", 2, "写真 (2).JPG"},
+        {"a.jpg", 1, "a.jpg"},
+        {"a.jpg", 2, "a (2).jpg"},
+        {"a.jpg", 13, "a (13).jpg"},
+        {"archive.tar.gz", 2, "archive.tar (2).gz"},
+        {"noext", 3, "noext (3)"},
+        {".profile", 2, ".profile (2)"},
+        {".x.conf", 2, ".x (2).conf"},
+        {"写真.JPG", 2, "写真 (2).JPG"},
         {"a.jpg.lnk", 2, "a.jpg (2).lnk"},
     };
     for (const Case& c : cases)

@@ -1,0 +1,305 @@
+// Faults in the middle of a run on real folders: a full disk, files and folders removed
+// under the run, a shortcut maker that cannot run, a settings folder that refuses the
+// save, the window closed during a run. Each ends with the error box naming the path and
+// the reason, the output finished as far as it can be, and nothing half-written.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/captions.h"
+#include "engine/output_methods.h"
+#include "settings/settings_file.h"
+#include "tests/reliability/native_run.h"
+
+namespace tumblot::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFileCount = 10;
+
+std::string Sentence(const std::string& errorBox) { return errorBox.substr(0, errorBox.find('\n')); }
+
+class InjectedFaultsTest : public ::testing::Test, public NativeRun {
+  protected:
+    void SetUp() override {
+        target = temp.MakeFolder("music");
+        destination = temp.MakeFolder("out");
+        for (int i = 1; i <= kFileCount; ++i) {
+            std::string name = (i < 10 ? "f0" : "f") + std::to_string(i) + ".mp3";
+            candidates.insert(temp.WriteFile("music/" + name, "sound of " + name));
+        }
+        window.folderName = target;
+        window.toFolder = destination;
+        window.counter = "100";
+        dialogs.textAnswers = {"List.txt"};
+    }
+
+    // One error box: its text.
+    std::string OnlyErrorBox() {
+        std::vector<std::string> errors = ErrorBoxes();
+        EXPECT_EQ(errors.size(), 1u);
+        return errors.empty() ? "" : errors.front();
+    }
+
+    void ExpectIdleAndNothingLeft(int descriptorsBefore) {
+        EXPECT_EQ(window.startCaption, kIdleCaption);
+        EXPECT_FALSE(window.State().RunActive);
+        EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+        EXPECT_EQ(LeftoverChild(), "");
+        if (fs::exists(destination)) EXPECT_TRUE(LeftoverTemporaries(destination).empty());
+        EXPECT_TRUE(LeftoverTemporaries(app.dataDirectory).empty());
+    }
+
+    // Every file in the destination is a whole copy of its source.
+    void ExpectOnlyWholeCopies() {
+        for (const auto& entry : fs::directory_iterator(destination)) {
+            std::string name = entry.path().filename().string();
+            EXPECT_EQ(ReadWholeFile(entry.path().string()), ReadWholeFile(target + "/" + name))
+                << name;
+        }
+    }
+
+    std::string target;
+    std::string destination;
+    std::set<std::string> candidates;
+};
+
+TEST_F(InjectedFaultsTest, FullDiskDuringACopyLeavesNoPartialFile) {
+    temp.WriteFile("music/big.mp3", std::string(256 * 1024, 'b'));
+    window.outIndex = kMethodCopy;
+    int descriptors = OpenDescriptorCount();
+    {
+        FileSizeCap fullDisk(64 * 1024);
+        ClickStart();
+    }
+    EXPECT_EQ(OnlyErrorBox(), "ファイルをコピーできませんでした。\n" + destination +
+                                  "/big.mp3\n" + std::strerror(EFBIG));
+    EXPECT_FALSE(fs::exists(destination + "/big.mp3"));
+    ExpectOnlyWholeCopies();
+    ExpectIdleAndNothingLeft(descriptors);
+}
+
+TEST_F(InjectedFaultsTest, FullDiskDuringTheListKeepsTheWholeLinesAndClosesTheFile) {
+    const std::string list = destination + "/List.txt";
+    const std::size_t lineLength = (target + "/f01.mp3\r\n").size();
+    window.outIndex = kMethodList;
+    int descriptors = OpenDescriptorCount();
+    {
+        // Room for three lines and half of the fourth.
+        FileSizeCap fullDisk(3 * lineLength + lineLength / 2);
+        ClickStart();
+    }
+    EXPECT_EQ(OnlyErrorBox(),
+              "ファイルに書き込めませんでした。\n" + list + "\n" + std::strerror(EFBIG));
+    std::string contents = ReadWholeFile(list);
+    EXPECT_TRUE(HasOnlyWholeCrLfLines(contents));
+    std::vector<std::string> lines = CrLfLines(contents);
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
+    for (const std::string& line : lines) EXPECT_TRUE(candidates.contains(line)) << line;
+    ExpectIdleAndNothingLeft(descriptors);
+}
+
+TEST_F(InjectedFaultsTest, FullDiskDuringThePageEndsItWithTheLastWholeEntry) {
+    window.outIndex = kMethodHtmlAbsolute;
+    dialogs.textAnswers = {"Index.html"};
+    int descriptors = OpenDescriptorCount();
+    {
+        // The header fits, then entries until the disk is full; the footer cannot follow.
+        FileSizeCap fullDisk(400);
+        ClickStart();
+    }
+    EXPECT_EQ(Sentence(OnlyErrorBox()), "ファイルに書き込めませんでした。");
+    std::string page = ReadWholeFile(destination + "/Index.html");
+    EXPECT_TRUE(HasOnlyWholeCrLfLines(page));
+    std::vector<std::string> lines = CrLfLines(page);
+    ASSERT_GT(lines.size(), 8u);
+    EXPECT_LT(lines.size(), 8u + kFileCount);
+    EXPECT_TRUE(lines.back().starts_with("<li><a href=")) << lines.back();
+    ExpectIdleAndNothingLeft(descriptors);
+}
+
+// A file or folder removed while the run processes events, just before the copy.
+struct RemovalCase {
+    const char* name;
+    int atPump;
+    bool removeDestination;  // else the target folder's files
+};
+
+class RemovedMidRunTest : public InjectedFaultsTest,
+                          public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(RemovedMidRunTest, CopyReportsThePathAndTheReason) {
+    const RemovalCase& c = GetParam();
+    window.outIndex = kMethodCopy;
+    int pumps = 0;
+    dialogs.onProcessEvents = [&] {
+        if (++pumps != c.atPump) return;
+        if (c.removeDestination) {
+            fs::remove_all(destination);
+        } else {
+            for (const std::string& path : candidates) fs::remove(path);
+        }
+    };
+    int descriptors = OpenDescriptorCount();
+    ClickStart();
+    std::string error = OnlyErrorBox();
+    std::string blamedFolder = c.removeDestination ? destination : target;
+    EXPECT_TRUE(error.starts_with("ファイルをコピーできませんでした。\n" + blamedFolder + "/f"))
+        << error;
+    EXPECT_TRUE(error.ends_with(std::string("\n") + std::strerror(ENOENT))) << error;
+    EXPECT_EQ(pumps, c.atPump);
+    if (!c.removeDestination) EXPECT_TRUE(fs::is_empty(destination));
+    ExpectIdleAndNothingLeft(descriptors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, RemovedMidRunTest,
+                         ::testing::Values(RemovalCase{"SourceBetweenDrawAndCopy", 1, false},
+                                           RemovalCase{"DestinationAfterTheFirstCopy", 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A shortcut maker that is there but cannot be executed.
+struct BrokenMakerCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    int error;
+};
+
+class BrokenShortcutMakerTest : public InjectedFaultsTest,
+                                public ::testing::WithParamInterface<BrokenMakerCase> {};
+
+TEST_P(BrokenShortcutMakerTest, ShowsTheErrorBoxAfterAWholePathList) {
+    const BrokenMakerCase& c = GetParam();
+    app.shortcutMakerPath = app.dataDirectory + "/lnkforge";
+    c.make(app.shortcutMakerPath);
+    window.outIndex = kMethodShortcut;
+    int descriptors = OpenDescriptorCount();
+    ClickStart();
+    EXPECT_EQ(OnlyErrorBox(), "プログラムを起動できませんでした。\n" + app.shortcutMakerPath +
+                                  "\n" + std::strerror(c.error));
+    std::string pathList = ReadWholeFile(app.dataDirectory + "/Output.tmp");
+    EXPECT_TRUE(HasOnlyWholeCrLfLines(pathList));
+    std::vector<std::string> lines = CrLfLines(pathList);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()), candidates);
+    ExpectIdleAndNothingLeft(descriptors);
+}
+
+void WriteProgram(const std::string& path, const std::string& contents, fs::perms perms) {
+    {
+        std::ofstream(path, std::ios::binary) << contents;
+    }
+    fs::permissions(path, perms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Makers, BrokenShortcutMakerTest,
+    ::testing::Values(
+        BrokenMakerCase{"WithoutExecutePermission",
+                        [](const std::string& path) {
+                            WriteProgram(path, "#!/bin/sh\nexit 0\n",
+                                         fs::perms::owner_read | fs::perms::owner_write);
+                        },
+                        EACCES},
+        BrokenMakerCase{"AFolder", [](const std::string& path) { fs::create_directory(path); },
+                        EACCES},
+        BrokenMakerCase{"NoProgramFormat",
+                        [](const std::string& path) {
+                            WriteProgram(path, std::string("\x7f" "ELF garbage\0\1\2", 16),
+                                         fs::perms::owner_all);
+                        },
+                        ENOEXEC}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The settings save at close when the data folder refuses it: the old file stays whole.
+struct SaveFaultCase {
+    const char* name;
+    std::function<void(const std::string& dataFolder)> arrange;
+    std::uint64_t fileSizeCap;  // 0: none
+    const char* sentence;
+    bool needsPermissionBits;  // root ignores them
+};
+
+class SettingsSaveFaultTest : public InjectedFaultsTest,
+                              public ::testing::WithParamInterface<SaveFaultCase> {};
+
+TEST_P(SettingsSaveFaultTest, KeepsTheOldFileAndShowsTheErrorBox) {
+    const SaveFaultCase& c = GetParam();
+    if (c.needsPermissionBits && ::geteuid() == 0)
+        GTEST_SKIP() << "root writes into folders whatever their permissions";
+    const std::string settings = app.dataDirectory + "/Setting.ini";
+    SaveSettings(window, Services());
+    ASSERT_TRUE(ErrorBoxes().empty());
+    const std::string oldContents = ReadWholeFile(settings);
+    ASSERT_EQ(CrLfLines(oldContents).size(), 11u);
+
+    window.folderName = target + "/changed since";
+    c.arrange(app.dataDirectory);
+    int descriptors = OpenDescriptorCount();
+    {
+        std::unique_ptr<FileSizeCap> cap;
+        if (c.fileSizeCap != 0) cap = std::make_unique<FileSizeCap>(c.fileSizeCap);
+        SaveSettings(window, Services());
+    }
+    fs::permissions(app.dataDirectory, fs::perms::owner_all);
+    std::string error = OnlyErrorBox();
+    EXPECT_EQ(Sentence(error), c.sentence);
+    EXPECT_NE(error.find("\n" + app.dataDirectory + "/"), std::string::npos) << error;
+    EXPECT_EQ(ReadWholeFile(settings), oldContents);
+    ExpectIdleAndNothingLeft(descriptors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFaults, SettingsSaveFaultTest,
+    ::testing::Values(SaveFaultCase{"FullDisk", [](const std::string&) {}, 16,
+                                    "ファイルに書き込めませんでした。", false},
+                      SaveFaultCase{"ReadOnlyFolder",
+                                    [](const std::string& folder) {
+                                        fs::permissions(folder, fs::perms::owner_read |
+                                                                    fs::perms::owner_exec);
+                                    },
+                                    0, "ファイルを作成できませんでした。", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window closed while the run processes events: the run ends after that file with a
+// whole page, then the close saves the settings.
+TEST_F(InjectedFaultsTest, WindowClosedMidRunFinishesThePageThenSavesTheSettings) {
+    window.outIndex = kMethodHtmlRelative;
+    window.subValue = 1;
+    dialogs.textAnswers = {"Index.html"};
+    dialogs.onProcessEvents = [this] {
+        if (window.State().RunActive) window.State().CloseRequested = true;
+    };
+    int descriptors = OpenDescriptorCount();
+    ClickStart();
+    ASSERT_TRUE(window.State().CloseRequested);
+    ASSERT_FALSE(window.State().RunActive);
+    SaveSettings(window, Services());
+
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(dialogs.eventPumps, 1);
+    std::string page = ReadWholeFile(destination + "/Index.html");
+    EXPECT_TRUE(HasOnlyWholeCrLfLines(page));
+    std::vector<std::string> lines = CrLfLines(page);
+    ASSERT_EQ(lines.size(), 8u + 1u + 4u);
+    EXPECT_EQ(lines.back(), "</body></html>");
+    std::vector<std::string> settings = CrLfLines(ReadWholeFile(app.dataDirectory + "/Setting.ini"));
+    ASSERT_EQ(settings.size(), 11u);
+    EXPECT_EQ(settings[0], target);
+    EXPECT_EQ(settings[9], "Index.html");
+    ExpectIdleAndNothingLeft(descriptors);
+}
+
+}  // namespace
+}  // namespace tumblot::test
