@@ -64,13 +64,7 @@ std::string_view TrimBlanks(std::string_view text) {
 // decimal number is no value at all, never 0. An infinite size limit can be typed and
 // saved, so its written form ("Infinity") reads back too; NaN does not.
 std::optional<double> ReadNumber(std::string_view line) {
-    std::string text(TrimBlanks(line));
-    const std::string separator = LocaleDecimalSeparator();
-    if (separator != ".") {
-        for (std::size_t at = text.find(separator); at != std::string::npos;
-             at = text.find(separator, at + 1))
-            text.replace(at, separator.size(), ".");
-    }
+    const std::string text = ReplaceAllIgnoreCase(TrimBlanks(line), LocaleDecimalSeparator(), ".");
     std::string_view digits = text;
     const bool negative = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
