@@ -267,6 +267,9 @@ void RunSelection(MainWindow& window, const Platform& platform) {
     if (state.RunActive) return;
     ActiveRun active(state);
     SelectionRun(window, platform).Run();
+    // A look-up that found its file leaves that folder's listing unfinished: release it,
+    // so no folder of the run stays open once the run is over.
+    platform.listing.EndListing();
 }
 
 }  // namespace tumblot

@@ -23,6 +23,12 @@ public:
     // The next name of the listing in progress, or "" after the last one. Asking again
     // after "" (or with no listing started) throws PlatformError.
     virtual std::string NextName() = 0;
+
+    // Ends the listing in progress, if any, releasing the folder it holds open. A caller
+    // that leaves a listing unfinished calls this once it is done, so that no folder stays
+    // open (and, say, a removable drive busy) while the program is idle. A listing that
+    // holds nothing between calls has nothing to release.
+    virtual void EndListing() {}
 };
 
 }  // namespace tumblot

@@ -179,6 +179,13 @@ std::string PosixFileSystem::NextName() {
     return NextMatch();
 }
 
+void PosixFileSystem::EndListing() {
+    CloseDirectory();
+    listing_ = false;
+    dotsToOffer_ = 0;
+    lastAttributes_ = -1;
+}
+
 bool PosixFileSystem::Admits(int attributes) const {
     return (attributes & kSpecialAttributes & ~admitted_) == 0;
 }

@@ -35,6 +35,7 @@ class PosixFileSystem : public DirectoryListing, public FileOperations {
 
     std::string FirstName(const std::string& pattern, int admittedAttributes) override;
     std::string NextName() override;
+    void EndListing() override;
 
     int Attributes(const std::string& path) override;
     std::int64_t FileLength(const std::string& path) override;

@@ -118,6 +118,11 @@ std::string Win32FileSystem::NextName() {
     return "";
 }
 
+void Win32FileSystem::EndListing() {
+    listing_.reset();
+    listingEnded_ = true;
+}
+
 int Win32FileSystem::Attributes(const std::string& path) {
     DWORD attributes = GetFileAttributesW(Widen(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) ThrowLastError(Operation::ReadAttributes, path);

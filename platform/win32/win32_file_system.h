@@ -20,6 +20,7 @@ class Win32FileSystem : public DirectoryListing, public FileOperations {
 
     std::string FirstName(const std::string& pattern, int admittedAttributes) override;
     std::string NextName() override;
+    void EndListing() override;
 
     int Attributes(const std::string& path) override;
     std::int64_t FileLength(const std::string& path) override;

@@ -74,6 +74,7 @@ class UnreadableFolderListing : public DirectoryListing {
         return inner_.FirstName(pattern, admittedAttributes);
     }
     std::string NextName() override { return inner_.NextName(); }
+    void EndListing() override { inner_.EndListing(); }
 
   private:
     DirectoryListing& inner_;

@@ -53,12 +53,14 @@ class InjectedFaultsTest : public ::testing::Test, public NativeRun {
         return errors.empty() ? "" : errors.front();
     }
 
-    void ExpectIdleAndNothingLeft(int descriptorsBefore) {
+    void ExpectIdleAndNothingLeft(const std::multiset<std::string>& descriptorsBefore) {
         EXPECT_EQ(window.startCaption, kIdleCaption);
         EXPECT_FALSE(window.State().RunActive);
-        EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+        EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
         EXPECT_EQ(LeftoverChild(), "");
-        if (fs::exists(destination)) EXPECT_TRUE(LeftoverTemporaries(destination).empty());
+        if (fs::exists(destination)) {
+            EXPECT_TRUE(LeftoverTemporaries(destination).empty());
+        }
         EXPECT_TRUE(LeftoverTemporaries(app.dataDirectory).empty());
     }
 
@@ -79,7 +81,7 @@ class InjectedFaultsTest : public ::testing::Test, public NativeRun {
 TEST_F(InjectedFaultsTest, FullDiskDuringACopyLeavesNoPartialFile) {
     temp.WriteFile("music/big.mp3", std::string(256 * 1024, 'b'));
     window.outIndex = kMethodCopy;
-    int descriptors = OpenDescriptorCount();
+    std::multiset<std::string> descriptors = OpenDescriptors();
     {
         FileSizeCap fullDisk(64 * 1024);
         ClickStart();
@@ -95,7 +97,7 @@ TEST_F(InjectedFaultsTest, FullDiskDuringTheListKeepsTheWholeLinesAndClosesTheFi
     const std::string list = destination + "/List.txt";
     const std::size_t lineLength = (target + "/f01.mp3\r\n").size();
     window.outIndex = kMethodList;
-    int descriptors = OpenDescriptorCount();
+    std::multiset<std::string> descriptors = OpenDescriptors();
     {
         // Room for three lines and half of the fourth.
         FileSizeCap fullDisk(3 * lineLength + lineLength / 2);
@@ -115,7 +117,7 @@ TEST_F(InjectedFaultsTest, FullDiskDuringTheListKeepsTheWholeLinesAndClosesTheFi
 TEST_F(InjectedFaultsTest, FullDiskDuringThePageEndsItWithTheLastWholeEntry) {
     window.outIndex = kMethodHtmlAbsolute;
     dialogs.textAnswers = {"Index.html"};
-    int descriptors = OpenDescriptorCount();
+    std::multiset<std::string> descriptors = OpenDescriptors();
     {
         // The header fits, then entries until the disk is full; the footer cannot follow.
         FileSizeCap fullDisk(400);
@@ -125,9 +127,14 @@ TEST_F(InjectedFaultsTest, FullDiskDuringThePageEndsItWithTheLastWholeEntry) {
     std::string page = ReadWholeFile(destination + "/Index.html");
     EXPECT_TRUE(HasOnlyWholeCrLfLines(page));
     std::vector<std::string> lines = CrLfLines(page);
-    ASSERT_GT(lines.size(), 8u);
-    EXPECT_LT(lines.size(), 8u + kFileCount);
-    EXPECT_TRUE(lines.back().starts_with("<li><a href=")) << lines.back();
+    // Header, the entries that fit, then as much of the footer as still fits.
+    std::size_t end = 8;
+    while (end < lines.size() && lines[end].starts_with("<li><a href=")) ++end;
+    EXPECT_GT(end, 8u);
+    EXPECT_LT(end, 8u + kFileCount);
+    const std::vector<std::string> footerStart = {"</ul>", "<hr>"};
+    ASSERT_LE(lines.size() - end, footerStart.size());
+    for (std::size_t i = end; i < lines.size(); ++i) EXPECT_EQ(lines[i], footerStart[i - end]);
     ExpectIdleAndNothingLeft(descriptors);
 }
 
@@ -153,7 +160,7 @@ TEST_P(RemovedMidRunTest, CopyReportsThePathAndTheReason) {
             for (const std::string& path : candidates) fs::remove(path);
         }
     };
-    int descriptors = OpenDescriptorCount();
+    std::multiset<std::string> descriptors = OpenDescriptors();
     ClickStart();
     std::string error = OnlyErrorBox();
     std::string blamedFolder = c.removeDestination ? destination : target;
@@ -161,7 +168,9 @@ TEST_P(RemovedMidRunTest, CopyReportsThePathAndTheReason) {
         << error;
     EXPECT_TRUE(error.ends_with(std::string("\n") + std::strerror(ENOENT))) << error;
     EXPECT_EQ(pumps, c.atPump);
-    if (!c.removeDestination) EXPECT_TRUE(fs::is_empty(destination));
+    if (!c.removeDestination) {
+        EXPECT_TRUE(fs::is_empty(destination));
+    }
     ExpectIdleAndNothingLeft(descriptors);
 }
 
@@ -185,7 +194,7 @@ TEST_P(BrokenShortcutMakerTest, ShowsTheErrorBoxAfterAWholePathList) {
     app.shortcutMakerPath = app.dataDirectory + "/lnkforge";
     c.make(app.shortcutMakerPath);
     window.outIndex = kMethodShortcut;
-    int descriptors = OpenDescriptorCount();
+    std::multiset<std::string> descriptors = OpenDescriptors();
     ClickStart();
     EXPECT_EQ(OnlyErrorBox(), "プログラムを起動できませんでした。\n" + app.shortcutMakerPath +
                                   "\n" + std::strerror(c.error));
@@ -246,7 +255,7 @@ TEST_P(SettingsSaveFaultTest, KeepsTheOldFileAndShowsTheErrorBox) {
 
     window.folderName = target + "/changed since";
     c.arrange(app.dataDirectory);
-    int descriptors = OpenDescriptorCount();
+    std::multiset<std::string> descriptors = OpenDescriptors();
     {
         std::unique_ptr<FileSizeCap> cap;
         if (c.fileSizeCap != 0) cap = std::make_unique<FileSizeCap>(c.fileSizeCap);
@@ -281,7 +290,7 @@ TEST_F(InjectedFaultsTest, WindowClosedMidRunFinishesThePageThenSavesTheSettings
     dialogs.onProcessEvents = [this] {
         if (window.State().RunActive) window.State().CloseRequested = true;
     };
-    int descriptors = OpenDescriptorCount();
+    std::multiset<std::string> descriptors = OpenDescriptors();
     ClickStart();
     ASSERT_TRUE(window.State().CloseRequested);
     ASSERT_FALSE(window.State().RunActive);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "engine/selection_run.h"
@@ -68,11 +69,15 @@ std::vector<std::string> LeftoverTemporaries(const std::string& folder) {
     return names;
 }
 
-int OpenDescriptorCount() {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
-    // The iterator's own descriptor is among those listed.
-    return count - 1;
+std::multiset<std::string> OpenDescriptors() {
+    std::multiset<std::string> open;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        fs::path target = fs::read_symlink(entry.path(), error);
+        // The iterator's own descriptor is gone by the time its link is read.
+        if (!error) open.insert(target.string());
+    }
+    return open;
 }
 
 std::string LeftoverChild() {

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <set>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,8 +48,8 @@ std::vector<std::string> CrLfLines(const std::string& contents);
 bool HasOnlyWholeCrLfLines(const std::string& contents);
 // Names in a folder that are temporaries of a copy or a save, left behind.
 std::vector<std::string> LeftoverTemporaries(const std::string& folder);
-// The number of file descriptors this process holds open.
-int OpenDescriptorCount();
+// What the file descriptors of this process are open on ("/proc/self/fd" link targets).
+std::multiset<std::string> OpenDescriptors();
 // "" when this process has no child, running or zombie, after a short settle; otherwise
 // what was found. Reaps a zombie it finds.
 std::string LeftoverChild();
