@@ -129,7 +129,8 @@ std::string FolderWalk::ChooseSubfolder(const std::string& prefix, std::int32_t 
 }
 
 bool FolderWalk::IsSubfolderEntry(const std::string& prefix, const std::string& name) {
-    return (files_.Attributes(prefix + name) & kAttrDirectory) != 0;
+    entryPath_.assign(prefix).append(name);
+    return (files_.Attributes(entryPath_) & kAttrDirectory) != 0;
 }
 
 std::string FolderWalk::ParentPrefix(const std::string& prefix) const {

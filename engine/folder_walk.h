@@ -62,6 +62,8 @@ class FolderWalk {
     std::string separator_;
     // The countdown of subfolders still to be entered, per depth of the current path.
     std::array<std::int32_t, kMaxDepth + 1> subCount_{};
+    // The path of the entry whose attributes are read, kept to spare an allocation per entry.
+    std::string entryPath_;
 };
 
 }  // namespace tumblot
