@@ -12,7 +12,7 @@ inline constexpr int kVersionBuild = 25;
 
 // Where the program lives and where it keeps its files.
 class AppIdentity {
-public:
+  public:
     virtual ~AppIdentity() = default;
     // The folder of the program's executable, without a trailing separator.
     virtual std::string ApplicationDirectory() = 0;

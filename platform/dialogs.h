@@ -9,7 +9,7 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Modal dialogs and the event pump, as the engine and the settings see them.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A modal message box. An empty title shows the application title. YesNoCancel has
     // Yes as its default button and no icon.

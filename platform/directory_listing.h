@@ -14,7 +14,7 @@ namespace tumblot {
 // (read-only ones included) are always returned; an entry with the hidden, system or
 // directory attribute only when that attribute is in the admitted set.
 class DirectoryListing {
-public:
+  public:
     virtual ~DirectoryListing() = default;
 
     // Starts a listing, abandoning the one in progress; the first matching name or "".

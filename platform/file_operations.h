@@ -10,7 +10,7 @@ namespace tumblot {
 
 // File operations other than the listing. Every failure throws PlatformError.
 class FileOperations {
-public:
+  public:
     virtual ~FileOperations() = default;
 
     // Attribute bits of a path (attributes.h); throws for a path that does not exist.

@@ -22,7 +22,7 @@ struct MainWindowState {
 // The main window as the engine, the settings and the handlers see it. Every getter reads
 // the control afresh; nothing is cached.
 class MainWindow {
-public:
+  public:
     virtual ~MainWindow() = default;
 
     virtual std::string FolderNameText() const = 0;  // TBXFolderName: the target folder

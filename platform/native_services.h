@@ -17,7 +17,7 @@ namespace tumblot {
 // The native implementations of the platform interfaces; the build picks the POSIX or the
 // Win32 ones. The dialogs come from the toolkit and are joined in by Bind.
 class NativeServices {
-public:
+  public:
     NativeServices();
     ~NativeServices();
     NativeServices(const NativeServices&) = delete;
@@ -33,7 +33,7 @@ public:
 
     Platform Bind(Dialogs& dialogs);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

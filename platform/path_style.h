@@ -7,7 +7,7 @@ namespace tumblot {
 // How paths are written: Windows style ("\", drive roots such as C:\) for the in-memory
 // file system and Win32, POSIX style ("/", the root "/") for the native Linux layer.
 class PathStyle {
-public:
+  public:
     virtual ~PathStyle() = default;
     // The separator, "\" or "/".
     virtual std::string Separator() const = 0;
@@ -22,14 +22,14 @@ public:
 
 // The two styles, shared by every implementation.
 class WindowsPathStyle : public PathStyle {
-public:
+  public:
     std::string Separator() const override;
     bool SameDrive(const std::string& folderA, const std::string& folderB) const override;
     std::string FolderOfFile(const std::string& filePath) const override;
 };
 
 class PosixPathStyle : public PathStyle {
-public:
+  public:
     std::string Separator() const override;
     bool SameDrive(const std::string& folderA, const std::string& folderB) const override;
     std::string FolderOfFile(const std::string& filePath) const override;

@@ -23,16 +23,18 @@ enum class Operation {
 // Every failing platform operation throws this: the operation, the path it was about
 // and the system's own reason (strerror or FormatMessage text, UTF-8).
 class PlatformError : public std::runtime_error {
-public:
+  public:
     PlatformError(Operation operation, std::string path, std::string reason)
-        : std::runtime_error(reason), operation_(operation), path_(std::move(path)),
+        : std::runtime_error(reason),
+          operation_(operation),
+          path_(std::move(path)),
           reason_(std::move(reason)) {}
 
     Operation operation() const { return operation_; }
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     Operation operation_;
     std::string path_;
     std::string reason_;

@@ -13,7 +13,7 @@ enum class WindowMode {
 // Starts a program as a separate process and does not wait for it. On POSIX the child
 // gets no terminal and stdio on /dev/null, and leaves no zombie behind.
 class ProcessStarter {
-public:
+  public:
     virtual ~ProcessStarter() = default;
     // Throws PlatformError (Operation::Start) when the program cannot be started.
     virtual void Start(const std::string& program, const std::vector<std::string>& arguments,

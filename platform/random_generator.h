@@ -4,7 +4,7 @@ namespace tumblot {
 
 // Pseudo-random single-precision values u with 0 <= u < 1.
 class RandomGenerator {
-public:
+  public:
     virtual ~RandomGenerator() = default;
     // Seeds from the clock.
     virtual void SeedFromClock() = 0;

@@ -14,7 +14,7 @@ inline constexpr std::uint32_t kRegDword = 4;  // a 32-bit number, little-endian
 // The system registry, read only, shaped after RegOpenKeyExA / RegQueryValueExA /
 // RegCloseKey. On POSIX every look-up fails.
 class Registry {
-public:
+  public:
     using Key = std::uintptr_t;
 
     struct Value {

@@ -9,7 +9,7 @@ namespace tumblot {
 // the narrow code page, each line ended by CR LF. A line is written whole or not at all:
 // when a write fails, the file ends with the last whole line and PlatformError is thrown.
 class TextWriter {
-public:
+  public:
     virtual ~TextWriter() = default;
     virtual void WriteLine(const std::string& line) = 0;
     // Flushes and closes; throws PlatformError when that fails. Closing twice is harmless;
@@ -19,7 +19,7 @@ public:
 
 // A text file open for reading line by line; a line ends at CR LF, a lone CR or LF.
 class TextReader {
-public:
+  public:
     virtual ~TextReader() = default;
     // The next line without its ending, or empty at the end of the file.
     virtual std::optional<std::string> ReadLine() = 0;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "platform/posix/clock_random_generator.h"
+#include "platform/clock_random_generator.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace tumblot::test {

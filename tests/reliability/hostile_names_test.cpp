@@ -8,14 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -190,9 +188,8 @@ TEST_F(HostileNamesTest, ShortcutMakerLinksEveryCandidateFromThePathList) {
     ClickStart();
     ExpectCleanEnd();
     ExpectEveryCandidateListed(app.dataDirectory + "/Output.tmp");
-    // The maker runs on its own: wait for its links.
-    for (int i = 0; i < 200 && NamesIn(destination).size() < candidates.size(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    // The maker runs on its own: wait until it is done.
+    EXPECT_TRUE(WaitForProgramsWithArgument(app.dataDirectory + "/Output.tmp"));
     EXPECT_EQ(NamesIn(destination), NameParts());
     for (const std::string& path : candidates) {
         fs::path link = fs::path(destination) / NamePart(path);
@@ -262,6 +259,10 @@ class HostileNamesFailureTest : public HostileNamesTest,
             EXPECT_TRUE(NamesIn(destination).empty());
             return;
         }
+        if (method == kMethodShortcut) {
+            // The maker is still handed the path list written so far (here: none).
+            EXPECT_TRUE(WaitForProgramsWithArgument(app.dataDirectory + "/Output.tmp"));
+        }
         std::string output = method == kMethodShortcut ? app.dataDirectory + "/Output.tmp"
                              : method == kMethodList   ? destination + "/" + kListName
                                                        : destination + "/" + kPageName;
@@ -299,15 +300,16 @@ TEST_P(HostileNamesFailureTest, ShowsTheErrorBoxAndFinishesTheOutput) {
     ExpectFinishedOutput(method);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blockers, HostileNamesFailureTest,
-    ::testing::Combine(::testing::Values(Blocker::FolderAtDepth256, Blocker::UnreadableFolder),
-                       ::testing::Range(kMethodCopy, kMethodHtmlRelative + 1)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) == Blocker::FolderAtDepth256 ? "Depth256"
-                                                                                : "Unreadable") +
-               "Method" + std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Blockers, HostileNamesFailureTest,
+                         ::testing::Combine(::testing::Values(Blocker::FolderAtDepth256,
+                                                              Blocker::UnreadableFolder),
+                                            ::testing::Range(kMethodCopy, kMethodHtmlRelative + 1)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Blocker::FolderAtDepth256
+                                                    ? "Depth256"
+                                                    : "Unreadable") +
+                                    "Method" + std::to_string(std::get<1>(info.param));
+                         });
 
 // The same failure from the real permission bits, where they hold.
 TEST_F(HostileNamesTest, FolderWithoutReadPermissionGivesTheErrorBox) {

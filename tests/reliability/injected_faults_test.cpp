@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ namespace fs = std::filesystem;
 
 constexpr int kFileCount = 10;
 
-std::string Sentence(const std::string& errorBox) { return errorBox.substr(0, errorBox.find('\n')); }
+std::string Sentence(const std::string& errorBox) {
+    return errorBox.substr(0, errorBox.find('\n'));
+}
 
 class InjectedFaultsTest : public ::testing::Test, public NativeRun {
   protected:
@@ -86,8 +89,8 @@ TEST_F(InjectedFaultsTest, FullDiskDuringACopyLeavesNoPartialFile) {
         FileSizeCap fullDisk(64 * 1024);
         ClickStart();
     }
-    EXPECT_EQ(OnlyErrorBox(), "ファイルをコピーできませんでした。\n" + destination +
-                                  "/big.mp3\n" + std::strerror(EFBIG));
+    EXPECT_EQ(OnlyErrorBox(), "ファイルをコピーできませんでした。\n" + destination + "/big.mp3\n" +
+                                  std::strerror(EFBIG));
     EXPECT_FALSE(fs::exists(destination + "/big.mp3"));
     ExpectOnlyWholeCopies();
     ExpectIdleAndNothingLeft(descriptors);
@@ -145,6 +148,8 @@ struct RemovalCase {
     bool removeDestination;  // else the target folder's files
 };
 
+void PrintTo(const RemovalCase& c, std::ostream* out) { *out << c.name; }
+
 class RemovedMidRunTest : public InjectedFaultsTest,
                           public ::testing::WithParamInterface<RemovalCase> {};
 
@@ -186,6 +191,8 @@ struct BrokenMakerCase {
     int error;
 };
 
+void PrintTo(const BrokenMakerCase& c, std::ostream* out) { *out << c.name; }
+
 class BrokenShortcutMakerTest : public InjectedFaultsTest,
                                 public ::testing::WithParamInterface<BrokenMakerCase> {};
 
@@ -206,29 +213,31 @@ TEST_P(BrokenShortcutMakerTest, ShowsTheErrorBoxAfterAWholePathList) {
 }
 
 void WriteProgram(const std::string& path, const std::string& contents, fs::perms perms) {
-    {
-        std::ofstream(path, std::ios::binary) << contents;
-    }
+    { std::ofstream(path, std::ios::binary) << contents; }
     fs::permissions(path, perms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Makers, BrokenShortcutMakerTest,
-    ::testing::Values(
-        BrokenMakerCase{"WithoutExecutePermission",
-                        [](const std::string& path) {
-                            WriteProgram(path, "#!/bin/sh\nexit 0\n",
-                                         fs::perms::owner_read | fs::perms::owner_write);
-                        },
-                        EACCES},
-        BrokenMakerCase{"AFolder", [](const std::string& path) { fs::create_directory(path); },
-                        EACCES},
-        BrokenMakerCase{"NoProgramFormat",
-                        [](const std::string& path) {
-                            WriteProgram(path, std::string("\x7f" "ELF garbage\0\1\2", 16),
-                                         fs::perms::owner_all);
-                        },
-                        ENOEXEC}),
+    ::testing::Values(BrokenMakerCase{"WithoutExecutePermission",
+                                      [](const std::string& path) {
+                                          WriteProgram(
+                                              path, "#!/bin/sh\nexit 0\n",
+                                              fs::perms::owner_read | fs::perms::owner_write);
+                                      },
+                                      EACCES},
+                      BrokenMakerCase{"AFolder",
+                                      [](const std::string& path) { fs::create_directory(path); },
+                                      EACCES},
+                      BrokenMakerCase{"NoProgramFormat",
+                                      [](const std::string& path) {
+                                          WriteProgram(path,
+                                                       std::string("\x7f"
+                                                                   "ELF garbage\0\1\2",
+                                                                   16),
+                                                       fs::perms::owner_all);
+                                      },
+                                      ENOEXEC}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The settings save at close when the data folder refuses it: the old file stays whole.
@@ -239,6 +248,8 @@ struct SaveFaultCase {
     const char* sentence;
     bool needsPermissionBits;  // root ignores them
 };
+
+void PrintTo(const SaveFaultCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsSaveFaultTest : public InjectedFaultsTest,
                               public ::testing::WithParamInterface<SaveFaultCase> {};
@@ -269,17 +280,18 @@ TEST_P(SettingsSaveFaultTest, KeepsTheOldFileAndShowsTheErrorBox) {
     ExpectIdleAndNothingLeft(descriptors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveFaults, SettingsSaveFaultTest,
-    ::testing::Values(SaveFaultCase{"FullDisk", [](const std::string&) {}, 16,
-                                    "ファイルに書き込めませんでした。", false},
-                      SaveFaultCase{"ReadOnlyFolder",
-                                    [](const std::string& folder) {
-                                        fs::permissions(folder, fs::perms::owner_read |
-                                                                    fs::perms::owner_exec);
-                                    },
-                                    0, "ファイルを作成できませんでした。", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SaveFaults, SettingsSaveFaultTest,
+                         ::testing::Values(SaveFaultCase{"FullDisk", [](const std::string&) {}, 16,
+                                                         "ファイルに書き込めませんでした。", false},
+                                           SaveFaultCase{"ReadOnlyFolder",
+                                                         [](const std::string& folder) {
+                                                             fs::permissions(
+                                                                 folder, fs::perms::owner_read |
+                                                                             fs::perms::owner_exec);
+                                                         },
+                                                         0, "ファイルを作成できませんでした。",
+                                                         true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The window closed while the run processes events: the run ends after that file with a
 // whole page, then the close saves the settings.
@@ -303,7 +315,8 @@ TEST_F(InjectedFaultsTest, WindowClosedMidRunFinishesThePageThenSavesTheSettings
     std::vector<std::string> lines = CrLfLines(page);
     ASSERT_EQ(lines.size(), 8u + 1u + 4u);
     EXPECT_EQ(lines.back(), "</body></html>");
-    std::vector<std::string> settings = CrLfLines(ReadWholeFile(app.dataDirectory + "/Setting.ini"));
+    std::vector<std::string> settings =
+        CrLfLines(ReadWholeFile(app.dataDirectory + "/Setting.ini"));
     ASSERT_EQ(settings.size(), 11u);
     EXPECT_EQ(settings[0], target);
     EXPECT_EQ(settings[9], "Index.html");

@@ -22,8 +22,8 @@ NativeRun::NativeRun() : listing(&native.Listing()) {
 }
 
 Platform NativeRun::Services() {
-    return Platform{*listing,  native.Files(), native.Processes(), native.Random(),
-                    dialogs,   app,            native.Paths()};
+    return Platform{*listing, native.Files(), native.Processes(), native.Random(), dialogs,
+                    app,      native.Paths()};
 }
 
 void NativeRun::ClickStart() { RunSelection(window, Services()); }
@@ -91,6 +91,33 @@ std::string LeftoverChild() {
     return "a child process is still running";
 }
 
+namespace {
+
+bool AnyProgramWithArgument(const std::string& argument) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        std::string commandLine = ReadWholeFile((entry.path() / "cmdline").string());
+        std::size_t start = 0;
+        while (start < commandLine.size()) {
+            std::size_t end = commandLine.find('\0', start);
+            if (end == std::string::npos) end = commandLine.size();
+            if (commandLine.compare(start, end - start, argument) == 0) return true;
+            start = end + 1;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool WaitForProgramsWithArgument(const std::string& argument) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (!AnyProgramWithArgument(argument)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
 bool IsValidUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -104,8 +131,7 @@ bool IsValidUtf8(const std::string& text) {
             extra = 2;
         else if ((byte >> 3) == 0x1E)
             extra = 3;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size())
-            return false;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return false;
         for (int k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
         i += static_cast<std::size_t>(extra) + 1;

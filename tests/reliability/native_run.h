@@ -3,8 +3,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <set>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +53,9 @@ std::multiset<std::string> OpenDescriptors();
 // "" when this process has no child, running or zombie, after a short settle; otherwise
 // what was found. Reaps a zombie it finds.
 std::string LeftoverChild();
+// Waits until no process of the machine has `argument` among its command-line arguments
+// (a detached program this process started has finished); false after about 5 seconds.
+bool WaitForProgramsWithArgument(const std::string& argument);
 // True when every byte sequence of text is valid UTF-8.
 bool IsValidUtf8(const std::string& text);
 

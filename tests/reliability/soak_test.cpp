@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/captions.h"
@@ -29,6 +27,13 @@ std::size_t EntryCount(const std::string& folder) {
     return count;
 }
 
+std::string Names(const std::string& folder) {
+    std::string names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names += entry.path().filename().string() + " ";
+    return names;
+}
+
 void EmptyFolder(const std::string& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
 }
@@ -42,12 +47,13 @@ class SoakTest : public ::testing::Test, public NativeRun {
         links = temp.MakeFolder("links");
         // Names are unique across the tree, so a flattening copy never collides.
         const std::vector<std::pair<std::string, std::size_t>> files = {
-            {"a.txt", 1000},       {"b.bin", 12000},          {"c.txt", 100},
-            {"x y.txt", 3000},     {".dot.txt", 10},          {"sub1/d.txt", 7000},
-            {"sub1/e.bin", 500},   {"sub1/deep/f.txt", 2500}, {"sub2/g.bin", 40000},
-            {"sub2/h.txt", 1},     {".hidden/i.txt", 5},
+            {"a.txt", 1000},     {"b.bin", 12000},          {"c.txt", 100},
+            {"x y.txt", 3000},   {".dot.txt", 10},          {"sub1/d.txt", 7000},
+            {"sub1/e.bin", 500}, {"sub1/deep/f.txt", 2500}, {"sub2/g.bin", 40000},
+            {"sub2/h.txt", 1},   {".hidden/i.txt", 5},
         };
-        for (const auto& [name, size] : files) temp.WriteFile("tree/" + name, std::string(size, 'z'));
+        for (const auto& [name, size] : files)
+            temp.WriteFile("tree/" + name, std::string(size, 'z'));
         window.folderName = target;
     }
 
@@ -111,19 +117,21 @@ class SoakTest : public ::testing::Test, public NativeRun {
         EXPECT_TRUE(HasOnlyWholeCrLfLines(contents));
         std::vector<std::string> lines = CrLfLines(contents);
         EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
-        if (window.selectedOption == 0)
-            EXPECT_LE(lines.size(), static_cast<std::size_t>(std::max(0, std::stoi(window.counter))));
+        if (window.selectedOption == 0) {
+            EXPECT_LE(lines.size(),
+                      static_cast<std::size_t>(std::max(0, std::stoi(window.counter))));
+        }
         for (const std::string& line : lines) EXPECT_TRUE(fs::is_regular_file(line)) << line;
         return lines.size();
     }
 
-    // The maker runs on its own: wait for its links, so that none of its processes outlives
-    // the test and the next run finds the folder empty.
+    // The maker runs on its own: wait until it is done, or the next shortcut run would
+    // rewrite the path list under it.
     void CheckShortcuts() {
-        std::size_t expected = CheckLines(app.dataDirectory + "/Output.tmp");
-        for (int i = 0; i < 400 && EntryCount(links) < expected; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_EQ(EntryCount(links), expected);
+        const std::string pathList = app.dataDirectory + "/Output.tmp";
+        std::size_t expected = CheckLines(pathList);
+        EXPECT_TRUE(WaitForProgramsWithArgument(pathList));
+        EXPECT_EQ(EntryCount(links), expected) << Names(links);
         EmptyFolder(links);
     }
 

@@ -11,7 +11,7 @@ namespace tumblot::test {
 // option that changes the selection calls onOptionSelected, which tests wire to the
 // unit toggle handler.
 class FakeMainWindow : public MainWindow {
-public:
+  public:
     std::string folderName;
     std::string ext = "*.*";
     std::string toFolder;

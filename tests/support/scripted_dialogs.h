@@ -12,7 +12,7 @@ namespace tumblot::test {
 // Dialogs answered from a script, recording every box shown. An unscripted message box
 // answers Ok (Cancel for Yes/No/Cancel); an unscripted text box answers "" (Cancel).
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         std::string kind;  // "message" or "input"
         std::string text;  // message text or prompt

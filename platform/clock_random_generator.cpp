@@ -1,4 +1,4 @@
-#include "platform/posix/clock_random_generator.h"
+#include "platform/clock_random_generator.h"
 
 #include <chrono>
 

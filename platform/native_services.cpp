@@ -1,20 +1,10 @@
 #include "platform/native_services.h"
-#include "platform/posix/clock_random_generator.h"
-#include "platform/posix/posix_app_identity.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_process_starter.h"
-#include "platform/posix/posix_registry.h"
+
+// The build puts the folder of the native implementations (posix/ or win32/) on the
+// include path; its header defines Impl.
+#include "native_services_impl.h"
 
 namespace tumblot {
-
-struct NativeServices::Impl {
-    PosixFileSystem fileSystem;
-    PosixProcessStarter processes;
-    ClockRandomGenerator random;
-    PosixAppIdentity app;
-    PosixPathStyle paths;
-    PosixRegistry registry;
-};
 
 NativeServices::NativeServices() : impl_(std::make_unique<Impl>()) {}
 NativeServices::~NativeServices() = default;

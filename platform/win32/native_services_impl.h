@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/clock_random_generator.h"
+#include "platform/native_services.h"
+#include "platform/win32/win32_app_identity.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_process_starter.h"
+#include "platform/win32/win32_registry.h"
+
+namespace tumblot {
+
+struct NativeServices::Impl {
+    Win32FileSystem fileSystem;
+    Win32ProcessStarter processes;
+    ClockRandomGenerator random;
+    Win32AppIdentity app;
+    WindowsPathStyle paths;
+    Win32Registry registry;
+};
+
+}  // namespace tumblot
