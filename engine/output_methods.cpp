@@ -118,7 +118,7 @@ std::string OutputMethods::PathListPath() const {
 }
 
 bool OutputMethods::ExistsInDestination(const std::string& name) const {
-    return !platform_.listing.FirstName(DestinationPrefix() + name, kListCandidates).empty();
+    return ListingFinds(platform_.listing, DestinationPrefix() + name, kListCandidates);
 }
 
 void OutputMethods::ShowCancelled() {

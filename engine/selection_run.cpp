@@ -224,7 +224,7 @@ class SelectionRun {
     bool DestinationHolds(const std::string& fileNamePart) {
         std::string destination =
             FolderWithSep(window_.ToFolderText(), platform_.paths.Separator());
-        return !platform_.listing.FirstName(destination + fileNamePart, kListCandidates).empty();
+        return ListingFinds(platform_.listing, destination + fileNamePart, kListCandidates);
     }
 
     // After a failure: the output finished as far as it can be, the error box, then the

@@ -31,4 +31,8 @@ class DirectoryListing {
     virtual void EndListing() {}
 };
 
+// Whether a listing of pattern with the admitted attributes finds any entry: the existence
+// test of a named file. The listing is ended at once, so no folder stays open.
+bool ListingFinds(DirectoryListing& listing, const std::string& pattern, int admittedAttributes);
+
 }  // namespace tumblot

@@ -211,7 +211,7 @@ void LoadSettings(MainWindow& window, const Platform& platform) {
     ApplyDefaults(window);
     try {
         const std::string path = SettingsPath(platform);
-        if (platform.listing.FirstName(path, kListNamedFile).empty()) return;
+        if (!ListingFinds(platform.listing, path, kListNamedFile)) return;
         ApplySettingsFile(window, platform, path);
     } catch (const std::exception&) {
         // A settings file that cannot be read keeps what was applied so far; the window

@@ -37,7 +37,7 @@ bool StartNamedTool(Registry& registry, ProcessStarter& processes, DirectoryList
     if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoFolderKey, kSysInfoFolderValue, tool))
         return false;
     const std::string program = tool + kSysInfoProgram;
-    if (listing.FirstName(program, kListNamedFile).empty()) return false;
+    if (!ListingFinds(listing, program, kListNamedFile)) return false;
     // A program path, not a command line: a folder such as "C:\Program Files\..." must
     // not be split at its blanks.
     processes.Start(program, {}, WindowMode::Normal);
