@@ -5,6 +5,7 @@
 
 #include "engine/captions.h"
 #include "engine/html_file_list.h"
+#include "engine/prefixes.h"
 #include "platform/attributes.h"
 #include "text/folder_prefix.h"
 
@@ -105,11 +106,11 @@ std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedN
 }
 
 std::string OutputMethods::TargetPrefix() const {
-    return FolderWithSep(window_.FolderNameText(), platform_.paths.Separator());
+    return tumblot::TargetPrefix(window_, platform_.paths);
 }
 
 std::string OutputMethods::DestinationPrefix() const {
-    return FolderWithSep(window_.ToFolderText(), platform_.paths.Separator());
+    return tumblot::DestinationPrefix(window_, platform_.paths);
 }
 
 std::string OutputMethods::PathListPath() const {

@@ -12,11 +12,11 @@
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
 #include "engine/output_methods.h"
+#include "engine/prefixes.h"
 #include "platform/attributes.h"
 #include "platform/error_message.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
-#include "text/folder_prefix.h"
 #include "text/numbers.h"
 
 namespace tumblot {
@@ -222,9 +222,9 @@ class SelectionRun {
     }
 
     bool DestinationHolds(const std::string& fileNamePart) {
-        std::string destination =
-            FolderWithSep(window_.ToFolderText(), platform_.paths.Separator());
-        return ListingFinds(platform_.listing, destination + fileNamePart, kListCandidates);
+        return ListingFinds(platform_.listing,
+                            DestinationPrefix(window_, platform_.paths) + fileNamePart,
+                            kListCandidates);
     }
 
     // After a failure: the output finished as far as it can be, the error box, then the
@@ -248,9 +248,7 @@ class SelectionRun {
 
     bool TreeMode() const { return window_.SubValue() != 0; }
 
-    std::string TargetPrefix() const {
-        return FolderWithSep(window_.FolderNameText(), platform_.paths.Separator());
-    }
+    std::string TargetPrefix() const { return tumblot::TargetPrefix(window_, platform_.paths); }
 
     MainWindow& window_;
     const Platform& platform_;

@@ -1,0 +1,15 @@
+#include "engine/prefixes.h"
+
+#include "text/folder_prefix.h"
+
+namespace tumblot {
+
+std::string TargetPrefix(const MainWindow& window, const PathStyle& paths) {
+    return FolderWithSep(window.FolderNameText(), paths.Separator());
+}
+
+std::string DestinationPrefix(const MainWindow& window, const PathStyle& paths) {
+    return FolderWithSep(window.ToFolderText(), paths.Separator());
+}
+
+}  // namespace tumblot
