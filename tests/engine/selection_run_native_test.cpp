@@ -26,18 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> SplitCrLfLines(const std::string& contents) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        std::size_t end = contents.find("\r\n", start);
-        if (end == std::string::npos) end = contents.size();
-        lines.push_back(contents.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 std::set<std::string> AsSet(const std::vector<std::string>& items) {
     return {items.begin(), items.end()};
 }
@@ -109,7 +97,7 @@ TEST_F(SelectionRunNativeTest, ListMethodTakesDotFilesAndFileLinksButEntersNoDot
     window.outIndex = kMethodList;
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
-    EXPECT_EQ(AsSet(SplitCrLfLines(ReadWholeFile(destination + "/List.txt"))),
+    EXPECT_EQ(AsSet(CrLfLines(ReadWholeFile(destination + "/List.txt"))),
               (std::set<std::string>{target + "/a.mp3", target + "/.hidden.mp3",
                                      target + "/live/b.mp3", target + "/alias.mp3"}));
     EXPECT_EQ(window.startCaption, kIdleCaption);
@@ -122,7 +110,7 @@ TEST_F(SelectionRunNativeTest, FlatListTakesTheFolderItselfOnly) {
     window.folderName = target + "/";
     Run();
     EXPECT_EQ(
-        AsSet(SplitCrLfLines(ReadWholeFile(destination + "/List.txt"))),
+        AsSet(CrLfLines(ReadWholeFile(destination + "/List.txt"))),
         (std::set<std::string>{target + "/a.mp3", target + "/.hidden.mp3", target + "/alias.mp3"}));
 }
 
@@ -137,7 +125,7 @@ TEST_F(SelectionRunNativeTest, RelativePathsRemoveOnlyTheLeadingTargetPrefix) {
 
     window.outIndex = kMethodList;
     Run();
-    std::vector<std::string> lines = SplitCrLfLines(ReadWholeFile(destination + "/List.txt"));
+    std::vector<std::string> lines = CrLfLines(ReadWholeFile(destination + "/List.txt"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), target + "/" + inner), lines.end());
 }
 
@@ -158,7 +146,7 @@ TEST_F(SelectionRunNativeTest, ShortcutMethodMakesRealLinksThroughTheShortcutMak
     window.toFolder = destination;  // no trailing separator: the maker still gets one
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
-    EXPECT_EQ(SplitCrLfLines(ReadWholeFile(app.dataDirectory + "/Output.tmp")).size(), 4u);
+    EXPECT_EQ(CrLfLines(ReadWholeFile(app.dataDirectory + "/Output.tmp")).size(), 4u);
     ASSERT_TRUE(WaitForEntries(destination, 4));
     std::set<std::string> names = NamesIn(destination);
     EXPECT_EQ(names, (std::set<std::string>{"a.mp3", ".hidden.mp3", "b.mp3", "alias.mp3"}));
@@ -178,7 +166,7 @@ TEST_F(SelectionRunNativeTest, MissingShortcutMakerGivesTheErrorBoxAfterThePathL
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("プログラムを起動できませんでした。", 0), 0u);
     EXPECT_NE(errors[0].find(app.shortcutMakerPath), std::string::npos);
-    EXPECT_EQ(SplitCrLfLines(ReadWholeFile(app.dataDirectory + "/Output.tmp")).size(), 4u);
+    EXPECT_EQ(CrLfLines(ReadWholeFile(app.dataDirectory + "/Output.tmp")).size(), 4u);
     EXPECT_EQ(window.startCaption, kIdleCaption);
 }
 

@@ -35,18 +35,6 @@ std::vector<std::string> NativeRun::ErrorBoxes() const {
     return texts;
 }
 
-std::vector<std::string> CrLfLines(const std::string& contents) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        std::size_t end = contents.find("\r\n", start);
-        if (end == std::string::npos) end = contents.size();
-        lines.push_back(contents.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 bool HasOnlyWholeCrLfLines(const std::string& contents) {
     for (std::size_t i = 0; i < contents.size(); ++i) {
         if (contents[i] == '\r' && (i + 1 == contents.size() || contents[i + 1] != '\n'))

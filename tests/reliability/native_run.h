@@ -41,8 +41,6 @@ class NativeRun {
     DirectoryListing* listing;
 };
 
-// The lines of a text file the system wrote, split at CR LF.
-std::vector<std::string> CrLfLines(const std::string& contents);
 // True when the contents are whole CR LF lines: no lone CR or LF, nothing after the last
 // line ending.
 bool HasOnlyWholeCrLfLines(const std::string& contents);

@@ -66,4 +66,16 @@ std::string ReadWholeFile(const std::string& path) {
     return contents.str();
 }
 
+std::vector<std::string> CrLfLines(const std::string& contents) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find("\r\n", start);
+        if (end == std::string::npos) end = contents.size();
+        lines.push_back(contents.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 }  // namespace tumblot::test

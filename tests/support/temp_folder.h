@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tumblot::test {
 
@@ -30,5 +31,8 @@ class TempFolder {
 
 // The whole contents of a file, as bytes; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
+
+// The lines of a text file the system wrote, split at CR LF.
+std::vector<std::string> CrLfLines(const std::string& contents);
 
 }  // namespace tumblot::test

@@ -5,13 +5,7 @@
 // takes the first free name of "a.jpg.lnk", "a (2).jpg.lnk", ... A shortcut that cannot
 // be made is reported and the others are still made. The path list is in the ANSI code
 // page, as Tumblot writes it.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32/win32_api.h"
 
 // After <windows.h>, which they build on.
 #include <objbase.h>
@@ -30,40 +24,13 @@ namespace {
 using tumblot::FileNamePart;
 using tumblot::kMaxShortcutNumber;
 using tumblot::NumberedName;
-
-std::wstring FromCodePage(UINT codePage, std::string_view text) {
-    if (text.empty()) return {};
-    int size =
-        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string Utf8(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                                   0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                        nullptr, nullptr);
-    return text;
-}
-
-std::string Reason(DWORD error) {
-    wchar_t* buffer = nullptr;
-    DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text =
-        length > 0 ? std::wstring(buffer, length) : L"error " + std::to_wstring(error);
-    LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r')) text.pop_back();
-    return Utf8(text);
-}
+using tumblot::win32::FromAnsi;
+using tumblot::win32::Narrow;
+using tumblot::win32::SystemReason;
+using tumblot::win32::Widen;
 
 void Report(const std::wstring& path, const std::string& reason) {
-    std::fprintf(stderr, "lnkforge: %s: %s\n", Utf8(path).c_str(), reason.c_str());
+    std::fprintf(stderr, "lnkforge: %s: %s\n", Narrow(path).c_str(), reason.c_str());
 }
 
 bool ReadWholeFile(const std::wstring& path, std::string& contents) {
@@ -96,7 +63,7 @@ std::wstring AbsolutePath(const std::wstring& path) {
 bool ReserveShortcutName(const std::wstring& destinationPrefix, const std::wstring& fileName,
                          std::wstring& shortcut) {
     for (int number = 1; number <= kMaxShortcutNumber; ++number) {
-        std::wstring name = FromCodePage(CP_UTF8, NumberedName(Utf8(fileName), number));
+        std::wstring name = Widen(NumberedName(Narrow(fileName), number));
         shortcut = destinationPrefix + name + L".lnk";
         HANDLE file = CreateFileW(shortcut.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -106,7 +73,7 @@ bool ReserveShortcutName(const std::wstring& destinationPrefix, const std::wstri
         }
         DWORD error = GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-            Report(shortcut, Reason(error));
+            Report(shortcut, SystemReason(error));
             return false;
         }
     }
@@ -132,7 +99,7 @@ bool SaveShortcut(const std::wstring& target, const std::wstring& shortcut) {
         link->Release();
     }
     if (FAILED(result)) {
-        Report(shortcut, Reason(static_cast<DWORD>(result)));
+        Report(shortcut, SystemReason(static_cast<DWORD>(result)));
         DeleteFileW(shortcut.c_str());
         return false;
     }
@@ -140,7 +107,7 @@ bool SaveShortcut(const std::wstring& target, const std::wstring& shortcut) {
 }
 
 bool MakeShortcut(const std::wstring& path, const std::wstring& destinationPrefix) {
-    std::wstring fileName = FromCodePage(CP_UTF8, FileNamePart(Utf8(path), "\\/"));
+    std::wstring fileName = Widen(FileNamePart(Narrow(path), "\\/"));
     if (fileName.empty()) {
         Report(path, "the path names no file");
         return false;
@@ -172,7 +139,7 @@ int main() {
     std::string contents;
     if (!ReadWholeFile(arguments[1], contents)) {
         std::fprintf(stderr, "lnkforge: cannot read the path list %s: %s\n",
-                     Utf8(arguments[1]).c_str(), Reason(GetLastError()).c_str());
+                     Narrow(arguments[1]).c_str(), SystemReason(GetLastError()).c_str());
         return 1;
     }
     std::wstring destinationPrefix = arguments[2];
@@ -185,7 +152,7 @@ int main() {
     }
     int failures = 0;
     for (const std::string& line : tumblot::PathListLines(contents))
-        if (!MakeShortcut(FromCodePage(CP_ACP, line), destinationPrefix)) ++failures;
+        if (!MakeShortcut(Widen(FromAnsi(line)), destinationPrefix)) ++failures;
     CoUninitialize();
     return failures == 0 ? 0 : 1;
 }
