@@ -43,11 +43,14 @@ class OutputMethods {
     // destination folder needs a Yes to be replaced; No asks again.
     std::optional<std::string> AskOutputName(std::string& rememberedName);
 
+    // Whether the destination folder holds a file of this name (a name that may lead
+    // through subfolders), found by its listing with the candidate attributes.
+    bool ExistsInDestination(const std::string& name) const;
+
   private:
     std::string TargetPrefix() const;
     std::string DestinationPrefix() const;
     std::string PathListPath() const;
-    bool ExistsInDestination(const std::string& name) const;
     void ShowCancelled();
     void CreateOutput(const std::string& path);
     void CloseOutput();

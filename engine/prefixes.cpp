@@ -12,4 +12,9 @@ std::string DestinationPrefix(const MainWindow& window, const PathStyle& paths) 
     return FolderWithSep(window.ToFolderText(), paths.Separator());
 }
 
+std::string FileNamePart(const std::string& relativePath, const std::string& separator) {
+    std::size_t last = relativePath.rfind(separator);
+    return last == std::string::npos ? relativePath : relativePath.substr(last + separator.size());
+}
+
 }  // namespace tumblot

@@ -12,4 +12,8 @@ namespace tumblot {
 std::string TargetPrefix(const MainWindow& window, const PathStyle& paths);
 std::string DestinationPrefix(const MainWindow& window, const PathStyle& paths);
 
+// The file name part of a relative path: the text after its last separator, the whole
+// path when it holds none.
+std::string FileNamePart(const std::string& relativePath, const std::string& separator);
+
 }  // namespace tumblot

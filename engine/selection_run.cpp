@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,6 @@
 #include "engine/limit_error.h"
 #include "engine/output_methods.h"
 #include "engine/prefixes.h"
-#include "platform/attributes.h"
 #include "platform/error_message.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
@@ -174,7 +174,7 @@ class SelectionRun {
         if (!copy && drawnBefore) return false;
         std::optional<Candidate> candidate = Resolve(r);
         if (!candidate) return false;
-        if (copy && DestinationHolds(candidate->fileNamePart)) return false;
+        if (copy && output_.ExistsInDestination(candidate->fileNamePart)) return false;
 
         ++accepted;
         bool stop = window_.SelectedOption() == 0 ? ApplyCountLimit(accepted)
@@ -195,7 +195,12 @@ class SelectionRun {
     bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
         double limit = window_.State().SizeLimit;
         window_.SetStartCaption(ProgressCaption(Percentage(static_cast<double>(byteTotal), limit)));
-        byteTotal += platform_.files.FileLength(TargetPrefix() + candidate.relativePath);
+        std::int64_t length = platform_.files.FileLength(TargetPrefix() + candidate.relativePath);
+        // Sparse files can claim lengths near 2^63; the total stops at the largest value
+        // instead of wrapping round to a negative one.
+        byteTotal = length > std::numeric_limits<std::int64_t>::max() - byteTotal
+                        ? std::numeric_limits<std::int64_t>::max()
+                        : byteTotal + length;
         // A limit of 0 ends the run at the first taken file, as a negative one does.
         return limit <= 0 || static_cast<double>(byteTotal) > limit;
     }
@@ -214,17 +219,7 @@ class SelectionRun {
             relativePath = walk_.FindFolderFile(TargetPrefix() + window_.ExtText(), r);
         }
         if (relativePath.empty()) return std::nullopt;
-        std::size_t last = relativePath.rfind(platform_.paths.Separator());
-        std::string namePart = last == std::string::npos
-                                   ? relativePath
-                                   : relativePath.substr(last + platform_.paths.Separator().size());
-        return Candidate{relativePath, namePart};
-    }
-
-    bool DestinationHolds(const std::string& fileNamePart) {
-        return ListingFinds(platform_.listing,
-                            DestinationPrefix(window_, platform_.paths) + fileNamePart,
-                            kListCandidates);
+        return Candidate{relativePath, FileNamePart(relativePath, platform_.paths.Separator())};
     }
 
     // After a failure: the output finished as far as it can be, the error box, then the

@@ -19,14 +19,16 @@ class PageText : public tumblot::TextWriter {
 };
 
 // Whether an HTML parser gives the text back unchanged: well-formed UTF-8 without
-// control characters (a parser replaces NUL and invalid bytes and folds CR LF; file
-// names holding CR or LF are never listed).
+// control characters or noncharacters (a parser replaces NUL, invalid bytes and
+// noncharacters and folds CR LF; file names holding CR or LF are never listed).
 bool SurvivesParsing(const std::string& text) {
     for (std::size_t pos = 0; pos < text.size();) {
         tumblot::FoldedCharacter character = tumblot::FoldedCharacterAt(text, pos);
         bool control =
             character.value < 0x20 || (character.value >= 0x7F && character.value < 0xA0);
-        if (control || character.value > 0x10FFFF) return false;
+        bool noncharacter = (character.value >= 0xFDD0 && character.value <= 0xFDEF) ||
+                            (character.value & 0xFFFE) == 0xFFFE;
+        if (control || noncharacter || character.value > 0x10FFFF) return false;
         pos += character.length;
     }
     return true;

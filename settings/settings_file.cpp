@@ -168,20 +168,23 @@ void ApplySettingsFile(MainWindow& window, const Platform& platform, const std::
     }
 }
 
+// A text value as one line. A line break inside a value (a pasted text, a dropped folder
+// whose name holds one) would split it and shift every later value into the wrong line at
+// the next start, so the breaks are left out.
+std::string TextLine(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
 std::vector<std::string> SettingsLines(MainWindow& window) {
     const MainWindowState& state = window.State();
     return {
-        window.FolderNameText(),
-        window.ExtText(),
-        window.ToFolderText(),
-        IntegerLine(window.OutIndex()),
-        IntegerLine(state.FileLimit),
-        DoubleLine(state.SizeLimit),
-        window.UnitCaption(),
-        window.CounterText(),
-        IntegerLine(window.SubValue()),
-        state.HtmlName,
-        state.ListName,
+        TextLine(window.FolderNameText()), TextLine(window.ExtText()),
+        TextLine(window.ToFolderText()),   IntegerLine(window.OutIndex()),
+        IntegerLine(state.FileLimit),      DoubleLine(state.SizeLimit),
+        TextLine(window.UnitCaption()),    TextLine(window.CounterText()),
+        IntegerLine(window.SubValue()),    TextLine(state.HtmlName),
+        TextLine(state.ListName),
     };
 }
 

@@ -245,6 +245,9 @@ void Mainform::connectHandlers() {
     connect(m_options, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) tumblot::UnitToggle(*this, id);
     });
+    // The greyed value 2 comes only from a settings file: the user's first click leaves it
+    // for ticked, and later clicks toggle between 0 and 1 without passing through it again.
+    connect(m_sub, &QCheckBox::clicked, this, [this] { m_sub->setTristate(false); });
     connect(m_upDown, &UpDownArrows::upPressed, this, [this] { tumblot::SpinnerUp(*this); });
     connect(m_upDown, &UpDownArrows::downPressed, this, [this] { tumblot::SpinnerDown(*this); });
     connect(m_folderName, &FolderDropEdit::pathsDropped, this, [this](const QStringList& paths) {

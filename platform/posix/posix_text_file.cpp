@@ -13,11 +13,24 @@ namespace {
 
 constexpr std::size_t kReadBlock = 64 * 1024;
 
+// Opens without waiting: opening a FIFO blocks until its other end is opened, which may
+// be never. Once open, the descriptor blocks again, so reads and writes behave as usual.
+int OpenWithoutWaiting(const std::string& path, int flags, Operation operation) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) throw ErrnoError(operation, path, errno);
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        int error = errno;
+        ::close(fd);
+        throw ErrnoError(operation, path, error);
+    }
+    return fd;
+}
+
 }  // namespace
 
 PosixTextWriter::PosixTextWriter(std::string path) : path_(std::move(path)) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw ErrnoError(Operation::Create, path_, errno);
+    fd_ = OpenWithoutWaiting(path_, O_WRONLY | O_CREAT | O_TRUNC, Operation::Create);
 }
 
 PosixTextWriter::~PosixTextWriter() {
@@ -52,8 +65,7 @@ void PosixTextWriter::Close() {
 }
 
 PosixTextReader::PosixTextReader(std::string path) : path_(std::move(path)) {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw ErrnoError(Operation::Open, path_, errno);
+    fd_ = OpenWithoutWaiting(path_, O_RDONLY, Operation::Open);
     buffer_.resize(kReadBlock);
 }
 

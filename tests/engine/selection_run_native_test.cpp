@@ -141,6 +141,34 @@ TEST_F(SelectionRunNativeTest, CopyFlattensTheTreeAndKeepsNamesAlreadyThere) {
     EXPECT_EQ(ReadWholeFile(destination + "/alias.mp3"), "a");
 }
 
+TEST_F(SelectionRunNativeTest, NamesHoldingWildcardCharactersExistOnlyAsThemselves) {
+    // Names the listing would read as patterns: each matches a file already in the
+    // destination, yet no file of its own name is there.
+    temp.WriteFile("music/what?.mp3", "q");
+    temp.WriteFile("music/star*.mp3", "s");
+    temp.WriteFile("out/whatx.mp3", "mine");
+    temp.WriteFile("out/star-old.mp3", "mine");
+    temp.WriteFile("out/list-old.txt", "mine");
+    window.outIndex = kMethodCopy;
+    window.subValue = 0;
+    Run();
+    EXPECT_EQ(ReadWholeFile(destination + "/what?.mp3"), "q");
+    EXPECT_EQ(ReadWholeFile(destination + "/star*.mp3"), "s");
+
+    // A typed name is only asked about when a file of that very name is there.
+    window.outIndex = kMethodList;
+    dialogs.textAnswers = {"list*.txt", "what?.mp3"};
+    dialogs.messageAnswers = {MessageAnswer::Cancel};
+    Run();
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(ReadWholeFile(destination + "/list-old.txt"), "mine");
+    EXPECT_TRUE(fs::exists(destination + "/list*.txt"));
+    Run();
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages()[0].title, "what?.mp3は既に存在します。");
+    EXPECT_EQ(ReadWholeFile(destination + "/what?.mp3"), "q");
+}
+
 TEST_F(SelectionRunNativeTest, ShortcutMethodMakesRealLinksThroughTheShortcutMaker) {
     window.outIndex = kMethodShortcut;
     window.toFolder = destination;  // no trailing separator: the maker still gets one

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -187,6 +188,18 @@ TEST_F(SelectionRunTest, SizeLimitEmitsAnExactFitAndNothingWhenTheFirstFileIsToo
     mp.dialogs.messageAnswers = {MessageAnswer::Yes};
     Run();
     EXPECT_EQ(ListLines().size(), 2u);
+}
+
+TEST_F(SelectionRunTest, ByteTotalOfHugeSparseFilesNeverWrapsRound) {
+    window.unitCaption = "MB";
+    window.selectedOption = 1;
+    window.counter = "1e300";
+    for (const char* name : {"a.img", "b.img", "c.img"})
+        mp.fs.AddFile(std::string("C:\\music\\") + name, std::numeric_limits<std::int64_t>::max());
+    Run();
+    EXPECT_EQ(ListLines().size(), 3u);
+    EXPECT_EQ(captions, (std::vector<std::string>{kBusyCaption, Progress("0"), Progress("0"),
+                                                  Progress("0"), Progress("100"), kIdleCaption}));
 }
 
 TEST_F(SelectionRunTest, NoCandidatesStillPreparesAndFinishesTheOutput) {

@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <string>
 #include <vector>
@@ -261,6 +265,34 @@ TEST(PosixTextFiles, FailedWriteLeavesOnlyWholeLines) {
     EXPECT_TRUE(threw);
     writer->Close();
     EXPECT_EQ(ReadWholeFile(path), "abcd\r\n");
+}
+
+// Runs an action that must not wait on a FIFO. Should it block in its open, the FIFO's
+// other end is opened, so the test fails instead of hanging.
+template <typename Action>
+void ExpectNoWaitOnFifo(const std::string& fifo, Action action) {
+    auto done = std::async(std::launch::async, action);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return done.get();
+    int release = ::open(fifo.c_str(), O_RDWR);
+    done.wait();
+    ::close(release);
+    ADD_FAILURE() << "opening " << fifo << " waited for its other end";
+}
+
+// An output or settings name may stand for a FIFO that no program has open: the listing's
+// existence test does not see it, so opening it must fail or read nothing, never block.
+TEST(PosixTextFiles, AFifoNeverBlocksTheOpen) {
+    TempFolder temp;
+    const std::string fifo = temp.PathOf("List.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    PosixFileSystem files;
+    ExpectNoWaitOnFifo(fifo, [&] {
+        EXPECT_PLATFORM_ERROR(files.CreateTextFile(fifo), Operation::Create);
+    });
+    ExpectNoWaitOnFifo(fifo, [&] {
+        auto reader = files.OpenTextFile(fifo);
+        EXPECT_EQ(reader->ReadLine(), std::nullopt);
+    });
 }
 
 TEST(PosixTextFiles, ReaderSplitsAtEveryLineEnd) {

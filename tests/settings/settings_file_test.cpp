@@ -154,6 +154,29 @@ TEST_F(SettingsFileTest, NegativeNumbersTakeTheMinusSignInPlaceOfTheLeadingSpace
     EXPECT_EQ(lines[5], "-0.5 ");
 }
 
+TEST_F(SettingsFileTest, LineBreaksInsideTextsNeverShiftTheLinesAfterThem) {
+    window.folderName = "C:\\a\nb";
+    window.ext = "*.\r\n*";
+    window.toFolder = "D:\\out\r";
+    window.outIndex = 3;
+    window.counter = "1\n2";
+    window.state.HtmlName = "\nPage.html";
+    window.state.ListName = "Li\rst.txt";
+
+    Save();
+    EXPECT_EQ(platform.fs.Lines(kSettingsPath).size(), 11u);
+    FakeMainWindow reloaded;
+    LoadSettings(reloaded, platform.Services());
+    EXPECT_EQ(ValuesOf(reloaded), With(Defaults(), [](WindowValues& v) {
+                  v.folderName = "C:\\ab";
+                  v.toFolder = "D:\\out";
+                  v.outIndex = 3;
+                  v.counter = "12";
+                  v.htmlName = "Page.html";
+                  v.listName = "List.txt";
+              }));
+}
+
 TEST_F(SettingsFileTest, SizeLimitsSurviveARoundTripToFifteenDigits) {
     for (double value :
          {0.1 + 0.2, 66899148.8, 1e20, 1.23456789012345e17, 2.5e-7, 0.0, -HUGE_VAL}) {

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <clocale>
 #include <functional>
 #include <map>
 #include <memory>
@@ -190,6 +191,12 @@ class MainWindowTest : public QObject {
                 m_native->SystemRegistry()};
     }
     Mainform& window() { return *m_window; }
+    // A new window over the same settings folder, as at the next start of the program.
+    void startAgain() {
+        m_window = std::make_unique<Mainform>(services(m_native->Files()));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
     template <typename T>
     T* control(const char* name) {
         T* found = m_window->findChild<T*>(name);
@@ -245,6 +252,9 @@ class MainWindowTest : public QObject {
     void initialState() {
         QCOMPARE(window().windowTitle(), QString("Tumblot"));
         QCOMPARE(window().windowIcon().availableSizes(), QList<QSize>({{32, 32}, {16, 16}}));
+        QCOMPARE(window().centralWidget()->size(),
+                 QSize(qRound(2355 * window().logicalDpiX() / 1440.0),
+                       qRound(4620 * window().logicalDpiY() / 1440.0)));
         QVERIFY(!window().windowIcon().pixmap(16).isNull());
         QCOMPARE(control<QLabel>("Label1")->text(), QString("対象フォルダ名"));
         QCOMPARE(control<QLabel>("Label2")->text(), QString("対象ファイル名"));
@@ -608,6 +618,75 @@ class MainWindowTest : public QObject {
         QVERIFY2(!lines.isEmpty() && lines.size() < 5, qPrintable(lines.join('|')));
         for (const QString& line : lines) QVERIFY2(sources.contains(line), qPrintable(line));
         QVERIFY(QFile::exists(tempPath("Setting.ini")));
+    }
+
+    void firstCloseWritesTheDefaults() {
+        window().close();
+        QFile file(tempPath("Setting.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray point = std::localeconv()->decimal_point;
+        QCOMPARE(file.readAll(), "\r\n*.*\r\n\r\n 0 \r\n 10 \r\n 63" + point +
+                                     "8 \r\nFiles\r\n10\r\n 0 \r\nIndex.html\r\nList.txt\r\n");
+    }
+
+    void settingsRoundTrip_data() {
+        QTest::addColumn<bool>("sizeUnit");
+        QTest::newRow("count unit") << false;
+        QTest::newRow("size unit") << true;
+    }
+    // Every field set through the window, closed, and found back at the next start. With
+    // the size unit, selecting it while loading stores the counter's initial 10 as the
+    // size limit, in place of the saved one.
+    void settingsRoundTrip() {
+        QFETCH(bool, sizeUnit);
+        control<QLineEdit>("TBXFolderName")->setText("/データ/写真");
+        control<QLineEdit>("TBXExt")->setText("*.jpg");
+        control<QLineEdit>("TBXToFolder")->setText("/出力 先");
+        control<QComboBox>("CMBOut")->setCurrentIndex(4);
+        control<QCheckBox>("CHKSub")->click();
+        window().State().HtmlName = "Page.html";
+        window().State().ListName = "Picks.txt";
+        auto* counter = control<QLineEdit>("TBXCounter");
+        counter->setText("25");
+        QTest::mouseClick(option(1), Qt::LeftButton);
+        counter->setText("12.5");
+        QTest::mouseClick(option(0), Qt::LeftButton);
+        if (sizeUnit) {
+            counter->setText("30");
+            QTest::mouseClick(option(1), Qt::LeftButton);
+        }
+        counter->setText(sizeUnit ? "7.5" : "40");
+
+        window().close();
+        startAgain();
+        QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString("/データ/写真"));
+        QCOMPARE(control<QLineEdit>("TBXExt")->text(), QString("*.jpg"));
+        QCOMPARE(control<QLineEdit>("TBXToFolder")->text(), QString("/出力 先"));
+        QCOMPARE(control<QComboBox>("CMBOut")->currentIndex(), 4);
+        QCOMPARE(control<QCheckBox>("CHKSub")->checkState(), Qt::Checked);
+        QCOMPARE(window().State().HtmlName, std::string("Page.html"));
+        QCOMPARE(window().State().ListName, std::string("Picks.txt"));
+        QCOMPARE(int(window().State().FileLimit), sizeUnit ? 30 : 25);
+        QCOMPARE(window().State().SizeLimit, sizeUnit ? 10.0 : 12.5);
+        QCOMPARE(control<QLabel>("Label3")->text(), QString(sizeUnit ? "MB" : "File"));
+        QVERIFY(option(sizeUnit ? 1 : 0)->isChecked());
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString(sizeUnit ? "7.5" : "40"));
+    }
+
+    void greyedSubfolderBoxLeavesGreyOnTheFirstClick() {
+        m_window.reset();
+        writeFile(tempPath("Setting.ini"),
+                  "\r\n*.*\r\n\r\n 0 \r\n 10 \r\n 63.8 \r\nFiles\r\n10\r\n 2 \r\nIndex.html\r\n"
+                  "List.txt\r\n");
+        startAgain();
+        auto* sub = control<QCheckBox>("CHKSub");
+        QCOMPARE(window().SubValue(), 2);
+        QList<int> values;
+        for (int i = 0; i < 3; ++i) {
+            sub->click();
+            values << window().SubValue();
+        }
+        QCOMPARE(values, QList<int>({1, 0, 1}));
     }
 
     void qtDialogsTitlesAndAnswers() {
