@@ -16,7 +16,7 @@ constexpr std::size_t kReadBlock = 64 * 1024;
 // Opens without waiting: opening a FIFO blocks until its other end is opened, which may
 // be never. Once open, the descriptor blocks again, so reads and writes behave as usual.
 int OpenWithoutWaiting(const std::string& path, int flags, Operation operation) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) throw ErrnoError(operation, path, errno);
     int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {

@@ -190,6 +190,28 @@ TEST_F(SelectionRunTest, SizeLimitEmitsAnExactFitAndNothingWhenTheFirstFileIsToo
     EXPECT_EQ(ListLines().size(), 2u);
 }
 
+TEST_F(SelectionRunTest, SizeLimitOfZeroOrBelowEmitsNothingEvenForAnEmptyFile) {
+    struct Case {
+        std::string counter;
+        std::string firstProgress;  // 100 where the divisor is 0; -0 shows as 0
+    };
+    const std::vector<Case> cases = {{"0", "100"}, {"-0", "100"}, {"abc", "100"}, {"-1", "0"}};
+    window.unitCaption = "MB";
+    window.selectedOption = 1;
+    mp.fs.AddFile("C:\\music\\empty.mp3", 0);
+    for (const Case& c : cases) {
+        mp.fs.Remove(kList);
+        captions.clear();
+        mp.dialogs.textAnswers = {"List.txt"};
+        window.counter = c.counter;
+        Run();
+        EXPECT_TRUE(ListLines().empty()) << c.counter;
+        EXPECT_EQ(captions, (std::vector<std::string>{kBusyCaption, Progress(c.firstProgress),
+                                                      Progress("100"), kIdleCaption}))
+            << c.counter;
+    }
+}
+
 TEST_F(SelectionRunTest, ByteTotalOfHugeSparseFilesNeverWrapsRound) {
     window.unitCaption = "MB";
     window.selectedOption = 1;

@@ -273,9 +273,9 @@ template <typename Action>
 void ExpectNoWaitOnFifo(const std::string& fifo, Action action) {
     auto done = std::async(std::launch::async, action);
     if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return done.get();
-    int release = ::open(fifo.c_str(), O_RDWR);
+    // A blocked open returns once the other end has been opened, even if closed again.
+    ::close(::open(fifo.c_str(), O_RDWR));
     done.wait();
-    ::close(release);
     ADD_FAILURE() << "opening " << fifo << " waited for its other end";
 }
 
@@ -286,9 +286,8 @@ TEST(PosixTextFiles, AFifoNeverBlocksTheOpen) {
     const std::string fifo = temp.PathOf("List.txt");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     PosixFileSystem files;
-    ExpectNoWaitOnFifo(fifo, [&] {
-        EXPECT_PLATFORM_ERROR(files.CreateTextFile(fifo), Operation::Create);
-    });
+    ExpectNoWaitOnFifo(
+        fifo, [&] { EXPECT_PLATFORM_ERROR(files.CreateTextFile(fifo), Operation::Create); });
     ExpectNoWaitOnFifo(fifo, [&] {
         auto reader = files.OpenTextFile(fifo);
         EXPECT_EQ(reader->ReadLine(), std::nullopt);

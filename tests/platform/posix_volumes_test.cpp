@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/posix/posix_volumes.h"
 #include "platform/volumes.h"
+#include "tests/support/temp_folder.h"
 
 namespace tumblot::test {
 namespace {
@@ -26,6 +28,28 @@ TEST(PosixVolumesTest, ListsTheRootAndMountPointsOnceButNoKernelInterfaces) {
             EXPECT_TRUE(S_ISDIR(info.st_mode)) << root;
         }
     }
+}
+
+// A container's table: devices, kernel interfaces and what is mounted inside them stay
+// out; disks, a USB stick with a blank in its name, a memory disk and a share stay in.
+TEST(PosixVolumesTest, MountTableKeepsOnlyVolumesThatHoldFiles) {
+    TempFolder temp;
+    const std::string table = temp.WriteFile("mounts",
+                                             "proc /proc proc rw 0 0\n"
+                                             "sysfs /sys sysfs rw 0 0\n"
+                                             "devtmpfs /dev devtmpfs rw 0 0\n"
+                                             "devpts /dev/pts devpts rw 0 0\n"
+                                             "/dev/vda / ext4 rw 0 0\n"
+                                             "tmpfs /sys/fs/cgroup tmpfs rw 0 0\n"
+                                             "cgroup /sys/fs/cgroup/cpu cgroup rw 0 0\n"
+                                             "tmpfs /proc/kcore tmpfs rw 0 0\n"
+                                             "/dev/sdb1 /media/u/USB\\040STICK vfat rw 0 0\n"
+                                             "tmpfs /dev/shm tmpfs rw 0 0\n"
+                                             "srv:/share /mnt/share nfs rw 0 0\n"
+                                             "/dev/sdb1 /media/u/USB\\040STICK vfat rw 0 0\n");
+    EXPECT_EQ(MountTableVolumes(table),
+              (std::vector<std::string>{"/", "/dev/shm", "/media/u/USB STICK", "/mnt/share"}));
+    EXPECT_EQ(MountTableVolumes(temp.PathOf("missing")), std::vector<std::string>{"/"});
 }
 
 }  // namespace

@@ -61,6 +61,47 @@ class AboutFormTest : public QObject {
         }
     }
 
+    // Places and sizes in twips (picIcon takes its picture's size), the fonts of the two
+    // styled labels, the fixed frame, and Tab going between the two buttons only.
+    void controlsSitAtTheirPlaces() {
+        struct Control {
+            const char* name;
+            int left, top, width, height;
+        };
+        const Control controls[] = {
+            {"lblTitle", 1200, 360, 2445, 240}, {"Label2", 960, 120, 2655, 255},
+            {"Version", 1920, 600, 1335, 255},  {"Label1", 2640, 840, 1935, 255},
+            {"Image1", 4440, 826, 240, 240},    {"Label3", 120, 1200, 3015, 855},
+            {"cmdOK", 3240, 1200, 1380, 345},   {"cmdSysInfo", 3240, 1680, 1380, 345},
+        };
+        auto about = open();
+        for (const Control& c : controls) {
+            auto* widget = about->findChild<QWidget*>(c.name);
+            QVERIFY2(widget, c.name);
+            QCOMPARE(widget->geometry(),
+                     tumblot::TwipsRect(*about, c.left, c.top, c.width, c.height));
+        }
+        QCOMPARE(about->findChild<QLabel*>("picIcon")->pos(),
+                 tumblot::TwipsPoint(*about, 240, 240));
+        QCOMPARE(about->size(), tumblot::TwipsRect(*about, 0, 0, 4755, 2100).size());
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+        const QFont title = about->findChild<QLabel*>("lblTitle")->font();
+        QCOMPARE(title.pointSize(), 12);
+        QVERIFY(title.bold() && title.italic());
+        const QFont description = about->findChild<QLabel*>("Label2")->font();
+        QCOMPARE(description.pointSize(), 9);
+        QVERIFY(!description.bold() && description.italic());
+
+        QStringList tabOrder;
+        for (int i = 0; i < 3 && QApplication::focusWidget(); ++i) {
+            tabOrder << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(tabOrder, (QStringList{"cmdOK", "cmdSysInfo", "cmdOK"}));
+    }
+
     void enterAndEscapeClose_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("result");

@@ -17,6 +17,7 @@
 #include "platform/native_services.h"
 #include "tests/support/fake_app_identity.h"
 #include "ui/Mainform.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -130,6 +131,51 @@ class FolderSelectTest : public QObject {
         QCOMPARE(shownAfterDoubleClick, tempPath("pics/Sub Folder"));
         QCOMPARE(box(served)->text(), tempPath("pics/Sub Folder"));
         QCOMPARE(box(other)->text(), otherBefore);
+    }
+
+    // Places and sizes in twips, the tab order from Drive1 on, the focus on opening, the
+    // default button and the tool-window frame.
+    void controlsSitAtTheirPlacesInTheirTabOrder() {
+        struct Control {
+            const char* name;
+            int left, top, width, height;
+        };
+        // In tab order.
+        const Control controls[] = {
+            {"Drive1", 120, 2160, 2535, 300},   {"Dir1", 120, 480, 2535, 1560},
+            {"TBNOK", 120, 2640, 1215, 375},    {"BTNCancel", 1440, 2640, 1215, 375},
+            {"CurFolder", 120, 120, 2535, 270},
+        };
+        QStringList misplaced, tabOrder;
+        QString focused;
+        bool okIsDefault = false, cancelIsDefault = true, toolWindow = false, fixed = false;
+        browse("Command2", [&](FolderSelect& chooser) {
+            for (const Control& c : controls) {
+                auto* widget = chooser.findChild<QWidget*>(c.name);
+                if (!widget || widget->geometry() !=
+                                   tumblot::TwipsRect(chooser, c.left, c.top, c.width, c.height))
+                    misplaced << c.name;
+            }
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+            for (std::size_t i = 0; i < std::size(controls) && QApplication::focusWidget(); ++i) {
+                tabOrder << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            okIsDefault = chooser.findChild<QPushButton*>("TBNOK")->isDefault();
+            cancelIsDefault = chooser.findChild<QPushButton*>("BTNCancel")->isDefault();
+            toolWindow = (chooser.windowFlags() & Qt::WindowType_Mask) == Qt::Tool &&
+                         !(chooser.windowFlags() & (Qt::WindowMinMaxButtonsHint));
+            fixed = chooser.minimumSize() == chooser.maximumSize() &&
+                    chooser.size() == tumblot::TwipsRect(chooser, 0, 0, 2790, 3120).size();
+            chooser.reject();
+        });
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(' ')));
+        QCOMPARE(focused, QString("Drive1"));
+        QCOMPARE(tabOrder, (QStringList{"Drive1", "Dir1", "TBNOK", "BTNCancel", "CurFolder"}));
+        QVERIFY(okIsDefault);
+        QVERIFY(!cancelIsDefault);
+        QVERIFY(toolWindow);
+        QVERIFY(fixed);
     }
 
     void enterConfirmsTypedText() {

@@ -673,6 +673,32 @@ class MainWindowTest : public QObject {
         QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString(sizeUnit ? "7.5" : "40"));
     }
 
+    // A damaged file starts the window with the lines before the fault applied.
+    void damagedSettingsStillStart_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<int>("outIndex");
+        QTest::newRow("binary garbage") << QByteArray("\xff\xfe\x00\r\n\x80*.\xc3\r\n\x01\x02", 13)
+                                        << QString::fromUtf8("\xef\xbf\xbd*.\xef\xbf\xbd") << 0;
+        QTest::newRow("ends after line 4")
+            << QByteArray("/a\r\n*.txt\r\n/b\r\n 3 ") << "*.txt" << 3;
+        QTest::newRow("method out of range")
+            << QByteArray("/a\r\n*.txt\r\n/b\r\n 9 \r\n") << "*.txt" << 0;
+    }
+    void damagedSettingsStillStart() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, ext);
+        QFETCH(int, outIndex);
+        m_window.reset();
+        writeFile(tempPath("Setting.ini"), contents);
+        startAgain();
+        QVERIFY(window().isVisible());
+        QCOMPARE(control<QLineEdit>("TBXExt")->text(), ext);
+        QCOMPARE(control<QComboBox>("CMBOut")->currentIndex(), outIndex);
+        QCOMPARE(control<QLineEdit>("TBXCounter")->text(), QString("10"));
+        QCOMPARE(control<QLabel>("Label3")->text(), QString("Files"));
+    }
+
     void greyedSubfolderBoxLeavesGreyOnTheFirstClick() {
         m_window.reset();
         writeFile(tempPath("Setting.ini"),
