@@ -13,8 +13,6 @@ class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
-    void setParentWidget(QWidget* parent) { m_parent = parent; }
-
     MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                               MessageButtons buttons) override;
     std::string AskText(const std::string& prompt, const std::string& title,
