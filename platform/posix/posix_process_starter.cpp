@@ -50,6 +50,18 @@ int ReadChildError(int pipeFd) {
     return n == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
+// A descriptor numbered 3 or above. When our own stdio is closed, /dev/null or the pipe
+// would otherwise get 0, 1 or 2, and the child's dup2 onto its stdio would then keep the
+// close-on-exec flag (dup2 of a descriptor onto itself) or close the pipe's write end.
+int AboveStdio(int fd) {
+    if (fd < 0 || fd > STDERR_FILENO) return fd;
+    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    int error = errno;
+    ::close(fd);
+    errno = error;
+    return moved;
+}
+
 }  // namespace
 
 void PosixProcessStarter::Start(const std::string& program,
@@ -63,12 +75,20 @@ void PosixProcessStarter::Start(const std::string& program,
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    int devNull = AboveStdio(::open("/dev/null", O_RDWR | O_CLOEXEC));
     if (devNull < 0) throw ErrnoError(Operation::Start, "/dev/null", errno);
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         int error = errno;
         ::close(devNull);
+        throw ErrnoError(Operation::Start, program, error);
+    }
+    pipeFds[0] = AboveStdio(pipeFds[0]);
+    pipeFds[1] = AboveStdio(pipeFds[1]);
+    if (pipeFds[0] < 0 || pipeFds[1] < 0) {
+        int error = errno;
+        for (int fd : {devNull, pipeFds[0], pipeFds[1]})
+            if (fd >= 0) ::close(fd);
         throw ErrnoError(Operation::Start, program, error);
     }
 

@@ -1,5 +1,6 @@
 #include "platform/posix/posix_process_starter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,17 +35,47 @@ bool HasUnreapedChild() {
 
 // The started program reports its stdio and whether it leads a session of its own, then
 // renames its report into place so the test never reads half of it.
-TEST(PosixProcessStarter, StartsDetachedWithoutTerminalOrZombie) {
-    TempFolder temp;
-    std::string report = temp.PathOf("report");
+void StartReporter(PosixProcessStarter& starter, const std::string& report) {
     const char* script =
         "in=$(readlink /proc/$$/fd/0); out=$(readlink /proc/$$/fd/1);"
         " err=$(readlink /proc/$$/fd/2); session=$(cut -d' ' -f6 /proc/$$/stat);"
         " echo \"$in $out $err $((session == $$))\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"";
-    PosixProcessStarter starter;
     starter.Start("/bin/sh", {"-c", script, "sh", report}, WindowMode::Hidden);
+}
+
+TEST(PosixProcessStarter, StartsDetachedWithoutTerminalOrZombie) {
+    TempFolder temp;
+    std::string report = temp.PathOf("report");
+    PosixProcessStarter starter;
+    StartReporter(starter, report);
     EXPECT_FALSE(HasUnreapedChild());
     EXPECT_EQ(AwaitFile(report), "/dev/null /dev/null /dev/null 1\n");
+}
+
+// A program started from a desktop may have its stdio closed: the descriptors the start
+// opens then take the numbers 0 to 2, and must still give the child its stdio and report
+// a failed exec.
+TEST(PosixProcessStarter, ClosedStdioOfOurOwnStillGivesTheChildItsStdio) {
+    TempFolder temp;
+    std::string report = temp.PathOf("report");
+    PosixProcessStarter starter;
+    int saved[3];
+    for (int fd = 0; fd < 3; ++fd) saved[fd] = fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    for (int fd = 0; fd < 3; ++fd) close(fd);
+    bool missingThrew = false;
+    try {
+        StartReporter(starter, report);
+        starter.Start(temp.PathOf("missing"), {}, WindowMode::Hidden);
+    } catch (const PlatformError&) {
+        missingThrew = true;
+    }
+    for (int fd = 0; fd < 3; ++fd) {
+        dup2(saved[fd], fd);
+        close(saved[fd]);
+    }
+    EXPECT_TRUE(missingThrew);
+    EXPECT_EQ(AwaitFile(report), "/dev/null /dev/null /dev/null 1\n");
+    EXPECT_FALSE(HasUnreapedChild());
 }
 
 TEST(PosixProcessStarter, ProgramThatCannotRunThrows) {
