@@ -260,8 +260,9 @@ void PosixFileSystem::CopyFile(const std::string& source, const std::string& tar
             throw ErrnoError(Operation::Copy, target, errno);
     }
     // The copy keeps the source's permissions, a read-only source giving a read-only copy.
-    if (::fchmod(temporary.fd(), info.st_mode & 0777) != 0)
-        throw ErrnoError(Operation::Copy, target, errno);
+    // Some file systems (shares mounted for a fixed owner) refuse the change; the contents
+    // are what was asked for, so the copy goes on with the temporary's own permissions.
+    static_cast<void>(::fchmod(temporary.fd(), info.st_mode & 0777));
     if (!temporary.Close()) throw ErrnoError(Operation::Copy, target, errno);
     if (!temporary.RenameTo(target)) throw ErrnoError(Operation::Copy, target, errno);
 }
