@@ -3,8 +3,11 @@ if(WIN32)
   target_link_libraries(win32_registry_test PRIVATE tumblot_ui_handlers tumblot_platform
     tumblot_test_support GTest::gtest_main)
   add_dependencies(win32_registry_test win32_args_probe)
+  # The system-information tests set and restore the same values of the prefix's registry:
+  # run side by side, one would find the other's values and restore them wrongly.
   gtest_discover_tests(win32_registry_test DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED win32_registry_values)
+    PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED win32_registry_values
+      RESOURCE_LOCK win32_sysinfo_values)
 
   # The values the test reads, written into the Wine prefix's registry with reg.exe.
   set(key "HKLM\\SOFTWARE\\Tumblot Tests")
