@@ -7,7 +7,6 @@
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
-#include "text/case_insensitive.h"
 #include "text/folder_prefix.h"
 
 namespace tumblot {
@@ -120,22 +119,8 @@ std::string OutputMethods::PathListPath() const {
 }
 
 bool OutputMethods::ExistsInDestination(const std::string& name) const {
-    std::string pattern = DestinationPrefix() + name;
-    std::string namePart = FileNamePart(name, platform_.paths.Separator());
-    if (namePart.find_first_of("*?") == std::string::npos)
-        return ListingFinds(platform_.listing, pattern, kListCandidates);
-    // The listing reads * and ? as wildcards, and a POSIX file name may hold them: such a
-    // name exists only when the listing returns that very name, not any name it matches.
-    bool found = false;
-    for (std::string listed = platform_.listing.FirstName(pattern, kListCandidates);
-         !listed.empty(); listed = platform_.listing.NextName()) {
-        if (EqualsIgnoreCase(listed, namePart)) {
-            found = true;
-            break;
-        }
-    }
-    platform_.listing.EndListing();
-    return found;
+    return NamedFileExists(platform_.listing, DestinationPrefix() + name,
+                           FileNamePart(name, platform_.paths.Separator()), kListCandidates);
 }
 
 void OutputMethods::ShowCancelled() {

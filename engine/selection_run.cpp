@@ -29,7 +29,6 @@ constexpr const char* kFolderMissingText =
 constexpr const char* kFileLimitRangeText =
     "ファイル数が範囲外です。-32768 から 32767 までの数を入力してください。";
 constexpr const char* kUnexpectedErrorText = "予期しないエラーが発生しました。";
-constexpr const char* kSizeUnit = "MB";
 constexpr double kBytesPerMegabyte = 1048576.0;
 
 // The whole part (towards minus infinity) of numerator / divisor * 100, dividing first;
@@ -102,7 +101,7 @@ class SelectionRun {
     bool ReadLimit() {
         double number = TextToNumber(window_.CounterText());
         MainWindowState& state = window_.State();
-        if (EqualsIgnoreCase(window_.UnitCaption(), kSizeUnit)) {
+        if (IsSizeUnit(window_.UnitCaption())) {
             state.SizeLimit = number * kBytesPerMegabyte;
             return true;
         }

@@ -1,9 +1,20 @@
 #include "platform/directory_listing.h"
 
+#include "text/case_insensitive.h"
+
 namespace tumblot {
 
-bool ListingFinds(DirectoryListing& listing, const std::string& pattern, int admittedAttributes) {
-    bool found = !listing.FirstName(pattern, admittedAttributes).empty();
+bool NamedFileExists(DirectoryListing& listing, const std::string& path,
+                     const std::string& fileName, int admittedAttributes) {
+    const bool literal = fileName.find_first_of("*?") == std::string::npos;
+    bool found = false;
+    for (std::string listed = listing.FirstName(path, admittedAttributes); !listed.empty();
+         listed = listing.NextName()) {
+        if (literal || EqualsIgnoreCase(listed, fileName)) {
+            found = true;
+            break;
+        }
+    }
     listing.EndListing();
     return found;
 }

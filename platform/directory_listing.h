@@ -31,8 +31,12 @@ class DirectoryListing {
     virtual void EndListing() {}
 };
 
-// Whether a listing of pattern with the admitted attributes finds any entry: the existence
-// test of a named file. The listing is ended at once, so no folder stays open.
-bool ListingFinds(DirectoryListing& listing, const std::string& pattern, int admittedAttributes);
+// The existence test of a named file: whether a listing of path (a folder prefix followed by
+// fileName) with the admitted attributes finds it. The listing reads * and ? as wildcards,
+// and a POSIX file name may hold them: such a name exists only when the listing returns
+// that very name, not any name it matches. The listing is ended at once, so no folder
+// stays open.
+bool NamedFileExists(DirectoryListing& listing, const std::string& path,
+                     const std::string& fileName, int admittedAttributes);
 
 }  // namespace tumblot

@@ -52,4 +52,11 @@ class MainWindow {
     virtual MainWindowState& State() = 0;
 };
 
+// The unit captions of Label3. The limit is in megabytes when the caption reads "MB",
+// ignoring case; any other caption ("Files" initially, "File" after a toggle) means a
+// file count.
+inline constexpr const char* kSizeUnitCaption = "MB";
+inline constexpr const char* kCountUnitCaption = "File";
+bool IsSizeUnit(const std::string& unitCaption);
+
 }  // namespace tumblot

@@ -7,15 +7,10 @@
 namespace tumblot {
 namespace {
 
-// The first count characters (UTF-8 code points) of a text, or the whole text when it is
-// shorter.
+// The first count characters of a text, or the whole text when it is shorter.
 std::string_view LeadingCharacters(std::string_view text, int count) {
     std::size_t end = 0;
-    while (end < text.size() && count > 0) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        --count;
-    }
+    for (; end < text.size() && count > 0; --count) end += FoldedCharacterAt(text, end).length;
     return text.substr(0, end);
 }
 

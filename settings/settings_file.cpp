@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kSettingsFileName = "Setting.ini";
 // The save is written here first and renamed over the real file once it is complete.
 constexpr const char* kTemporarySuffix = ".tmp";
-constexpr const char* kSizeUnitCaption = "MB";
 constexpr int kSizeOption = 1;
 
 std::string SettingsPath(const Platform& platform) {
@@ -137,7 +136,7 @@ bool ApplySizeLimit(MainWindow& window, const std::string& line) {
 // already sees "MB" and stores the counter's current text as the size limit.
 bool ApplyUnitCaption(MainWindow& window, const std::string& line) {
     window.SetUnitCaption(line);
-    if (EqualsIgnoreCase(line, kSizeUnitCaption)) window.SelectOption(kSizeOption);
+    if (IsSizeUnit(line)) window.SelectOption(kSizeOption);
     return true;
 }
 
@@ -214,7 +213,7 @@ void LoadSettings(MainWindow& window, const Platform& platform) {
     ApplyDefaults(window);
     try {
         const std::string path = SettingsPath(platform);
-        if (!ListingFinds(platform.listing, path, kListNamedFile)) return;
+        if (!NamedFileExists(platform.listing, path, kSettingsFileName, kListNamedFile)) return;
         ApplySettingsFile(window, platform, path);
     } catch (const std::exception&) {
         // A settings file that cannot be read keeps what was applied so far; the window

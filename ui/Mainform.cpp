@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "engine/captions.h"
 #include "engine/selection_run.h"
 #include "settings/settings_file.h"
 #include "ui/AboutForm.h"
@@ -213,7 +214,7 @@ void Mainform::buildControls() {
     m_sub = new QCheckBox("サブフォルダも検索", m_frame1);
     place(m_sub, "CHKSub", twips(240, 1200, 1935, 255));
 
-    m_command1 = new QPushButton("ランダムセレクト開始♪", client);
+    m_command1 = new QPushButton(tumblot::kIdleCaption, client);
     place(m_command1, "Command1", twips(0, 4200, 2295, 375));
 }
 

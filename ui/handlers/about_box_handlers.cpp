@@ -36,8 +36,9 @@ bool StartNamedTool(Registry& registry, ProcessStarter& processes, DirectoryList
     }
     if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoFolderKey, kSysInfoFolderValue, tool))
         return false;
-    const std::string program = tool + kSysInfoProgram;
-    if (!ListingFinds(listing, program, kListNamedFile)) return false;
+    // The registry belongs to Windows, so the folder is joined with its separator.
+    const std::string program = tool + "\\" + kSysInfoProgramName;
+    if (!NamedFileExists(listing, program, kSysInfoProgramName, kListNamedFile)) return false;
     // A program path, not a command line: a folder such as "C:\Program Files\..." must
     // not be split at its blanks.
     processes.Start(program, {}, WindowMode::Normal);

@@ -11,12 +11,12 @@
 namespace tumblot {
 
 // Where the system-information tool is looked up, in this order: the first value is
-// the tool's command, the second a folder that should hold kSysInfoProgram.
+// the tool's command, the second a folder that should hold kSysInfoProgramName.
 inline constexpr const char* kSysInfoCommandKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 inline constexpr const char* kSysInfoCommandValue = "PATH";
 inline constexpr const char* kSysInfoFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 inline constexpr const char* kSysInfoFolderValue = "MSINFO";
-inline constexpr const char* kSysInfoProgram = "\\MSINFO32.EXE";
+inline constexpr const char* kSysInfoProgramName = "MSINFO32.EXE";
 inline constexpr const char* kSysInfoUnavailable = "現時点ではｼｽﾃﾑ情報を使用できません";
 
 // Registry values are read into a buffer of this size; a longer one counts as unreadable.

@@ -4,15 +4,12 @@
 
 #include "platform/attributes.h"
 #include "platform/platform_error.h"
-#include "text/case_insensitive.h"
 #include "text/numbers.h"
 
 namespace tumblot {
 namespace {
 
-bool InMegabyteMode(const MainWindow& window) {
-    return EqualsIgnoreCase(window.UnitCaption(), "MB");
-}
+bool InMegabyteMode(const MainWindow& window) { return IsSizeUnit(window.UnitCaption()); }
 
 void StoreCounterUnderCurrentUnit(MainWindow& window) {
     double value = TextToNumber(window.CounterText());
@@ -25,10 +22,10 @@ void StoreCounterUnderCurrentUnit(MainWindow& window) {
 
 void ShowSelectedUnit(MainWindow& window, int index) {
     if (index == 0) {
-        window.SetUnitCaption("File");
+        window.SetUnitCaption(kCountUnitCaption);
         window.SetCounterText(std::to_string(window.State().FileLimit));
     } else {
-        window.SetUnitCaption("MB");
+        window.SetUnitCaption(kSizeUnitCaption);
         window.SetCounterText(NumberToText(window.State().SizeLimit));
     }
 }
