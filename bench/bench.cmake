@@ -1,5 +1,11 @@
-# tumblot_bench: the folder walk and a list-method run on generated trees, measured against
-# a bare readdir walk of the same folders.
-add_executable(tumblot_bench ${CMAKE_CURRENT_LIST_DIR}/tumblot_bench.cpp)
-target_link_libraries(tumblot_bench PRIVATE tumblot_engine tumblot_platform tumblot_test_support
-                                            benchmark::benchmark)
+# The benchmarks, run by hand: whole runs on generated folders against find | shuf and cp.
+add_library(tumblot_bench_support STATIC ${CMAKE_CURRENT_LIST_DIR}/shapes.cpp
+                                         ${CMAKE_CURRENT_LIST_DIR}/measure.cpp
+                                         ${CMAKE_CURRENT_LIST_DIR}/list_comparison.cpp)
+target_include_directories(tumblot_bench_support PUBLIC ${PROJECT_SOURCE_DIR})
+
+add_executable(tumblot_bench ${CMAKE_CURRENT_LIST_DIR}/tumblot_bench.cpp
+                             ${CMAKE_CURRENT_LIST_DIR}/engine_runs.cpp
+                             ${CMAKE_CURRENT_LIST_DIR}/peak_memory.cpp)
+target_link_libraries(tumblot_bench PRIVATE tumblot_bench_support tumblot_engine tumblot_platform
+                                            tumblot_test_support)

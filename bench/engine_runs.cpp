@@ -1,0 +1,126 @@
+#include "bench/engine_runs.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+
+#include "bench/measure.h"
+#include "engine/folder_walk.h"
+#include "engine/output_methods.h"
+#include "engine/selection_run.h"
+
+namespace tumblot::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMostLookups = 16;
+constexpr int kFewestLookups = 3;
+
+std::string TargetPrefix(const Shape& shape) { return shape.root + "/"; }
+
+test::FakeMainWindow RunWindow(const Shape& shape, int method, int k,
+                               const std::string& destination) {
+    test::FakeMainWindow window;
+    window.folderName = shape.root;
+    window.ext = kPattern;
+    window.toFolder = destination;
+    window.counter = std::to_string(k);
+    window.outIndex = method;
+    window.subValue = shape.tree ? 1 : 0;
+    return window;
+}
+
+std::int32_t FilesIn(const std::string& folder) {
+    std::int32_t count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) count += entry.is_regular_file();
+    return count;
+}
+
+void ExpectFiles(const char* what, std::int32_t found, std::int32_t expected) {
+    if (found != expected)
+        throw std::runtime_error(std::string(what) + ": " + std::to_string(found) +
+                                 " files where " + std::to_string(expected) + " were due");
+}
+
+// The walk a run takes when it cannot tell whether the folders changed.
+std::unique_ptr<FolderWalk> MakeDocumentedWalk(NativeServices& services) {
+    return std::make_unique<FolderWalk>(
+        services.Listing(), services.Files(), [] { return std::string(kPattern); },
+        services.Paths().Separator());
+}
+
+std::int32_t Count(FolderWalk& walk, const Shape& shape) {
+    return shape.tree ? walk.CountTreeFiles(TargetPrefix(shape))
+                      : walk.CountFolderFiles(TargetPrefix(shape) + kPattern);
+}
+
+std::string Find(FolderWalk& walk, const Shape& shape, std::int32_t n) {
+    return shape.tree ? walk.FindTreeFile(TargetPrefix(shape), n)
+                      : walk.FindFolderFile(TargetPrefix(shape) + kPattern, n);
+}
+
+}  // namespace
+
+void SeededRandom::SeedFromClock() { state_ = 20240601; }
+
+// A 64-bit linear congruential step; the top 24 bits make the value.
+float SeededRandom::NextValue() {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<float>(state_ >> 40) / 16777216.0f;
+}
+
+EngineRuns::EngineRuns()
+    : platform_{services_.Listing(), services_.Files(), services_.Processes(), random_, dialogs_,
+                services_.App(),     services_.Paths()} {}
+
+void EngineRuns::ListRun(const Shape& shape, int k, const std::string& outputFolder) {
+    std::string listPath = outputFolder + "/List.txt";
+    fs::remove(listPath);
+    test::FakeMainWindow window = RunWindow(shape, kMethodList, k, outputFolder);
+    Run(window);
+    ExpectFiles("list run", LineCount(listPath), std::min(k, shape.files));
+}
+
+void EngineRuns::CopyRun(const Shape& shape, int k, const std::string& destination) {
+    test::FakeMainWindow window = RunWindow(shape, kMethodCopy, k, destination);
+    Run(window);
+    ExpectFiles("copy run", FilesIn(destination), std::min(k, shape.files));
+}
+
+void EngineRuns::Run(test::FakeMainWindow& window) {
+    dialogs_.shown.clear();
+    dialogs_.textAnswers = {window.State().ListName};
+    RunSelection(window, platform_);
+    if (!dialogs_.Messages().empty())
+        throw std::runtime_error("the run showed: " + dialogs_.Messages().front().text);
+}
+
+double WalkCost::RunSeconds(int k) const {
+    return countSeconds + lookupSeconds * std::min(k + 1, count);
+}
+
+WalkCost MeasureDocumentedWalk(const Shape& shape, double budgetSeconds) {
+    NativeServices services;
+    std::unique_ptr<FolderWalk> walk = MakeDocumentedWalk(services);
+    WalkCost cost;
+    cost.countSeconds = SecondsOf([&] { cost.count = Count(*walk, shape); });
+    ExpectFiles("count", cost.count, shape.files);
+    std::mt19937 engine(20240601);
+    std::uniform_int_distribution<std::int32_t> number(1, cost.count);
+    double spent = 0;
+    while (cost.lookups < kMostLookups &&
+           (cost.lookups < kFewestLookups || spent < budgetSeconds)) {
+        std::int32_t n = number(engine);
+        spent += SecondsOf([&] {
+            if (Find(*walk, shape, n).empty()) throw std::runtime_error("lookup found nothing");
+        });
+        ++cost.lookups;
+    }
+    services.Listing().EndListing();
+    cost.lookupSeconds = spent / cost.lookups;
+    return cost;
+}
+
+}  // namespace tumblot::bench

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "bench/shapes.h"
+#include "platform/native_services.h"
+#include "platform/platform.h"
+#include "platform/random_generator.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace tumblot::bench {
+
+// Draws the same numbers at every run, so the runs compare across builds.
+class SeededRandom : public RandomGenerator {
+  public:
+    void SeedFromClock() override;
+    float NextValue() override;
+
+  private:
+    unsigned long long state_ = 0;
+};
+
+// Whole runs of the start button through the engine on the native platform, with the main
+// window in memory and every name box answered with the default name.
+class EngineRuns {
+  public:
+    EngineRuns();
+
+    // A list run of k files from the shape into outputFolder/List.txt; throws
+    // std::runtime_error when the run shows a message or lists another number of files.
+    void ListRun(const Shape& shape, int k, const std::string& outputFolder);
+    // A copy run of k files from the shape into the empty destination; throws as ListRun.
+    void CopyRun(const Shape& shape, int k, const std::string& destination);
+
+  private:
+    void Run(test::FakeMainWindow& window);
+
+    NativeServices services_;
+    SeededRandom random_;
+    test::ScriptedDialogs dialogs_;
+    Platform platform_;
+};
+
+// The cost of the documented walk, whose every lookup walks the folders from the root.
+struct WalkCost {
+    std::int32_t count = 0;
+    double countSeconds = 0;
+    double lookupSeconds = 0;  // mean over the lookups measured
+    int lookups = 0;
+
+    // A list run of k files: one count and a lookup for each file taken and the one over
+    // the limit (numbers drawn again are refused without a lookup).
+    double RunSeconds(int k) const;
+};
+
+// One count, then lookups of numbers spread at random over the candidates until 16 are
+// measured or budgetSeconds are spent (at least 3).
+WalkCost MeasureDocumentedWalk(const Shape& shape, double budgetSeconds);
+
+}  // namespace tumblot::bench

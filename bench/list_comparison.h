@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/shapes.h"
+
+namespace tumblot::bench {
+
+struct RunLimits {
+    int rounds = 3;
+    // A run estimated to take longer is not run; its estimate is shown instead.
+    double budgetSeconds = 20;
+    // A run longer than this is measured once.
+    double slowSeconds = 2;
+};
+
+struct ListRunResult {
+    int k = 0;
+    bool measured = false;
+    double oursSeconds = 0;  // the estimate where not measured
+    double findSeconds = 0;
+    int rounds = 0;
+};
+
+// For each k in ascending order, a list run of ours against find | shuf -n k into a file,
+// alternated. The first k is always run; a later one whose run the last measured k
+// estimates beyond the budget is not, and find | shuf is then timed alone.
+std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector<int>& ks,
+                                           const RunLimits& limits,
+                                           const std::function<void(int k)>& ourRun,
+                                           const std::string& outputFolder);
+
+// The largest k whose run was measured; 0 when none was.
+int LargestMeasured(const std::vector<ListRunResult>& results);
+
+// K, our run, find | shuf, the ratio and whether it is within target.
+std::vector<std::string> ListRunCells(const ListRunResult& result, double target);
+std::vector<std::string> ListRunHeadings(const std::string& ours, double target);
+
+}  // namespace tumblot::bench

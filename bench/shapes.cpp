@@ -1,0 +1,153 @@
+#include "bench/shapes.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+namespace tumblot::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kCopyFileBytes = 4 * 1024 * 1024;
+
+// Writes folders and files, keeping count of both.
+class ShapeWriter {
+  public:
+    explicit ShapeWriter(Shape& shape) : shape_(shape) {}
+
+    void Folder(const std::string& path) {
+        fs::create_directories(path);
+        ++shape_.folders;
+    }
+
+    // A new folder holding count files named "stem NNNN.mp3", each of the given contents.
+    void FolderOfFiles(const std::string& path, int count, const std::string& stem,
+                       const std::string& contents = {}) {
+        Folder(path);
+        for (int i = 0; i < count; ++i) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/%s %05d.mp3", stem.c_str(), i);
+            std::ofstream(path + name, std::ios::binary) << contents;
+        }
+        shape_.files += count;
+    }
+
+  private:
+    Shape& shape_;
+};
+
+// 10 x 12 x 12 folders: 1,440 albums of 20 files below 131 inner folders of 8 files each.
+void WriteTree(ShapeWriter& writer, const std::string& root) {
+    writer.FolderOfFiles(root, 8, "root");
+    for (int a = 0; a < 10; ++a) {
+        std::string genre = root + "/genre " + std::to_string(a);
+        writer.FolderOfFiles(genre, 8, "genre");
+        for (int b = 0; b < 12; ++b) {
+            std::string artist = genre + "/artist " + std::to_string(b);
+            writer.FolderOfFiles(artist, 8, "artist");
+            for (int c = 0; c < 12; ++c)
+                writer.FolderOfFiles(artist + "/album " + std::to_string(c), 20, "track");
+        }
+    }
+}
+
+// A music library by artist: 2,000 folders directly below the root, 15 songs each.
+void WriteWide(ShapeWriter& writer, const std::string& root) {
+    writer.Folder(root);
+    for (int a = 0; a < 2000; ++a)
+        writer.FolderOfFiles(root + "/artist " + std::to_string(a), 15, "song");
+}
+
+// 20 x 10 x 25: 5,000 albums of 20 files below 220 folders without files.
+void WriteBig(ShapeWriter& writer, const std::string& root) {
+    writer.Folder(root);
+    for (int a = 0; a < 20; ++a) {
+        std::string genre = root + "/genre " + std::to_string(a);
+        writer.Folder(genre);
+        for (int b = 0; b < 10; ++b) {
+            std::string artist = genre + "/artist " + std::to_string(b);
+            writer.Folder(artist);
+            for (int c = 0; c < 25; ++c)
+                writer.FolderOfFiles(artist + "/album " + std::to_string(c), 20, "track");
+        }
+    }
+}
+
+void WriteFlat(ShapeWriter& writer, const std::string& root) {
+    writer.FolderOfFiles(root, 40000, "photo");
+}
+
+// The root and 255 folders nested in it, each of those with 10 files: the deepest folder
+// sits at the deepest level a run enters.
+void WriteChain(ShapeWriter& writer, const std::string& root) {
+    writer.Folder(root);
+    std::string folder = root;
+    for (int level = 1; level <= 255; ++level) {
+        folder += "/d";
+        writer.FolderOfFiles(folder, 10, "part");
+    }
+}
+
+struct ShapeKind {
+    const char* name;
+    const char* description;
+    bool tree;
+    std::function<void(ShapeWriter&, const std::string&)> write;
+};
+
+const std::vector<ShapeKind>& ListShapeKinds() {
+    static const std::vector<ShapeKind> kinds = {
+        {"tree", "tree, 3 levels", true, WriteTree},
+        {"wide", "wide, 2,000 x 15", true, WriteWide},
+        {"big", "tree, 100,000 files", true, WriteBig},
+        {"flat", "flat folder", false, WriteFlat},
+        {"chain", "chain of 255 folders", true, WriteChain},
+    };
+    return kinds;
+}
+
+Shape MakeShape(const char* name, const char* description, bool tree,
+                const std::function<void(ShapeWriter&, const std::string&)>& write,
+                const std::string& base) {
+    Shape shape{name, description, base + "/" + name, tree};
+    ShapeWriter writer(shape);
+    write(writer, shape.root);
+    return shape;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ListShapeNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> result;
+        for (const ShapeKind& kind : ListShapeKinds()) result.push_back(kind.name);
+        return result;
+    }();
+    return names;
+}
+
+Shape MakeListShape(const std::string& name, const std::string& base) {
+    for (const ShapeKind& kind : ListShapeKinds())
+        if (name == kind.name)
+            return MakeShape(kind.name, kind.description, kind.tree, kind.write, base);
+    throw std::invalid_argument("unknown shape: " + name);
+}
+
+Shape MakeCopySource(const std::string& base) {
+    std::string contents(kCopyFileBytes, '\0');
+    for (std::size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>(i % 251);
+    auto write = [&contents](ShapeWriter& writer, const std::string& root) {
+        writer.Folder(root);
+        // Every name differs, as a copy into one folder takes each name once.
+        for (int a = 0; a < 10; ++a) {
+            std::string album = "album " + std::to_string(a);
+            writer.FolderOfFiles(root + "/" + album, 10, album + " take", contents);
+        }
+    };
+    return MakeShape("copy", "100 files of 4 MB", true, write, base);
+}
+
+}  // namespace tumblot::bench
