@@ -44,8 +44,9 @@ void ExpectFiles(const char* what, std::int32_t found, std::int32_t expected) {
                                  " files where " + std::to_string(expected) + " were due");
 }
 
-// The walk a run takes when it cannot tell whether the folders changed.
-std::unique_ptr<FolderWalk> MakeDocumentedWalk(NativeServices& services) {
+// A walk as a run makes it but without a change watch, so it keeps no index: every lookup
+// walks the folders from the root.
+std::unique_ptr<FolderWalk> MakeFullWalk(NativeServices& services) {
     return std::make_unique<FolderWalk>(
         services.Listing(), services.Files(), [] { return std::string(kPattern); },
         services.Paths().Separator());
@@ -101,9 +102,9 @@ double WalkCost::RunSeconds(int k) const {
     return countSeconds + lookupSeconds * std::min(k + 1, count);
 }
 
-WalkCost MeasureDocumentedWalk(const Shape& shape, double budgetSeconds) {
+WalkCost MeasureFullWalk(const Shape& shape, double budgetSeconds) {
     NativeServices services;
-    std::unique_ptr<FolderWalk> walk = MakeDocumentedWalk(services);
+    std::unique_ptr<FolderWalk> walk = MakeFullWalk(services);
     WalkCost cost;
     cost.countSeconds = SecondsOf([&] { cost.count = Count(*walk, shape); });
     ExpectFiles("count", cost.count, shape.files);

@@ -43,7 +43,8 @@ class EngineRuns {
     Platform platform_;
 };
 
-// The cost of the documented walk, whose every lookup walks the folders from the root.
+// The cost of the full walk, the one a run takes without an index (no change watch): every
+// lookup walks the folders from the root.
 struct WalkCost {
     std::int32_t count = 0;
     double countSeconds = 0;
@@ -57,6 +58,6 @@ struct WalkCost {
 
 // One count, then lookups of numbers spread at random over the candidates until 16 are
 // measured or budgetSeconds are spent (at least 3).
-WalkCost MeasureDocumentedWalk(const Shape& shape, double budgetSeconds);
+WalkCost MeasureFullWalk(const Shape& shape, double budgetSeconds);
 
 }  // namespace tumblot::bench

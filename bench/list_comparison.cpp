@@ -1,11 +1,27 @@
 #include "bench/list_comparison.h"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "bench/measure.h"
 
 namespace tumblot::bench {
+
+bool ParseLimitOption(const char* argument, RunLimits& limits) {
+    std::string value;
+    if (std::strcmp(argument, "--quick") == 0) {
+        limits.rounds = 1;
+        limits.budgetSeconds = 5;
+    } else if (!(value = OptionValue(argument, "--rounds=")).empty()) {
+        limits.rounds = ParseCount(value);
+    } else if (!(value = OptionValue(argument, "--budget=")).empty()) {
+        limits.budgetSeconds = ParseCount(value);
+    } else {
+        return false;
+    }
+    return true;
+}
 
 std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector<int>& ks,
                                            const RunLimits& limits,
@@ -46,16 +62,28 @@ int LargestMeasured(const std::vector<ListRunResult>& results) {
 }
 
 std::vector<std::string> ListRunHeadings(const std::string& ours, double target) {
-    return {"K", ours + " ms", "find \\| shuf ms", "ratio", "within " + RatioText(target) + "×"};
+    return {"shape",
+            "files",
+            "K",
+            ours + " ms",
+            "find \\| shuf ms",
+            "ratio",
+            "within " + RatioText(target) + "×"};
 }
 
-std::vector<std::string> ListRunCells(const ListRunResult& result, double target) {
+std::vector<std::string> ListRunRow(const Shape& shape, const ListRunResult& result,
+                                    double target) {
     double ratio = result.oursSeconds / result.findSeconds;
-    if (!result.measured)
-        return {Thousands(result.k), "not run, est. " + Milliseconds(result.oursSeconds),
-                Milliseconds(result.findSeconds), "est. " + RatioText(ratio), "no (est.)"};
-    return {Thousands(result.k), Milliseconds(result.oursSeconds), Milliseconds(result.findSeconds),
-            RatioText(ratio), ratio <= target ? "yes" : "no"};
+    std::vector<std::string> row = {shape.description, Thousands(shape.files), Thousands(result.k)};
+    if (!result.measured) {
+        row.insert(row.end(),
+                   {"not run, est. " + Milliseconds(result.oursSeconds),
+                    Milliseconds(result.findSeconds), "est. " + RatioText(ratio), "no (est.)"});
+    } else {
+        row.insert(row.end(), {Milliseconds(result.oursSeconds), Milliseconds(result.findSeconds),
+                               RatioText(ratio), ratio <= target ? "yes" : "no"});
+    }
+    return row;
 }
 
 }  // namespace tumblot::bench

@@ -16,6 +16,10 @@ struct RunLimits {
     double slowSeconds = 2;
 };
 
+// Reads --rounds=N, --budget=SECONDS and --quick (one round, 5 seconds) into the limits;
+// false for another argument.
+bool ParseLimitOption(const char* argument, RunLimits& limits);
+
 struct ListRunResult {
     int k = 0;
     bool measured = false;
@@ -35,8 +39,8 @@ std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector
 // The largest k whose run was measured; 0 when none was.
 int LargestMeasured(const std::vector<ListRunResult>& results);
 
-// K, our run, find | shuf, the ratio and whether it is within target.
-std::vector<std::string> ListRunCells(const ListRunResult& result, double target);
+// The shape, K, our run, find | shuf, the ratio and whether it is within target.
 std::vector<std::string> ListRunHeadings(const std::string& ours, double target);
+std::vector<std::string> ListRunRow(const Shape& shape, const ListRunResult& result, double target);
 
 }  // namespace tumblot::bench

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -90,6 +91,11 @@ int LineCount(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return static_cast<int>(
         std::count(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>(), '\n'));
+}
+
+std::string OptionValue(const char* argument, const char* option) {
+    std::size_t length = std::strlen(option);
+    return std::strncmp(argument, option, length) == 0 ? std::string(argument + length) : "";
 }
 
 int ParseCount(const std::string& text) {

@@ -52,6 +52,8 @@ std::string FindShufPipeline(const std::string& root, bool tree, int k);
 // Lines of a text file (its line ends, LF or CR LF).
 int LineCount(const std::string& path);
 
+// What follows option in argument ("--ks=" in "--ks=10,100"); "" where it does not start so.
+std::string OptionValue(const char* argument, const char* option);
 // Reads a whole number from text as the command line gives it; throws std::invalid_argument.
 int ParseCount(const std::string& text);
 std::vector<std::string> SplitList(const std::string& text);

@@ -1,7 +1,7 @@
 // Whole runs of the start button through the engine on the native platform, side by side in
 // the same run with what a user would type instead: list runs against find | shuf, a copy
 // run against find | shuf | xargs cp, the peak memory growth of a list run, and the
-// documented walk's count and lookup beside them. Run by hand; --help lists the options.
+// full walk's count and lookup beside them. Run by hand; --help lists the options.
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,8 +26,11 @@ using namespace tumblot::bench;
 
 constexpr double kListTarget = 1.5;
 constexpr double kCopyTarget = 1.2;
-constexpr double kBytesPerCandidateTarget = 16;
+constexpr int kBytesPerCandidateTarget = 16;
 constexpr int kCopyFiles = 100;
+
+// The shapes whose peak memory growth is measured.
+bool IsMemoryShape(const Shape& shape) { return shape.name == "big" || shape.name == "flat"; }
 
 struct Options {
     std::vector<std::string> shapes;
@@ -46,30 +49,19 @@ void PrintUsage() {
         shapes.c_str());
 }
 
-std::string ValueOf(const char* argument, const char* option) {
-    std::size_t length = std::strlen(option);
-    return std::strncmp(argument, option, length) == 0 ? std::string(argument + length) : "";
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options options;
     options.shapes = ListShapeNames();
     options.shapes.push_back("copy");
     for (int i = 1; i < argc; ++i) {
         std::string value;
-        if (std::strcmp(argv[i], "--quick") == 0) {
-            options.ks = {10, 100};
-            options.limits.rounds = 1;
-            options.limits.budgetSeconds = 5;
-        } else if (!(value = ValueOf(argv[i], "--shapes=")).empty()) {
+        if (ParseLimitOption(argv[i], options.limits)) {
+            if (std::strcmp(argv[i], "--quick") == 0) options.ks = {10, 100};
+        } else if (!(value = OptionValue(argv[i], "--shapes=")).empty()) {
             options.shapes = SplitList(value);
-        } else if (!(value = ValueOf(argv[i], "--ks=")).empty()) {
+        } else if (!(value = OptionValue(argv[i], "--ks=")).empty()) {
             options.ks.clear();
             for (const std::string& k : SplitList(value)) options.ks.push_back(ParseCount(k));
-        } else if (!(value = ValueOf(argv[i], "--rounds=")).empty()) {
-            options.limits.rounds = ParseCount(value);
-        } else if (!(value = ValueOf(argv[i], "--budget=")).empty()) {
-            options.limits.budgetSeconds = ParseCount(value);
         } else {
             PrintUsage();
             throw std::invalid_argument(std::string("unknown option: ") + argv[i]);
@@ -95,7 +87,7 @@ class Bench {
     void Print() const {
         std::printf("\n%u cores; every time is the median of up to %d alternated rounds\n\n",
                     std::thread::hardware_concurrency(), options_.limits.rounds);
-        std::printf("The documented walk (a lookup walks the folders from the root):\n\n");
+        std::printf("The full walk (every lookup walks the folders from the root):\n\n");
         walk_.Print();
         std::printf(
             "List runs (method リスト, count limit K) against find | shuf -n K > file:\n\n");
@@ -108,7 +100,7 @@ class Bench {
 
   private:
     void MeasureList(const Shape& shape) {
-        WalkCost walk = MeasureDocumentedWalk(shape, options_.limits.budgetSeconds / 4);
+        WalkCost walk = MeasureFullWalk(shape, options_.limits.budgetSeconds / 4);
         walk_.Add({shape.description, Thousands(shape.files), Thousands(shape.folders),
                    Milliseconds(walk.countSeconds), Milliseconds(walk.lookupSeconds),
                    std::to_string(walk.lookups)});
@@ -116,15 +108,14 @@ class Bench {
             shape, options_.ks, options_.limits, [&](int k) { runs_.ListRun(shape, k, output_); },
             output_);
         for (const ListRunResult& result : results) {
-            std::vector<std::string> row = {shape.description, Thousands(shape.files)};
-            for (std::string& cell : ListRunCells(result, kListTarget)) row.push_back(cell);
-            double documented = walk.RunSeconds(result.k);
-            row.push_back(Milliseconds(documented));
-            row.push_back(RatioText(documented / result.findSeconds));
+            std::vector<std::string> row = ListRunRow(shape, result, kListTarget);
+            double fullWalk = walk.RunSeconds(result.k);
+            row.push_back(Milliseconds(fullWalk));
+            row.push_back(RatioText(fullWalk / result.findSeconds));
             lists_.Add(row);
         }
         int largest = LargestMeasured(results);
-        if (shape.name == "big" || shape.name == "flat") MeasureMemory(shape, largest);
+        if (largest > 0 && IsMemoryShape(shape)) MeasureMemory(shape, largest);
     }
 
     void MeasureMemory(const Shape& shape, int k) {
@@ -160,16 +151,15 @@ class Bench {
     EngineRuns runs_;
     Table walk_{{"shape", "files", "folders", "count ms", "lookup ms", "lookups timed"}};
     Table lists_ = [] {
-        std::vector<std::string> headings = {"shape", "files"};
-        for (std::string& heading : ListRunHeadings("run", kListTarget))
-            headings.push_back(heading);
-        headings.push_back("documented walk ms (est.)");
-        headings.push_back("documented / find");
+        std::vector<std::string> headings = ListRunHeadings("run", kListTarget);
+        headings.push_back("full walk ms (est.)");
+        headings.push_back("full walk / find");
         return Table(headings);
     }();
-    Table memory_{
-        {"shape", "candidates", "K", "peak growth bytes", "bytes / candidate", "within 16"}};
-    Table copy_{{"copy", "run ms", "find \\| shuf \\| xargs cp ms", "ratio", "within 1.2×"}};
+    Table memory_{{"shape", "candidates", "K", "peak growth bytes", "bytes / candidate",
+                   "within " + Thousands(kBytesPerCandidateTarget) + " bytes"}};
+    Table copy_{{"copy", "run ms", "find \\| shuf \\| xargs cp ms", "ratio",
+                 "within " + RatioText(kCopyTarget) + "×"}};
 };
 
 }  // namespace

@@ -1,0 +1,165 @@
+// List runs of the start button through the real main window on the offscreen platform,
+// against find | shuf -n K > file in the same run: the caption and the event processing
+// after every taken draw are part of the time. Run by hand; --help lists the options.
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/list_comparison.h"
+#include "bench/measure.h"
+#include "bench/shapes.h"
+#include "engine/output_methods.h"
+#include "platform/native_services.h"
+#include "tests/support/temp_folder.h"
+#include "ui/Mainform.h"
+
+namespace {
+
+using namespace tumblot::bench;
+
+constexpr double kWindowTarget = 3;
+// Checks for a box this often once the name box is answered, so an error box cannot hang
+// the bench while the check costs the run next to nothing.
+constexpr int kErrorBoxPollMilliseconds = 10;
+
+// Keeps the settings file in the bench's own folder.
+class BenchAppIdentity : public tumblot::AppIdentity {
+  public:
+    explicit BenchAppIdentity(std::string folder) : folder_(std::move(folder)) {}
+    std::string ApplicationDirectory() override { return folder_; }
+    std::string DataDirectory() override { return folder_; }
+    std::string ShortcutMakerPath() override { return folder_ + "/lnkforge"; }
+
+  private:
+    std::string folder_;
+};
+
+// Answers the name box of a run with its default name as soon as it shows, and closes any
+// other box, keeping its text as the run's error.
+class BoxAnswerer : public QObject {
+  public:
+    BoxAnswerer() { connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll); }
+
+    void Arm() {
+        error_.clear();
+        timer_.start(0);
+    }
+    void Disarm() { timer_.stop(); }
+    const std::string& Error() const { return error_; }
+
+  private:
+    void Poll() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            input->accept();
+            timer_.setInterval(kErrorBoxPollMilliseconds);
+        } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            error_ = message->text().toStdString();
+            message->reject();
+        }
+    }
+
+    QTimer timer_;
+    std::string error_;
+};
+
+class WindowRuns {
+  public:
+    explicit WindowRuns(const std::string& settingsFolder)
+        : app_(settingsFolder),
+          window_(MainformServices{native_.Listing(), native_.Files(), native_.Processes(),
+                                   native_.Random(), app_, native_.Paths(),
+                                   native_.SystemRegistry()}) {
+        window_.show();
+    }
+
+    // A click on the start button with the run's inputs in the controls; throws
+    // std::runtime_error when a box other than the name box showed or another number of
+    // files was listed.
+    void ListRun(const Shape& shape, int k, const std::string& outputFolder) {
+        std::string listPath = outputFolder + "/List.txt";
+        std::filesystem::remove(listPath);
+        window_.SetFolderNameText(shape.root);
+        window_.SetExtText(kPattern);
+        window_.SetToFolderText(outputFolder);
+        window_.SetCounterText(std::to_string(k));
+        window_.SetOutIndex(tumblot::kMethodList);
+        window_.SetSubValue(shape.tree ? 1 : 0);
+        answerer_.Arm();
+        window_.findChild<QPushButton*>("Command1")->click();
+        answerer_.Disarm();
+        if (!answerer_.Error().empty())
+            throw std::runtime_error("the run showed: " + answerer_.Error());
+        if (LineCount(listPath) != std::min(k, shape.files))
+            throw std::runtime_error("the window listed another number of files");
+    }
+
+  private:
+    tumblot::NativeServices native_;
+    BenchAppIdentity app_;
+    Mainform window_;
+    BoxAnswerer answerer_;
+};
+
+struct WindowCase {
+    const char* shape;
+    std::vector<int> ks;  // the first one also tells whether the next is worth running
+};
+
+RunLimits ParseOptions(int argc, char** argv) {
+    RunLimits limits;
+    for (int i = 1; i < argc; ++i) {
+        if (!ParseLimitOption(argv[i], limits)) {
+            std::printf("tumblot_window_bench [--rounds=3] [--budget=20] [--quick]\n");
+            throw std::invalid_argument(std::string("unknown option: ") + argv[i]);
+        }
+    }
+    return limits;
+}
+
+Table MeasureWindowRuns(const RunLimits& limits) {
+    tumblot::test::TempFolder temp;
+    std::string output = temp.MakeFolder("out");
+    WindowRuns runs(temp.MakeFolder("settings"));
+    Table table(ListRunHeadings("window run", kWindowTarget));
+    for (const WindowCase& windowCase : {WindowCase{"tree", {10, 1000}}, {"wide", {10, 100}}}) {
+        std::fprintf(stderr, "generating %s\n", windowCase.shape);
+        Shape shape = MakeListShape(windowCase.shape, temp.Path());
+        auto run = [&](int k) { runs.ListRun(shape, k, output); };
+        for (const ListRunResult& result :
+             CompareListRuns(shape, windowCase.ks, limits, run, output))
+            table.Add(ListRunRow(shape, result, kWindowTarget));
+    }
+    return table;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    try {
+        RunLimits limits = ParseOptions(argc, argv);
+        Table table = MeasureWindowRuns(limits);
+        std::printf(
+            "\n%u cores; list runs (method リスト) through the main window on the %s "
+            "platform, from the click to the idle caption, against find | shuf -n K > "
+            "file; medians of up to %d alternated rounds:\n\n",
+            std::thread::hardware_concurrency(), QApplication::platformName().toStdString().c_str(),
+            limits.rounds);
+        table.Print();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tumblot_window_bench: %s\n", error.what());
+        return 1;
+    }
+}
