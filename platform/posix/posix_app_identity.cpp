@@ -73,7 +73,7 @@ std::string CreatedFolder(const std::string& folder) {
 }
 
 bool IsPortableLayout(const std::string& applicationDirectory) {
-    struct stat status{};
+    struct stat status {};
     return ::stat((applicationDirectory + "/lnkforge").c_str(), &status) == 0 &&
            S_ISREG(status.st_mode);
 }
