@@ -16,8 +16,8 @@ expected=(
   libexec/tumblot/lnkforge
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
-  share/man/man1/tumblot.1
-  share/man/man1/lnkforge.1
+  share/man/man1/tumblot.1.gz
+  share/man/man1/lnkforge.1.gz
   share/doc/tumblot/LICENSE
   "share/icons/hicolor/scalable/apps/$id.svg"
 )
@@ -42,7 +42,7 @@ appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >/dev/nul
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "release"
 grep -q "docs/main-window.png</image>" "$root/share/metainfo/$id.metainfo.xml" || fail "screenshot"
 for page in tumblot lnkforge; do
-  text=$(MANWIDTH=80 man -l "$root/share/man/man1/$page.1" 2>&1 | col -b)
+  text=$(MANWIDTH=80 man -l "$root/share/man/man1/$page.1.gz" 2>&1 | col -b)
   grep -q "^NAME" <<<"$text" && grep -q "$page" <<<"$text" || fail "man page $page: $text"
   ! grep -q "warning" <<<"$text" || fail "man page $page: $text"
 done
