@@ -2,8 +2,8 @@
 # One executable per unit; QT tests run on the offscreen platform.
 # Every test carries CTest labels a build server can pick by (ctest -L / -LE): window (the
 # Qt tests), reliability (tests/reliability), native (the real operating system: posix_,
-# win32_ and *native* units), unit (the rest), or the LABELS given; and windows for the
-# Windows build.
+# win32_ and *native* units), unit (the rest), or the LABELS given. Every test of the
+# Windows build also carries windows (tests/CMakeLists.txt).
 include(GoogleTest)
 function(tumblot_test_labels out name is_qt given)
   if(given)
@@ -16,9 +16,6 @@ function(tumblot_test_labels out name is_qt given)
     set(labels native)
   else()
     set(labels unit)
-  endif()
-  if(WIN32)
-    list(APPEND labels windows)
   endif()
   set(${out} ${labels} PARENT_SCOPE)
 endfunction()
