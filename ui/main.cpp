@@ -37,9 +37,12 @@ bool AcceptCommandLine(int argc, char* argv[], int& exitStatus) {
     parser.setApplicationDescription(QString::fromUtf8(
         "フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。"
         "入力は Setting.ini に保存されます。"));
-    parser.addHelpOption();
+    // Not addHelpOption: its --help-all lists Qt's own options, which are refused here.
+    const QCommandLineOption help({"h", "help"}, QString::fromUtf8("このヘルプを表示する。"));
+    parser.addOption(help);
     parser.addVersionOption();
-    parser.process(app);  // ends the program after --help, --version or an unknown option
+    parser.process(app);  // ends the program after --version or an unknown option
+    if (parser.isSet(help)) parser.showHelp(0);
     if (parser.positionalArguments().isEmpty()) return true;
     std::fprintf(stderr, "%s\n",
                  QString::fromUtf8("tumblot: 引数は指定できません: %1")
