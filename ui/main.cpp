@@ -53,9 +53,9 @@ bool AcceptCommandLine(int argc, char* argv[], int& exitStatus) {
     return false;
 }
 
-// Closes the windows, which saves the settings, when the system asks the program to end.
-void CloseWindowsOnTerminationRequest(QApplication& app) {
-    int requests = tumblot::WatchTerminationRequests();
+// Closes the windows, which saves the settings, when the system asks the program to end;
+// a request that came while the program was starting closes them once they are shown.
+void CloseWindowsOnTerminationRequest(QApplication& app, int requests) {
     if (requests < 0) return;
     auto* notifier = new QSocketNotifier(requests, QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
@@ -67,6 +67,7 @@ void CloseWindowsOnTerminationRequest(QApplication& app) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const int terminationRequests = tumblot::WatchTerminationRequests();
     int exitStatus = 0;
     if (!AcceptCommandLine(argc, argv, exitStatus)) return exitStatus;
 
@@ -75,7 +76,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(tumblot::kDesktopFileName);
     QTranslator qtTranslator;
     InstallQtTranslation(app, qtTranslator);
-    CloseWindowsOnTerminationRequest(app);
+    CloseWindowsOnTerminationRequest(app, terminationRequests);
 
     tumblot::NativeServices native;
     Mainform window({native.Listing(), native.Files(), native.Processes(), native.Random(),

@@ -27,13 +27,13 @@ before=$(cd "$programs" && find . | sort)
 env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$temp/home" \
   XDG_RUNTIME_DIR="$temp/runtime" QT_QPA_PLATFORM=offscreen "$program" 2>"$temp/stderr" &
 pid=$!
-# SIGTERM ends the program untidily until it has installed its handler (SigCgt, bit 15).
+# Until main has installed its handler (SigCgt, bit 15), SIGTERM would end the program
+# untidily; a request after that closes the window as soon as it is shown.
 for _ in $(seq 200); do
   caught=$(sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null || echo 0)
   (( (16#${caught:-0} >> 14) & 1 )) && break
   sleep 0.05
 done
-sleep 0.5  # let the window come up, so that closing it is what saves the settings
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
