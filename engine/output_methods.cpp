@@ -114,7 +114,7 @@ std::string OutputMethods::DestinationPrefix() const {
 }
 
 std::string OutputMethods::PathListPath() const {
-    return FolderWithSep(platform_.app.DataDirectory(), platform_.paths.Separator()) +
+    return FolderWithSep(platform_.app.PathListDirectory(), platform_.paths.Separator()) +
            kPathListName;
 }
 

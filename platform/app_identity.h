@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "platform/build_info.h"
+
 namespace tumblot {
 
 inline constexpr const char* kApplicationTitle = "Tumblot";
-inline constexpr int kVersionMajor = 3;
-inline constexpr int kVersionMinor = 5;
-inline constexpr int kVersionRevision = 0;
-inline constexpr int kVersionBuild = 25;
 
 // Where the program lives and where it keeps its files.
 class AppIdentity {
@@ -19,7 +17,10 @@ class AppIdentity {
     // The folder for the settings file and the path list: the application directory,
     // or, when that is not writable, the per-user configuration folder (created on demand).
     virtual std::string DataDirectory() = 0;
-    // The shortcut maker beside the executable: lnkforge (POSIX) or lnkforge.exe (Win32).
+    // The folder for the path list handed to the shortcut maker. Where no other place is
+    // set aside for short-lived files, the data folder.
+    virtual std::string PathListDirectory() { return DataDirectory(); }
+    // The shortcut maker: lnkforge (POSIX) or lnkforge.exe (Win32).
     virtual std::string ShortcutMakerPath() = 0;
 };
 

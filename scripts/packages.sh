@@ -1,3 +1,11 @@
 # Package sets, sourced by the scripts.
-BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libgumbo-dev pkg-config)
+# Building the program (scripts/run, scripts/package): the compiler, CMake, Qt, and what the
+# program needs at run time (Qt's Japanese texts, a Japanese font).
+BUILD_PACKAGES=(cmake g++ make)
 QT_PACKAGES=(qt6-base-dev qt6-translations-l10n libxkbcommon-dev fonts-ipafont-gothic)
+# The tests besides (scripts/test): GoogleTest, an HTML5 parser, and the
+# checkers of the installed tree.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libgumbo-dev pkg-config
+               desktop-file-utils appstream man-db file)
+# The Debian package (scripts/package) and its checks (scripts/test-package).
+PACKAGE_PACKAGES=(dpkg-dev file lintian)

@@ -1,20 +1,82 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
+#include <cstdio>
 
 #include "platform/native_services.h"
+#include "platform/termination_requests.h"
 #include "ui/Mainform.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    app.setApplicationName(tumblot::kApplicationTitle);
+namespace {
 
-    // Qt's own buttons (はい, いいえ, キャンセル) in Japanese, as the rest of the window.
+// Qt's own texts (the buttons はい, いいえ, キャンセル, the --help texts) in Japanese, as
+// the rest of the window.
+void InstallQtTranslation(QCoreApplication& app, QTranslator& translator) {
+    if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&translator);
+}
+
+void SetApplicationIdentity() {
+    QCoreApplication::setApplicationName(tumblot::kApplicationTitle);
+    QCoreApplication::setApplicationVersion(tumblot::kVersionText);
+}
+
+// Answers --help and --version, which need no display, before the window system is
+// reached. Anything else on the command line is refused: the settings file is the only
+// configuration. False when the program is to end with the returned exit status.
+bool AcceptCommandLine(int argc, char* argv[], int& exitStatus) {
+    QCoreApplication app(argc, argv);
+    SetApplicationIdentity();
+    QTranslator translator;
+    InstallQtTranslation(app, translator);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(
+        "フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。"
+        "入力は Setting.ini に保存されます。"));
+    // Not addHelpOption: its --help-all lists Qt's own options, which are refused here.
+    const QCommandLineOption help({"h", "help"}, QString::fromUtf8("このヘルプを表示する。"));
+    parser.addOption(help);
+    parser.addVersionOption();
+    parser.process(app);  // ends the program after --version or an unknown option
+    if (parser.isSet(help)) parser.showHelp(0);
+    if (parser.positionalArguments().isEmpty()) return true;
+    std::fprintf(stderr, "%s\n",
+                 QString::fromUtf8("tumblot: 引数は指定できません: %1")
+                     .arg(parser.positionalArguments().join(' '))
+                     .toLocal8Bit()
+                     .constData());
+    exitStatus = 1;
+    return false;
+}
+
+// Closes the windows, which saves the settings, when the system asks the program to end;
+// a request that came while the program was starting closes them once they are shown.
+void CloseWindowsOnTerminationRequest(QApplication& app, int requests) {
+    if (requests < 0) return;
+    auto* notifier = new QSocketNotifier(requests, QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        tumblot::TakeTerminationRequests();
+        QApplication::closeAllWindows();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int terminationRequests = tumblot::WatchTerminationRequests();
+    int exitStatus = 0;
+    if (!AcceptCommandLine(argc, argv, exitStatus)) return exitStatus;
+
+    QApplication app(argc, argv);
+    SetApplicationIdentity();
+    QGuiApplication::setDesktopFileName(tumblot::kDesktopFileName);
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    InstallQtTranslation(app, qtTranslator);
+    CloseWindowsOnTerminationRequest(app, terminationRequests);
 
     tumblot::NativeServices native;
     Mainform window({native.Listing(), native.Files(), native.Processes(), native.Random(),

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/posix/posix_error.h"
@@ -37,11 +38,24 @@ std::string HomeDirectory() {
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
 }
 
+// The XDG rules ignore an unset, empty or relative value.
+const char* AbsoluteEnvironmentFolder(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? value : nullptr;
+}
+
 std::string UserConfigurationDirectory() {
-    // The XDG rules ignore a relative value.
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome != nullptr && configHome[0] == '/') return std::string(configHome) + "/tumblot";
+    if (const char* configHome = AbsoluteEnvironmentFolder("XDG_CONFIG_HOME"))
+        return std::string(configHome) + "/tumblot";
     return HomeDirectory() + "/.config/tumblot";
+}
+
+std::string UserRuntimeDirectory() {
+    if (const char* runtime = AbsoluteEnvironmentFolder("XDG_RUNTIME_DIR"))
+        return std::string(runtime) + "/tumblot";
+    if (const char* cacheHome = AbsoluteEnvironmentFolder("XDG_CACHE_HOME"))
+        return std::string(cacheHome) + "/tumblot";
+    return HomeDirectory() + "/.cache/tumblot";
 }
 
 // Creates a folder and its missing parents. A failure is left for the first file
@@ -53,22 +67,43 @@ void CreateFolders(const std::string& folder) {
     ::mkdir(folder.c_str(), 0700);
 }
 
+std::string CreatedFolder(const std::string& folder) {
+    CreateFolders(folder);
+    return folder;
+}
+
+bool IsPortableLayout(const std::string& applicationDirectory) {
+    struct stat status {};
+    return ::stat((applicationDirectory + "/lnkforge").c_str(), &status) == 0 &&
+           S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 PosixAppIdentity::PosixAppIdentity() : PosixAppIdentity(ExecutablePath()) {}
 
 PosixAppIdentity::PosixAppIdentity(const std::string& executablePath)
-    : applicationDirectory_(FolderOfExecutable(executablePath)) {}
+    : applicationDirectory_(FolderOfExecutable(executablePath)),
+      portable_(IsPortableLayout(applicationDirectory_)) {}
 
 std::string PosixAppIdentity::ApplicationDirectory() { return applicationDirectory_; }
 
 std::string PosixAppIdentity::DataDirectory() {
-    if (::access(applicationDirectory_.c_str(), W_OK) == 0) return applicationDirectory_;
-    std::string folder = UserConfigurationDirectory();
-    CreateFolders(folder);
-    return folder;
+    if (portable_ && ::access(applicationDirectory_.c_str(), W_OK) == 0)
+        return applicationDirectory_;
+    return CreatedFolder(UserConfigurationDirectory());
 }
 
-std::string PosixAppIdentity::ShortcutMakerPath() { return applicationDirectory_ + "/lnkforge"; }
+std::string PosixAppIdentity::PathListDirectory() {
+    return portable_ ? DataDirectory() : CreatedFolder(UserRuntimeDirectory());
+}
+
+std::string PosixAppIdentity::ShortcutMakerPath() {
+    if (portable_) return applicationDirectory_ + "/lnkforge";
+    namespace fs = std::filesystem;
+    return (fs::path(applicationDirectory_) / kInstalledShortcutMakerFolder / "lnkforge")
+        .lexically_normal()
+        .string();
+}
 
 }  // namespace tumblot

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 #include "tests/support/temp_folder.h"
@@ -35,36 +41,89 @@ class ScopedEnvironment {
     std::optional<std::string> old_;
 };
 
-TEST(PosixAppIdentity, ProgramFolderHoldsDataAndShortcutMaker) {
-    PosixAppIdentity app;
+// Evaluates check in a child running as an ordinary user when the tests run as root, for
+// whom every folder is writable; directly otherwise.
+bool HoldsForOrdinaryUser(const std::function<bool()>& check) {
+    if (::geteuid() != 0) return check();
+    pid_t child = ::fork();
+    if (child == 0) {
+        bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+TEST(PosixAppIdentity, DefaultIdentityIsTheRunningProgram) {
     std::string folder = fs::canonical("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(PosixAppIdentity().ApplicationDirectory(), folder);
+}
+
+TEST(PosixAppIdentity, PortableCopyKeepsItsFilesBesideItself) {
+    TempFolder temp;
+    temp.WriteFile("portable/lnkforge");
+    std::string folder = temp.PathOf("portable");
+    PosixAppIdentity app(folder + "/tumblot");
     EXPECT_EQ(app.ApplicationDirectory(), folder);
-    EXPECT_EQ(app.DataDirectory(), folder);  // the build folder is writable
+    EXPECT_EQ(app.DataDirectory(), folder);
+    EXPECT_EQ(app.PathListDirectory(), folder);
     EXPECT_EQ(app.ShortcutMakerPath(), folder + "/lnkforge");
 }
 
-TEST(PosixAppIdentity, UnwritableProgramFolderMovesDataToUserConfiguration) {
+TEST(PosixAppIdentity, UnwritablePortableCopyMovesItsFilesToUserConfiguration) {
     TempFolder temp;
+    temp.WriteFile("portable/lnkforge");
+    std::string folder = temp.PathOf("portable");
     std::string xdg = temp.PathOf("xdg");
+    ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", xdg.c_str());
+    PosixAppIdentity app(folder + "/tumblot");
+    fs::permissions(temp.Path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(HoldsForOrdinaryUser([&] {
+        return app.DataDirectory() == xdg + "/tumblot" &&
+               app.PathListDirectory() == xdg + "/tumblot";
+    }));
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(PosixAppIdentity, InstalledCopyNeverWritesIntoItsProgramFolder) {
+    TempFolder temp;
+    std::string bin = temp.MakeFolder("usr/bin");
+    std::string lnkforge = temp.WriteFile(
+        (fs::path("usr/bin") / kInstalledShortcutMakerFolder / "lnkforge").lexically_normal());
     std::string home = temp.PathOf("home");
+    std::string config = temp.PathOf("config");
+    std::string runtime = temp.MakeFolder("run/user/0");
+    std::string cache = temp.PathOf("cache");
     struct Case {
         const char* xdgConfigHome;
-        std::string expected;
+        const char* xdgRuntimeDir;
+        const char* xdgCacheHome;
+        std::string settingsFolder;
+        std::string pathListFolder;
     };
     const Case cases[] = {
-        {xdg.c_str(), xdg + "/tumblot"},
-        {nullptr, home + "/.config/tumblot"},
-        {"relative/ignored", home + "/.config/tumblot"},
+        {config.c_str(), runtime.c_str(), cache.c_str(), config + "/tumblot", runtime + "/tumblot"},
+        {config.c_str(), nullptr, cache.c_str(), config + "/tumblot", cache + "/tumblot"},
+        {nullptr, nullptr, nullptr, home + "/.config/tumblot", home + "/.cache/tumblot"},
+        {"relative", "relative", "", home + "/.config/tumblot", home + "/.cache/tumblot"},
     };
     ScopedEnvironment homeVariable("HOME", home.c_str());
-    PosixAppIdentity app("/nonexistent-tumblot-folder/bin/tumblot");
+    PosixAppIdentity app(bin + "/tumblot");  // a writable folder, as /usr/bin is for root
+    EXPECT_EQ(app.ApplicationDirectory(), bin);
+    EXPECT_EQ(app.ShortcutMakerPath(), lnkforge);
     for (const Case& c : cases) {
-        ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", c.xdgConfigHome);
-        EXPECT_EQ(app.DataDirectory(), c.expected);
-        EXPECT_TRUE(fs::is_directory(c.expected)) << c.expected;
+        SCOPED_TRACE(c.settingsFolder);
+        ScopedEnvironment configVariable("XDG_CONFIG_HOME", c.xdgConfigHome);
+        ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", c.xdgRuntimeDir);
+        ScopedEnvironment cacheVariable("XDG_CACHE_HOME", c.xdgCacheHome);
+        EXPECT_EQ(app.DataDirectory(), c.settingsFolder);
+        EXPECT_EQ(app.PathListDirectory(), c.pathListFolder);
+        EXPECT_TRUE(fs::is_directory(c.settingsFolder));
+        EXPECT_TRUE(fs::is_directory(c.pathListFolder));
     }
-    EXPECT_EQ(app.ApplicationDirectory(), "/nonexistent-tumblot-folder/bin");
-    EXPECT_EQ(app.ShortcutMakerPath(), "/nonexistent-tumblot-folder/bin/lnkforge");
+    EXPECT_EQ(std::distance(fs::directory_iterator(bin), fs::directory_iterator()), 0);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
@@ -189,11 +191,14 @@ TEST_F(SettingsFileTest, SizeLimitsSurviveARoundTripToFifteenDigits) {
     }
 }
 
-// Switches the numeric locale for one test; skips when the machine lacks the locale.
+// Switches the numeric locale for one test to the first of the names the C runtime takes;
+// skips when the machine has none of them.
 class ScopedNumericLocale {
   public:
-    explicit ScopedNumericLocale(const char* name)
-        : active_(std::setlocale(LC_NUMERIC, name) != nullptr) {}
+    explicit ScopedNumericLocale(std::initializer_list<const char*> names)
+        : active_(std::any_of(names.begin(), names.end(), [](const char* name) {
+              return std::setlocale(LC_NUMERIC, name) != nullptr;
+          })) {}
     ~ScopedNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
     bool Active() const { return active_; }
 
@@ -202,8 +207,9 @@ class ScopedNumericLocale {
 };
 
 TEST_F(SettingsFileTest, CommaLocaleWritesItsSeparatorAndReadsBothSeparators) {
-    ScopedNumericLocale locale("de_DE.UTF-8");
-    if (!locale.Active()) GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    // The POSIX name, and the Windows runtime's name of the same locale.
+    ScopedNumericLocale locale({"de_DE.UTF-8", "German_Germany.1252"});
+    if (!locale.Active()) GTEST_SKIP() << "no German locale is installed";
 
     Save();
     EXPECT_EQ(platform.fs.Lines(kSettingsPath)[5], " 63,8 ");

@@ -126,7 +126,9 @@ TEST(NumberToText, IgnoresTheProcessLocale) {
     // A locale with a decimal comma, when the machine has one; the C locale otherwise.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
-    bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") ||
+                    std::setlocale(LC_ALL, "fr_FR.UTF-8") ||
+                    std::setlocale(LC_ALL, "German_Germany.1252");  // the Windows runtime's name
     EXPECT_EQ(NumberToText(63.8), "63.8");
     EXPECT_DOUBLE_EQ(TextToNumber("63.8"), 63.8);
     std::setlocale(LC_ALL, saved.c_str());

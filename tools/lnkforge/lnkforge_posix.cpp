@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/lnkforge/lnkforge_options.h"
 #include "tools/lnkforge/shortcut_names.h"
 
 namespace {
@@ -79,8 +80,9 @@ bool MakeLink(const std::string& path, const std::string& destinationPrefix) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && tumblot::AnswerInformationOption(argv[1])) return 0;
     if (argc != 3 || argv[2][0] == '\0') {
-        std::fprintf(stderr, "usage: lnkforge <path-list> <destination-folder>\n");
+        std::fprintf(stderr, "%s\n", tumblot::kLnkforgeUsage);
         return 2;
     }
     std::string contents;

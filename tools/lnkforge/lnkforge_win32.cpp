@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/lnkforge/lnkforge_options.h"
 #include "tools/lnkforge/shortcut_names.h"
 
 namespace {
@@ -132,8 +133,9 @@ std::vector<std::wstring> Arguments() {
 
 int main() {
     std::vector<std::wstring> arguments = Arguments();
+    if (arguments.size() == 2 && tumblot::AnswerInformationOption(Narrow(arguments[1]))) return 0;
     if (arguments.size() != 3 || arguments[2].empty()) {
-        std::fprintf(stderr, "usage: lnkforge <path-list> <destination-folder>\n");
+        std::fprintf(stderr, "%s\n", tumblot::kLnkforgeUsage);
         return 2;
     }
     std::string contents;
