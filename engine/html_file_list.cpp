@@ -95,8 +95,7 @@ std::string EntryLine(std::string_view linkTarget, std::string_view visibleText)
 // The text with a leading occurrence of prefix removed; unchanged when it does not start
 // with prefix. Only a leading occurrence counts: on POSIX paths a folder prefix such as
 // "/a/" can also stand further inside a path ("/a/x/a/b/").
-std::string WithoutLeading(std::string_view text, std::string_view prefix,
-                           const PathStyle& paths) {
+std::string WithoutLeading(std::string_view text, std::string_view prefix, const PathStyle& paths) {
     std::optional<std::size_t> covered = paths.LeadingMatch(text, prefix);
     return std::string(covered ? text.substr(*covered) : text);
 }

@@ -140,8 +140,8 @@ TEST(HtmlRun, EachDriveLetterCaseLinksItsFile) {
     for (const auto& c : kDriveLetterLinks) {
         SCOPED_TRACE(std::string(c.targetFolder) + " -> " + c.destinationFolder);
         HtmlRun run;
-        std::vector<std::string> lines = run.RunOne(kMethodHtmlRelative, c.targetFolder,
-                                                    c.destinationFolder, c.relativePath);
+        std::vector<std::string> lines =
+            run.RunOne(kMethodHtmlRelative, c.targetFolder, c.destinationFolder, c.relativePath);
         ASSERT_EQ(lines.size(), 8u + 1u + 4u);
         EXPECT_EQ(lines[8], EntryFor(c.linkTarget, NamePart(c.relativePath, kWindows)));
     }
@@ -289,8 +289,7 @@ TEST(LinkTargets, PercentEncodeWhatABrowserWouldReadAsSomethingElse) {
     };
     for (const auto& c : windows) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(AbsoluteEntryLine("C:\\m", c.name, kWindows),
-                  EntryFor(c.absoluteTarget, c.name));
+        EXPECT_EQ(AbsoluteEntryLine("C:\\m", c.name, kWindows), EntryFor(c.absoluteTarget, c.name));
         EXPECT_EQ(RelativeEntryLine("C:\\m", "C:\\m", c.name, kWindows),
                   EntryFor(c.relativeTarget, c.name));
     }
@@ -320,13 +319,13 @@ TEST(HtmlPage, MarkupCharactersBecomeReferencesInTitleTargetsAndTexts) {
     RecordingWriter page;
     WriteHtmlHeader(page, "a&b <\"x\"> #%?.html");
     WriteAbsoluteEntry(page, "C:\\m&m\\", "<b>\\\"q\".mp3", "\"q\".mp3", kWindows);
-    WriteRelativeEntry(page, "/m/", "/m/", "#1 50% été & <i>.mp3", "#1 50% été & <i>.mp3",
-                       kPosix);
+    WriteRelativeEntry(page, "/m/", "/m/", "#1 50% été & <i>.mp3", "#1 50% été & <i>.mp3", kPosix);
     EXPECT_EQ(page.lines[2], "<title>a&amp;b &lt;&quot;x&quot;&gt; #%?.html</title>");
     EXPECT_EQ(page.lines[8],
               "<li><a href=\"C:\\m&amp;m\\&lt;b&gt;\\&quot;q&quot;.mp3\">&quot;q&quot;.mp3</a>");
-    EXPECT_EQ(page.lines[9],
-              "<li><a href=\"%231 50%25 été &amp; &lt;i&gt;.mp3\">#1 50% été &amp; &lt;i&gt;.mp3</a>");
+    EXPECT_EQ(
+        page.lines[9],
+        "<li><a href=\"%231 50%25 été &amp; &lt;i&gt;.mp3\">#1 50% été &amp; &lt;i&gt;.mp3</a>");
 }
 
 #if TUMBLOT_HAVE_GUMBO && TUMBLOT_HAVE_URIPARSER
@@ -336,13 +335,26 @@ TEST(HtmlPage, ABrowserReadsTheNamesBackAndFollowsTheLinksToThem) {
         bool textSurvivesParsing;  // a parser replaces bytes that are not UTF-8
     };
     const std::vector<Name> names = {
-        {"a&b.mp3", true},        {"#track 1.mp3", true},      {"100%.jpg", true},
-        {"per%41cent.txt", true}, {"what?.txt", true},         {"with space.txt", true},
-        {"été Москва 日本.txt", true}, {"<b>x.txt", true},     {"say \"hi\".txt", true},
-        {"a>b.txt", true},        {"&amp;.txt", true},         {"it's.txt", true},
-        {"&#x41;.txt", true},     {"back\\slash.txt", true},   {"tab\there.txt", true},
-        {" leading.txt", true},   {"trailing.txt ", true},     {"c:colon.txt", true},
-        {"\xFF bad.txt", false},  {"cut \xE3\x81.txt", false},
+        {"a&b.mp3", true},
+        {"#track 1.mp3", true},
+        {"100%.jpg", true},
+        {"per%41cent.txt", true},
+        {"what?.txt", true},
+        {"with space.txt", true},
+        {"été Москва 日本.txt", true},
+        {"<b>x.txt", true},
+        {"say \"hi\".txt", true},
+        {"a>b.txt", true},
+        {"&amp;.txt", true},
+        {"it's.txt", true},
+        {"&#x41;.txt", true},
+        {"back\\slash.txt", true},
+        {"tab\there.txt", true},
+        {" leading.txt", true},
+        {"trailing.txt ", true},
+        {"c:colon.txt", true},
+        {"\xFF bad.txt", false},
+        {"cut \xE3\x81.txt", false},
     };
     RecordingWriter page;
     const std::string title = "List & <Index> \"1\" #%?.html";
@@ -358,15 +370,13 @@ TEST(HtmlPage, ABrowserReadsTheNamesBackAndFollowsTheLinksToThem) {
     EXPECT_EQ(parsed.title, title);
     EXPECT_TRUE(parsed.unexpectedElements.empty()) << parsed.unexpectedElements.front();
     ASSERT_EQ(parsed.links.size(), 3 * names.size());
-    const std::string pages[] = {FileUrlOf("/srv/Index.html"),
-                                 FileUrlOf("/srv/m&m/sub/Index.html"),
+    const std::string pages[] = {FileUrlOf("/srv/Index.html"), FileUrlOf("/srv/m&m/sub/Index.html"),
                                  FileUrlOf("/srv/Index.html")};
     for (std::size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].name);
         for (std::size_t link = 0; link < 3; ++link) {
             const ParsedLink& parsedLink = parsed.links[3 * i + link];
-            EXPECT_EQ(LinkedFilePath(pages[link], parsedLink.href),
-                      "/srv/m&m/sub/" + names[i].name)
+            EXPECT_EQ(LinkedFilePath(pages[link], parsedLink.href), "/srv/m&m/sub/" + names[i].name)
                 << parsedLink.href;
             if (names[i].textSurvivesParsing) {
                 EXPECT_EQ(parsedLink.text, names[i].name);

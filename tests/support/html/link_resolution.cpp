@@ -17,8 +17,8 @@ std::string PercentEncoded(unsigned char byte) {
 }
 
 bool IsUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 // The steps of a browser's URL parser (the URL Standard's basic URL parser, for a special
@@ -113,8 +113,8 @@ std::optional<std::string> LinkedFilePath(const std::string& pageUrl, const std:
         return std::nullopt;
     }
     const UriUriA& parts = resolved.Parts();
-    if (TextOf(parts.scheme) != "file" || !TextOf(parts.hostText).empty() ||
-        Present(parts.query) || Present(parts.fragment)) {
+    if (TextOf(parts.scheme) != "file" || !TextOf(parts.hostText).empty() || Present(parts.query) ||
+        Present(parts.fragment)) {
         return std::nullopt;
     }
     std::string path;
