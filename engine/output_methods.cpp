@@ -59,10 +59,10 @@ void OutputMethods::EmitFile(int method, const std::string& relativePath,
     if (method == kMethodShortcut || method == kMethodList) {
         output_->WriteLine(TargetPrefix() + relativePath);
     } else if (method == kMethodHtmlAbsolute) {
-        WriteAbsoluteEntry(*output_, TargetPrefix(), relativePath, fileNamePart);
+        WriteAbsoluteEntry(*output_, TargetPrefix(), relativePath, fileNamePart, platform_.paths);
     } else if (method == kMethodHtmlRelative) {
         WriteRelativeEntry(*output_, TargetPrefix(), DestinationPrefix(), relativePath,
-                           fileNamePart, platform_.paths.Separator());
+                           fileNamePart, platform_.paths);
     }
 }
 

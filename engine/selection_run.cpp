@@ -212,7 +212,7 @@ class SelectionRun {
             std::string prefix = TargetPrefix();
             std::string fullPath = walk_.FindTreeFile(prefix, r);
             // Only the leading occurrence of the prefix is removed.
-            std::optional<std::size_t> covered = MatchLengthAt(fullPath, 0, prefix);
+            std::optional<std::size_t> covered = platform_.paths.LeadingMatch(fullPath, prefix);
             relativePath = covered ? fullPath.substr(*covered) : fullPath;
         } else {
             relativePath = walk_.FindFolderFile(TargetPrefix() + window_.ExtText(), r);

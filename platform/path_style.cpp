@@ -35,12 +35,18 @@ std::string WindowsPathStyle::FolderOfFile(const std::string& filePath) const {
     return FolderBeforeLastSeparator(filePath, '\\');
 }
 
+std::optional<std::size_t> WindowsPathStyle::LeadingMatch(std::string_view path,
+                                                          std::string_view prefix) const {
+    return MatchLengthAt(path, 0, prefix);
+}
+
+bool WindowsPathStyle::NamesAreBytes() const { return false; }
+
 std::string PosixPathStyle::Separator() const { return "/"; }
 
 bool PosixPathStyle::SameDrive(const std::string& folderA, const std::string& folderB) const {
     bool bothAbsolute = folderA.starts_with('/') && folderB.starts_with('/');
-    return bothAbsolute ||
-           EqualsIgnoreCase(LeadingCharacters(folderA, 3), LeadingCharacters(folderB, 3));
+    return bothAbsolute || LeadingCharacters(folderA, 3) == LeadingCharacters(folderB, 3);
 }
 
 std::string PosixPathStyle::FolderOfFile(const std::string& filePath) const {
@@ -48,5 +54,13 @@ std::string PosixPathStyle::FolderOfFile(const std::string& filePath) const {
     if (last == 0 || last == std::string::npos) return "/";
     return filePath.substr(0, last);
 }
+
+std::optional<std::size_t> PosixPathStyle::LeadingMatch(std::string_view path,
+                                                        std::string_view prefix) const {
+    if (!path.starts_with(prefix)) return std::nullopt;
+    return prefix.size();
+}
+
+bool PosixPathStyle::NamesAreBytes() const { return true; }
 
 }  // namespace tumblot

@@ -3,9 +3,9 @@
 # program needs at run time (Qt's Japanese texts, a Japanese font).
 BUILD_PACKAGES=(cmake g++ make)
 QT_PACKAGES=(qt6-base-dev qt6-translations-l10n libxkbcommon-dev fonts-ipafont-gothic)
-# The tests besides (scripts/test): GoogleTest, an HTML5 parser, and the
-# checkers of the installed tree.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libgumbo-dev pkg-config
+# The tests besides (scripts/test): GoogleTest, an HTML5 parser, a URL parser
+# (links resolved as a browser does), and the checkers of the installed tree.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libgumbo-dev liburiparser-dev pkg-config
                desktop-file-utils appstream man-db file)
 # The Debian package (scripts/package) and its checks (scripts/test-package).
 PACKAGE_PACKAGES=(dpkg-dev file lintian)

@@ -92,6 +92,8 @@ FoldedCharacter FoldedCharacterAt(std::string_view text, std::size_t pos) {
     return {FoldCodePoint(decoded.value), decoded.length};
 }
 
+bool IsRawByte(const FoldedCharacter& character) { return character.value >= kRawByteBase; }
+
 std::optional<std::size_t> MatchLengthAt(std::string_view text, std::size_t pos,
                                          std::string_view needle) {
     std::size_t t = pos;

@@ -34,6 +34,10 @@ struct FoldedCharacter {
 // The character starting at byte offset pos (pos < text.size()).
 FoldedCharacter FoldedCharacterAt(std::string_view text, std::size_t pos);
 
+// Whether the character is a single byte that does not begin a well-formed UTF-8
+// sequence (its value lies beyond every code point).
+bool IsRawByte(const FoldedCharacter& character);
+
 // When needle matches text at byte offset pos, the number of bytes of text it covers.
 std::optional<std::size_t> MatchLengthAt(std::string_view text, std::size_t pos,
                                          std::string_view needle);

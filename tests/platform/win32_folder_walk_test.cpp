@@ -12,7 +12,7 @@
 namespace tumblot::test {
 namespace {
 
-// The worked example of the folder walk, built as real folders:
+// The pictures tree, built as real folders:
 //   pics\  98\ (x.jpg, y.jpg), a.jpg, b.jpg, misc\ (m.jpg), old\ (deep\ (d.jpg), o.jpg)
 // plus what the walk must leave out or count on a real file system.
 class Win32FolderWalkTest : public ::testing::Test {
@@ -40,9 +40,9 @@ class Win32FolderWalkTest : public ::testing::Test {
     std::string root;
 };
 
-// NTFS lists names in order, so the numbering is the documented one; a file system that
+// NTFS lists names in order, so every number of the tree is known; a file system that
 // lists in another order still numbers post-order, subfolders last to first.
-TEST_F(Win32FolderWalkTest, NumbersTheWorkedExampleInPostOrder) {
+TEST_F(Win32FolderWalkTest, NumbersThePicturesTreeInPostOrder) {
     std::vector<std::string> paths = AllInWalkOrder();
     std::vector<std::string> names;
     for (const std::string& path : paths) names.push_back(path.substr(root.size()));

@@ -1,6 +1,7 @@
 // Every output method over a tree of names that break careless code: markup and quote
-// characters, line breaks, invalid UTF-8, 255-byte names, a folder chain at the depth
-// limit, link loops and a FIFO.
+// characters, what a URL reads as an escape, a fragment, a query or a scheme, line breaks,
+// tabs, invalid UTF-8, 255-byte names, a folder chain at the depth limit, link loops and
+// a FIFO.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -23,6 +25,9 @@
 #include "tests/reliability/native_run.h"
 #ifdef TUMBLOT_HAVE_GUMBO
 #include "tests/support/html/html_parse.h"
+#endif
+#ifdef TUMBLOT_HAVE_URIPARSER
+#include "tests/support/html/link_resolution.h"
 #endif
 
 namespace tumblot::test {
@@ -94,6 +99,12 @@ class HostileNamesTest : public ::testing::Test, public NativeRun {
               std::string("<img src=x onerror=alert(1)>.txt"), std::string("\xff\xfe bad.txt"),
               std::string("\xc3\x28.txt"), std::string("cut \xe3\x81.txt"),
               std::string("日本語の名前.jpg"), kLongName})
+            AddCandidate(root + "/" + name);
+        // What a link would otherwise take for an escape (a%41 for aA), a query, a
+        // separator, a scheme or a blank to trim; a tab and a bell a browser drops.
+        for (const char* name :
+             {"query?x=1.txt", "a%41.txt", "aA.txt", "back\\slash.txt", "tab\there.txt",
+              "bell\x07.txt", "javascript:alert(1);x.txt", "trailing blank.txt "})
             AddCandidate(root + "/" + name);
         AddCandidate(hostileFolder + "/inner&\"file<.txt");
         AddCandidate(root + "/" + kLongFolder + "/in-long-folder.txt");
@@ -223,24 +234,32 @@ TEST_F(HostileNamesTest, HtmlPagesStayWellFormedAndLinkEveryCandidate) {
         EXPECT_EQ(parsed.title, kPageName);
         EXPECT_TRUE(parsed.unexpectedElements.empty()) << parsed.unexpectedElements.front();
         ASSERT_EQ(parsed.links.size(), candidates.size());
-        std::set<std::string> linked;
         std::set<std::string> texts;
-        for (const ParsedLink& link : parsed.links) {
-            texts.insert(link.text);
-            linked.insert(method == kMethodHtmlAbsolute
-                              ? link.href
-                              : fs::weakly_canonical(fs::path(destination) / link.href).string());
-        }
-        // A parser turns invalid UTF-8 into replacement characters: only valid names can
-        // be compared byte for byte.
+        for (const ParsedLink& link : parsed.links) texts.insert(link.text);
+        // A parser turns invalid UTF-8 and control characters other than the tab into
+        // replacement characters or drops them: only the other names can be compared
+        // byte for byte.
+        auto textSurvives = [](const std::string& name) {
+            return IsValidUtf8(name) && std::none_of(name.begin(), name.end(), [](char c) {
+                       return c != '\t' && static_cast<unsigned char>(c) < 0x20;
+                   });
+        };
         for (const std::string& path : candidates) {
-            if (!IsValidUtf8(path)) continue;
-            EXPECT_TRUE(texts.contains(NamePart(path))) << path;
-            std::string expected = method == kMethodHtmlAbsolute
-                                       ? path
-                                       : fs::weakly_canonical(fs::path(path)).string();
-            EXPECT_TRUE(linked.contains(expected)) << path;
+            if (textSurvives(path)) {
+                EXPECT_TRUE(texts.contains(NamePart(path))) << path;
+            }
         }
+#ifdef TUMBLOT_HAVE_URIPARSER
+        // Every link, followed as a browser follows it from the page, reaches its file.
+        std::set<std::string> linked;
+        for (const ParsedLink& link : parsed.links) {
+            std::optional<std::string> file =
+                LinkedFilePath(FileUrlOf(destination + "/" + kPageName), link.href);
+            EXPECT_TRUE(file && candidates.contains(*file)) << link.href;
+            if (file) linked.insert(*file);
+        }
+        EXPECT_EQ(linked, candidates);
+#endif
 #endif
     }
 }
