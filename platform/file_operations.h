@@ -24,7 +24,8 @@ class FileOperations {
     // half-written file under the target's name.
     virtual void CopyFile(const std::string& source, const std::string& target) = 0;
 
-    // Creates (or empties) a text file for writing.
+    // Creates (or empties) a text file for writing. A symbolic link standing at the path,
+    // dangling or not, is replaced by the new file: the file it points to is never touched.
     virtual std::unique_ptr<TextWriter> CreateTextFile(const std::string& path) = 0;
 
     // Opens a text file for reading.

@@ -231,6 +231,48 @@ TEST(PosixTextFiles, WriterEndsLinesWithCrLfAndPassesBytesThrough) {
     EXPECT_PLATFORM_ERROR(files.CreateTextFile(temp.PathOf("nowhere/x.txt")), Operation::Create);
 }
 
+// An output name where a symbolic link stands: the shortcut maker leaves links to source
+// files in the destination, and a list or page written through one would destroy the
+// source. The link gives way to a new file; whatever it pointed to stays as it was.
+TEST(PosixTextFiles, WriterReplacesALinkAndNeverTouchesItsTarget) {
+    TempFolder temp;
+    const std::string source = temp.WriteFile("music/List.txt", "the user's own list");
+    temp.MakeFolder("music/folder");
+    ASSERT_EQ(mkfifo(temp.PathOf("music/fifo").c_str(), 0644), 0);
+    struct Case {
+        const char* name;
+        std::string pointsTo;
+    };
+    const Case cases[] = {
+        {"ToAFile", source},
+        {"Dangling", temp.PathOf("music/never-made.txt")},
+        {"RelativeAndDangling", "../music/relative-never-made.txt"},
+        {"ToAFolder", temp.PathOf("music/folder")},
+        {"ToAFifo", temp.PathOf("music/fifo")},
+        {"ToALinkToAFile", temp.PathOf("music/middle")},
+    };
+    fs::create_symlink(source, temp.PathOf("music/middle"));
+    temp.MakeFolder("out");
+    PosixFileSystem files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = temp.PathOf("out/" + std::string(c.name) + ".txt");
+        fs::create_symlink(c.pointsTo, path);
+        auto writer = files.CreateTextFile(path);
+        writer->WriteLine("/music/a.mp3");
+        writer->Close();
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(ReadWholeFile(path), "/music/a.mp3\r\n");
+    }
+    EXPECT_EQ(ReadWholeFile(source), "the user's own list");
+    EXPECT_EQ(fs::status(temp.PathOf("music/fifo")).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(temp.PathOf("music/folder")));
+    std::set<std::string> sources;
+    for (const auto& entry : fs::directory_iterator(temp.PathOf("music")))
+        sources.insert(entry.path().filename().string());
+    EXPECT_EQ(sources, (std::set<std::string>{"List.txt", "folder", "fifo", "middle"}));
+}
+
 TEST(PosixTextFiles, FailedWriteThrows) {
     PosixFileSystem files;
     auto writer = files.CreateTextFile("/dev/full");
