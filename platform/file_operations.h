@@ -19,9 +19,12 @@ class FileOperations {
     // Length of a file in bytes.
     virtual std::int64_t FileLength(const std::string& path) = 0;
 
-    // Copies a file's contents, replacing an existing target. The copy goes through a
-    // temporary file beside the target and a rename, so a failed copy leaves no
-    // half-written file under the target's name.
+    // Copies a file's contents, replacing an existing target (a link there is replaced,
+    // not written through); the copy keeps the source's permissions and modification
+    // time. The copy goes through a temporary file beside the target and a rename, so a
+    // failed copy leaves no half-written file under the target's name; where the
+    // platform allows it, the temporary has no name until it is whole, so a copy that is
+    // killed leaves nothing at all.
     virtual void CopyFile(const std::string& source, const std::string& target) = 0;
 
     // Creates (or empties) a text file for writing. A symbolic link standing at the path,
