@@ -34,6 +34,12 @@ class FileOperations {
     // Opens a text file for reading.
     virtual std::unique_ptr<TextReader> OpenTextFile(const std::string& path) = 0;
 
+    // The path of the file that a symbolic link at path finally points to, through a
+    // chain of links, whether that file exists or not (a relative link is taken from
+    // the link's folder); path itself when no link stands there. Platforms without
+    // links keep this default.
+    virtual std::string ResolveLink(const std::string& path) { return path; }
+
     // Renames source over target, replacing it in one step.
     virtual void ReplaceFile(const std::string& source, const std::string& target) = 0;
 

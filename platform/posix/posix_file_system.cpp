@@ -1,6 +1,7 @@
 #include "platform/posix/posix_file_system.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ constexpr int kSpecialAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
 constexpr std::size_t kCopyBlock = 256 * 1024;
 constexpr std::size_t kKernelCopyChunk = std::size_t{1} << 30;
 constexpr int kNotListed = -1;
+// As many links in a chain as the kernel follows itself.
+constexpr int kLinkHops = 40;
 
 bool IsDotName(std::string_view name) { return name == "." || name == ".."; }
 
@@ -362,6 +365,24 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateTextFile(const std::string& p
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenTextFile(const std::string& path) {
     return std::make_unique<PosixTextReader>(path);
+}
+
+std::string PosixFileSystem::ResolveLink(const std::string& path) {
+    std::string current = path;
+    // Linux keeps a link's text shorter than PATH_MAX.
+    std::vector<char> target(PATH_MAX);
+    for (int hop = 0; hop < kLinkHops; ++hop) {
+        struct stat info;
+        // Whatever cannot be read here (a missing file, a folder without access) is
+        // taken as it stands; writing it reports the reason.
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) == target.size())
+            throw ErrnoError(Operation::ReadAttributes, current, n < 0 ? errno : ENAMETOOLONG);
+        std::string next(target.data(), static_cast<std::size_t>(n));
+        current = next.starts_with('/') ? next : FolderOf(current) + "/" + next;
+    }
+    throw ErrnoError(Operation::ReadAttributes, path, ELOOP);
 }
 
 void PosixFileSystem::ReplaceFile(const std::string& source, const std::string& target) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
+#include "platform/platform_error.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
 namespace tumblot::test {
@@ -65,6 +69,35 @@ TEST(PosixAppIdentity, UnwritableProgramFolderMovesDataToUserConfiguration) {
     }
     EXPECT_EQ(app.ApplicationDirectory(), "/nonexistent-tumblot-folder/bin");
     EXPECT_EQ(app.ShortcutMakerPath(), "/nonexistent-tumblot-folder/bin/lnkforge");
+}
+
+// The per-user folder that cannot be made: the reason is the system's own, not the
+// missing folder a file in it would report later.
+TEST(PosixAppIdentity, UnmakeableUserConfigurationFolderGivesTheRealReason) {
+    TempFolder temp;
+    fs::permissions(temp.MakeFolder("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    temp.WriteFile("plain-file");
+    struct Case {
+        std::string xdgConfigHome;
+        int reason;
+    };
+    const Case cases[] = {
+        {temp.PathOf("locked/xdg"), EACCES},
+        {temp.PathOf("plain-file/xdg"), ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdgConfigHome);
+        ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", c.xdgConfigHome.c_str());
+        const std::string report = InChildBoundByPermissions(temp.Path(), [] {
+            PosixAppIdentity app("/nonexistent-tumblot-folder/bin/tumblot");
+            try {
+                return "no error, the folder " + app.DataDirectory();
+            } catch (const PlatformError& error) {
+                return error.path() + ": " + error.reason();
+            }
+        });
+        EXPECT_EQ(report, c.xdgConfigHome + "/tumblot: " + std::strerror(c.reason));
+    }
 }
 
 }  // namespace

@@ -534,6 +534,25 @@ TEST(PosixTextFiles, ReaderSplitsAtEveryLineEnd) {
     EXPECT_PLATFORM_ERROR(files.OpenTextFile(temp.PathOf("missing.txt")), Operation::Open);
 }
 
+TEST(PosixFileOperations, ResolveLinkFollowsAChainToItsLastTarget) {
+    TempFolder temp;
+    const std::string file = temp.WriteFile("dotfiles/kept.ini");
+    fs::create_symlink(file, temp.PathOf("absolute"));
+    fs::create_symlink("dotfiles/kept.ini", temp.PathOf("relative"));
+    fs::create_symlink("relative", temp.PathOf("chain"));
+    fs::create_symlink("dotfiles/gone.ini", temp.PathOf("dangling"));
+    fs::create_symlink("loop", temp.PathOf("loop"));
+    PosixFileSystem files;
+    EXPECT_EQ(files.ResolveLink(file), file);
+    EXPECT_EQ(files.ResolveLink(temp.PathOf("missing")), temp.PathOf("missing"));
+    EXPECT_EQ(files.ResolveLink(temp.PathOf("absolute")), file);
+    EXPECT_EQ(fs::path(files.ResolveLink(temp.PathOf("relative"))), fs::path(file));
+    EXPECT_EQ(fs::path(files.ResolveLink(temp.PathOf("chain"))), fs::path(file));
+    EXPECT_EQ(fs::path(files.ResolveLink(temp.PathOf("dangling"))),
+              fs::path(temp.PathOf("dotfiles/gone.ini")));
+    EXPECT_PLATFORM_ERROR(files.ResolveLink(temp.PathOf("loop")), Operation::ReadAttributes);
+}
+
 TEST(PosixFileOperations, ReplaceAndRemove) {
     TempFolder temp;
     std::string fresh = temp.WriteFile("Setting.ini.new", "new");

@@ -1,6 +1,7 @@
 // Outputs where a symbolic link stands: the shortcut method leaves links to source files
 // in its destination, so a later list or page under the same name meets one. Every output
-// replaces the link with its own file and leaves whatever the link points to as it was.
+// replaces the link with its own file and leaves whatever the link points to as it was;
+// only the settings file is saved through its link.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "engine/captions.h"
 #include "engine/output_methods.h"
+#include "settings/settings_file.h"
 #include "tests/reliability/native_run.h"
 
 namespace tumblot::test {
@@ -88,6 +90,45 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"RelativePageOverADanglingLink", kMethodHtmlRelative, "Index.html", false, true},
         LinkCase{"PathListOverADanglingLink", kMethodShortcut, "Output.tmp", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The settings file is the one output that goes through its link: a Setting.ini linked
+// to a file kept elsewhere (a folder of dotfiles) is saved into that file, atomically
+// beside it, and stays a link.
+TEST(SettingsOverALink, SavedThroughToTheFileItPointsTo) {
+    struct Case {
+        const char* name;
+        const char* linkText;  // as the link holds it, from the data folder
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"Absolute", "", true},
+        {"Relative", "../dotfiles/tumblot.ini", true},
+        {"ThroughASecondLink", "../dotfiles/second-link.ini", true},
+        {"Dangling", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NativeRun run;
+        const std::string dotfiles = run.temp.MakeFolder("dotfiles");
+        const std::string kept = dotfiles + "/tumblot.ini";
+        if (c.targetExists) run.temp.WriteFile("dotfiles/tumblot.ini", "old settings\r\n");
+        fs::create_symlink("tumblot.ini", dotfiles + "/second-link.ini");
+        const std::string settings = run.app.dataDirectory + "/Setting.ini";
+        const std::string linkText = *c.linkText != '\0' ? c.linkText : kept;
+        fs::create_symlink(linkText, settings);
+        run.window.folderName = "/saved/through";
+
+        SaveSettings(run.window, run.Services());
+        EXPECT_TRUE(run.ErrorBoxes().empty());
+        EXPECT_TRUE(fs::is_symlink(settings));
+        EXPECT_EQ(fs::read_symlink(settings).string(), linkText);
+        const std::vector<std::string> lines = CrLfLines(ReadWholeFile(kept));
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_EQ(lines[0], "/saved/through");
+        EXPECT_TRUE(LeftoverTemporaries(dotfiles).empty());
+        EXPECT_TRUE(LeftoverTemporaries(run.app.dataDirectory).empty());
+    }
+}
 
 }  // namespace
 }  // namespace tumblot::test
