@@ -249,7 +249,8 @@ int ExitStatusOfChild(Action action) {
         int status = 0;
         try {
             action();
-        } catch (const PlatformError&) {
+        } catch (...) {
+            // Never back into the test program's own run of tests.
             status = 1;
         }
         ::_exit(status);
@@ -287,7 +288,12 @@ TEST(PosixFileOperations, KilledCopyLeavesNothingBehind) {
     pid_t child = ::fork();
     if (child == 0) {
         PosixFileSystem files;
-        for (;;) files.CopyFile(source, target);
+        try {
+            for (;;) files.CopyFile(source, target);
+        } catch (...) {
+            // Never back into the test program's own run of tests.
+        }
+        ::_exit(1);
     }
     ASSERT_GT(child, 0);
     bool caughtMidCopy = false;
