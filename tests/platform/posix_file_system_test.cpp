@@ -385,6 +385,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"ReadsRefused", SYS_read, 0, BPF_JGE, 3, EIO}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file whose size says 0 but that holds text (the kernel's files): the kernel's copy
+// gives nothing for it, and read and write must still bring every byte.
+TEST(PosixFileOperations, CopyOfAFileReportingNoSizeIsWhole) {
+    if (!fs::exists("/proc/version")) GTEST_SKIP() << "no /proc";
+    TempFolder temp;
+    PosixFileSystem files;
+    files.CopyFile("/proc/version", temp.PathOf("version"));
+    EXPECT_FALSE(ReadWholeFile(temp.PathOf("version")).empty());
+    EXPECT_EQ(ReadWholeFile(temp.PathOf("version")), ReadWholeFile("/proc/version"));
+}
+
 TEST(PosixFileOperations, CopyRefusesAFifoWithoutBlocking) {
     TempFolder temp;
     ASSERT_EQ(mkfifo(temp.PathOf("fifo").c_str(), 0644), 0);
