@@ -15,7 +15,8 @@ class AppIdentity {
     // The folder of the program's executable, without a trailing separator.
     virtual std::string ApplicationDirectory() = 0;
     // The folder for the settings file and the path list: the application directory,
-    // or, when that is not writable, the per-user configuration folder (created on demand).
+    // or, when that is not writable, the per-user configuration folder (created on demand;
+    // throws PlatformError with the system's reason when it cannot be made).
     virtual std::string DataDirectory() = 0;
     // The folder for the path list handed to the shortcut maker. Where no other place is
     // set aside for short-lived files, the data folder.

@@ -19,16 +19,26 @@ class FileOperations {
     // Length of a file in bytes.
     virtual std::int64_t FileLength(const std::string& path) = 0;
 
-    // Copies a file's contents, replacing an existing target. The copy goes through a
-    // temporary file beside the target and a rename, so a failed copy leaves no
-    // half-written file under the target's name.
+    // Copies a file's contents, replacing an existing target (a link there is replaced,
+    // not written through); the copy keeps the source's permissions and modification
+    // time. The copy goes through a temporary file beside the target and a rename, so a
+    // failed copy leaves no half-written file under the target's name; where the
+    // platform allows it, the temporary has no name until it is whole, so a copy that is
+    // killed leaves nothing at all.
     virtual void CopyFile(const std::string& source, const std::string& target) = 0;
 
-    // Creates (or empties) a text file for writing.
+    // Creates (or empties) a text file for writing. A symbolic link standing at the path,
+    // dangling or not, is replaced by the new file: the file it points to is never touched.
     virtual std::unique_ptr<TextWriter> CreateTextFile(const std::string& path) = 0;
 
     // Opens a text file for reading.
     virtual std::unique_ptr<TextReader> OpenTextFile(const std::string& path) = 0;
+
+    // The path of the file that a symbolic link at path finally points to, through a
+    // chain of links, whether that file exists or not (a relative link is taken from
+    // the link's folder); path itself when no link stands there. Platforms without
+    // links keep this default.
+    virtual std::string ResolveLink(const std::string& path) { return path; }
 
     // Renames source over target, replacing it in one step.
     virtual void ReplaceFile(const std::string& source, const std::string& target) = 0;

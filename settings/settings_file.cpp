@@ -26,8 +26,12 @@ constexpr const char* kSettingsFileName = "Setting.ini";
 constexpr const char* kTemporarySuffix = ".tmp";
 constexpr int kSizeOption = 1;
 
+std::string SettingsPathIn(const std::string& folder, const Platform& platform) {
+    return folder + platform.paths.Separator() + kSettingsFileName;
+}
+
 std::string SettingsPath(const Platform& platform) {
-    return platform.app.DataDirectory() + platform.paths.Separator() + kSettingsFileName;
+    return SettingsPathIn(platform.app.DataDirectory(), platform);
 }
 
 std::string LocaleDecimalSeparator() {
@@ -58,12 +62,14 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// The value of a number line: the blanks around it are ignored, and both "." and the
-// locale's separator are accepted as the decimal point. Anything that is not wholly a
-// decimal number is no value at all, never 0. An infinite size limit can be typed and
-// saved, so its written form ("Infinity") reads back too; NaN does not.
+// The value of a number line: the blanks around it are ignored, and ".", "," and the
+// locale's separator are all accepted as the decimal point, so a file saved under a
+// decimal-comma locale loads under any other. Anything that is not wholly a decimal
+// number is no value at all, never 0. An infinite size limit can be typed and saved, so
+// its written form ("Infinity") reads back too; NaN does not.
 std::optional<double> ReadNumber(std::string_view line) {
-    const std::string text = ReplaceAllIgnoreCase(TrimBlanks(line), LocaleDecimalSeparator(), ".");
+    const std::string text = ReplaceAllIgnoreCase(
+        ReplaceAllIgnoreCase(TrimBlanks(line), LocaleDecimalSeparator(), "."), ",", ".");
     std::string_view digits = text;
     const bool negative = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
@@ -187,19 +193,21 @@ std::vector<std::string> SettingsLines(MainWindow& window) {
     };
 }
 
-void WriteSettingsFile(const std::vector<std::string>& lines, const Platform& platform,
-                       const std::string& path) {
-    const std::string temporary = path + kTemporarySuffix;
+// Writes the lines beside the file, then renames them over it, so a failed save leaves
+// the old file whole.
+void WriteBesideAndReplace(const std::vector<std::string>& lines, FileOperations& files,
+                           const std::string& file) {
+    const std::string temporary = file + kTemporarySuffix;
     try {
         {
-            std::unique_ptr<TextWriter> writer = platform.files.CreateTextFile(temporary);
+            std::unique_ptr<TextWriter> writer = files.CreateTextFile(temporary);
             for (const std::string& line : lines) writer->WriteLine(line);
             writer->Close();
         }
-        platform.files.ReplaceFile(temporary, path);
+        files.ReplaceFile(temporary, file);
     } catch (const PlatformError&) {
         try {
-            platform.files.RemoveFile(temporary);
+            files.RemoveFile(temporary);
         } catch (const PlatformError&) {
             // The error that stopped the save is the one worth reporting.
         }
@@ -222,10 +230,20 @@ void LoadSettings(MainWindow& window, const Platform& platform) {
 }
 
 void SaveSettings(MainWindow& window, const Platform& platform) {
+    std::string path;
     try {
-        WriteSettingsFile(SettingsLines(window), platform, SettingsPath(platform));
+        path = SettingsPath(platform);
+        // A Setting.ini that is a symbolic link is saved through to the file it points
+        // to, beside that file, so the link stays.
+        WriteBesideAndReplace(SettingsLines(window), platform.files,
+                              platform.files.ResolveLink(path));
     } catch (const PlatformError& error) {
-        platform.dialogs.ShowMessage(ErrorMessage(error), kErrorTitle, MessageButtons::Ok);
+        // The box names the settings file itself, whichever step failed: its temporary,
+        // the link's target or the folder it goes in (which failed when path is empty).
+        const PlatformError failure(error.operation(),
+                                    path.empty() ? SettingsPathIn(error.path(), platform) : path,
+                                    error.reason());
+        platform.dialogs.ShowMessage(ErrorMessage(failure), kErrorTitle, MessageButtons::Ok);
     }
 }
 

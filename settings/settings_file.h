@@ -16,8 +16,9 @@ namespace tumblot {
 void LoadSettings(MainWindow& window, const Platform& platform);
 
 // Runs when the window closes: writes the file beside its final name, then renames it
-// over the old one, so a failed save leaves the old file whole. A failure is shown in an
-// error box and never stops the window closing.
+// over the old one, so a failed save leaves the old file whole; a Setting.ini that is a
+// symbolic link is saved through to the file it points to. A failure is shown in an
+// error box that names Setting.ini and never stops the window closing.
 void SaveSettings(MainWindow& window, const Platform& platform);
 
 }  // namespace tumblot

@@ -58,13 +58,21 @@ std::string UserRuntimeDirectory() {
     return HomeDirectory() + "/.cache/tumblot";
 }
 
-// Creates a folder and its missing parents. A failure is left for the first file
-// operation in the folder to report, with its path and reason.
+// Creates a folder and its missing parents. When the folder is not there afterwards,
+// throws with the reason the first refused creation gave (a file in the folder would
+// only say that the folder is missing).
 void CreateFolders(const std::string& folder) {
+    int refusal = 0;
+    auto create = [&refusal](const std::string& path) {
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST && refusal == 0) refusal = errno;
+    };
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1))
-        ::mkdir(folder.substr(0, slash).c_str(), 0700);
-    ::mkdir(folder.c_str(), 0700);
+        create(folder.substr(0, slash));
+    create(folder);
+    struct stat info;
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
+    throw ErrnoError(Operation::Create, folder, refusal != 0 ? refusal : ENOTDIR);
 }
 
 std::string CreatedFolder(const std::string& folder) {

@@ -1,11 +1,13 @@
 #include "platform/posix/posix_file_system.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +21,10 @@ namespace {
 
 constexpr int kSpecialAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
 constexpr std::size_t kCopyBlock = 256 * 1024;
+constexpr std::size_t kKernelCopyChunk = std::size_t{1} << 30;
 constexpr int kNotListed = -1;
+// As many links in a chain as the kernel follows itself.
+constexpr int kLinkHops = 40;
 
 bool IsDotName(std::string_view name) { return name == "." || name == ".."; }
 
@@ -108,37 +113,130 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// A temporary file beside a target, removed again unless it has been renamed away.
-class TemporaryBeside {
+// The name of a hidden file beside a target, its six X for mkostemp to fill in.
+std::string HiddenTemplateBeside(const std::string& target) {
+    return FolderOf(target) + "/.tumblot-XXXXXX";
+}
+
+// A hidden name beside a target, filled in as mkostemp would.
+std::string HiddenNameBeside(const std::string& target) {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string name = HiddenTemplateBeside(target);
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i) name[i] = kLetters[pick(random)];
+    return name;
+}
+
+// A file opened with O_TMPFILE is linked into place through its /proc/self/fd entry.
+bool CanLinkUnnamedFiles() {
+    static const bool canLink = ::access("/proc/self/fd", X_OK) == 0;
+    return canLink;
+}
+
+// The copy in progress, in the target's folder. Where the file system allows it, the file
+// has no name until it is whole (O_TMPFILE), so a copy that is killed on the way leaves
+// nothing behind; elsewhere it is a hidden ".tumblot-XXXXXX" file, removed again when the
+// copy fails.
+class CopyInProgress {
   public:
-    explicit TemporaryBeside(const std::string& target)
-        : path_(FolderOf(target) + "/.tumblot-XXXXXX") {
-        fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-        if (fd_ < 0) throw ErrnoError(Operation::Copy, target, errno);
+    explicit CopyInProgress(const std::string& target) {
+        if (CanLinkUnnamedFiles())
+            fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        // Refused (a file system without unnamed files, an old kernel): a named one.
+        if (fd_ < 0) {
+            named_ = HiddenTemplateBeside(target);
+            fd_ = ::mkostemp(named_.data(), O_CLOEXEC);
+            if (fd_ < 0) throw ErrnoError(Operation::Copy, target, errno);
+        }
     }
-    ~TemporaryBeside() {
+    // Removes the copy unless it is in place.
+    ~CopyInProgress() {
         if (fd_ >= 0) ::close(fd_);
-        if (!renamed_) ::unlink(path_.c_str());
+        if (!named_.empty()) ::unlink(named_.c_str());
     }
-    TemporaryBeside(const TemporaryBeside&) = delete;
-    TemporaryBeside& operator=(const TemporaryBeside&) = delete;
+    CopyInProgress(const CopyInProgress&) = delete;
+    CopyInProgress& operator=(const CopyInProgress&) = delete;
 
     int fd() const { return fd_; }
-    bool Close() {
+
+    // Puts the whole copy under the target's name, replacing what stands there in one
+    // step, and closes it; false with errno set when that fails. An unnamed file is
+    // linked in while still open (through its descriptor); a named one is closed first,
+    // so a close that reports a late write error keeps it from replacing anything.
+    bool PlaceAt(const std::string& target) {
+        if (named_.empty() && !GiveName(target)) return false;
+        // On failure the destructor removes the file under the name it has by then.
+        if (!CloseFile()) return false;
+        if (named_ != target && ::rename(named_.c_str(), target.c_str()) != 0) return false;
+        named_.clear();
+        return true;
+    }
+
+  private:
+    // Links the unnamed file in: straight under the target's name when that is free, or
+    // else under a hidden name for the rename to put over the target (a link cannot
+    // replace anything).
+    bool GiveName(const std::string& target) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        auto linkAs = [&self](const std::string& name) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        };
+        if (linkAs(target)) {
+            named_ = target;
+            return true;
+        }
+        for (int attempt = 0; errno == EEXIST && attempt < kNamingAttempts; ++attempt) {
+            std::string hidden = HiddenNameBeside(target);
+            if (linkAs(hidden)) {
+                named_ = std::move(hidden);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool CloseFile() {
         int fd = fd_;
         fd_ = -1;
         return ::close(fd) == 0 || errno == EINTR;
     }
-    bool RenameTo(const std::string& target) {
-        renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
-        return renamed_;
-    }
 
-  private:
-    std::string path_;
+    static constexpr int kNamingAttempts = 100;
+    std::string named_;  // the file's name while it has one and is not yet in place
     int fd_ = -1;
-    bool renamed_ = false;
 };
+
+// Copies the rest of in, a file of `size` bytes when opened, into out. copy_file_range
+// lets the kernel move the bytes (and a file system that can share blocks share them).
+// Where it refuses these two files (EXDEV, EINVAL, ENOSYS, EOPNOTSUPP and the like) or
+// stops short of the size (some file systems give no bytes this way), read and write go
+// on from where it stopped: they meet the end of the file, or the error to report,
+// themselves.
+void CopyContents(int in, int out, off_t size, const std::string& source,
+                  const std::string& target) {
+    off_t copied = 0;
+    for (;;) {
+        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kKernelCopyChunk, 0);
+        if (n > 0) {
+            copied += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 && copied > 0 && copied >= size) return;
+        break;
+    }
+    std::vector<char> block(kCopyBlock);
+    for (;;) {
+        ssize_t n = ::read(in, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ErrnoError(Operation::Copy, source, errno);
+        if (n == 0) return;
+        if (!WriteAll(out, block.data(), static_cast<std::size_t>(n)))
+            throw ErrnoError(Operation::Copy, target, errno);
+    }
+}
 
 }  // namespace
 
@@ -249,22 +347,16 @@ void PosixFileSystem::CopyFile(const std::string& source, const std::string& tar
     if (S_ISDIR(info.st_mode)) throw ErrnoError(Operation::Copy, source, EISDIR);
     if (!S_ISREG(info.st_mode)) throw ErrnoError(Operation::Copy, source, EINVAL);
 
-    TemporaryBeside temporary(target);
-    std::vector<char> block(kCopyBlock);
-    for (;;) {
-        ssize_t n = ::read(in.get(), block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ErrnoError(Operation::Copy, source, errno);
-        if (n == 0) break;
-        if (!WriteAll(temporary.fd(), block.data(), static_cast<std::size_t>(n)))
-            throw ErrnoError(Operation::Copy, target, errno);
-    }
-    // The copy keeps the source's permissions, a read-only source giving a read-only copy.
-    // Some file systems (shares mounted for a fixed owner) refuse the change; the contents
-    // are what was asked for, so the copy goes on with the temporary's own permissions.
-    static_cast<void>(::fchmod(temporary.fd(), info.st_mode & 0777));
-    if (!temporary.Close()) throw ErrnoError(Operation::Copy, target, errno);
-    if (!temporary.RenameTo(target)) throw ErrnoError(Operation::Copy, target, errno);
+    CopyInProgress copy(target);
+    CopyContents(in.get(), copy.fd(), info.st_size, source, target);
+    // The copy keeps the source's permissions, a read-only source giving a read-only copy,
+    // and its modification time, as a copy on Windows does. Some file systems (shares
+    // mounted for a fixed owner) refuse such changes; the contents are what was asked
+    // for, so the copy goes on with its own permissions and time.
+    static_cast<void>(::fchmod(copy.fd(), info.st_mode & 0777));
+    const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    static_cast<void>(::futimens(copy.fd(), times));
+    if (!copy.PlaceAt(target)) throw ErrnoError(Operation::Copy, target, errno);
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateTextFile(const std::string& path) {
@@ -273,6 +365,24 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateTextFile(const std::string& p
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenTextFile(const std::string& path) {
     return std::make_unique<PosixTextReader>(path);
+}
+
+std::string PosixFileSystem::ResolveLink(const std::string& path) {
+    std::string current = path;
+    // Linux keeps a link's text shorter than PATH_MAX.
+    std::vector<char> target(PATH_MAX);
+    for (int hop = 0; hop < kLinkHops; ++hop) {
+        struct stat info;
+        // Whatever cannot be read here (a missing file, a folder without access) is
+        // taken as it stands; writing it reports the reason.
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) == target.size())
+            throw ErrnoError(Operation::ReadAttributes, current, n < 0 ? errno : ENAMETOOLONG);
+        std::string next(target.data(), static_cast<std::size_t>(n));
+        current = next.starts_with('/') ? next : FolderOf(current) + "/" + next;
+    }
+    throw ErrnoError(Operation::ReadAttributes, path, ELOOP);
 }
 
 void PosixFileSystem::ReplaceFile(const std::string& source, const std::string& target) {

@@ -1,6 +1,7 @@
 #include "platform/posix/posix_text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,11 +14,10 @@ namespace {
 
 constexpr std::size_t kReadBlock = 64 * 1024;
 
-// Opens without waiting: opening a FIFO blocks until its other end is opened, which may
-// be never. Once open, the descriptor blocks again, so reads and writes behave as usual.
-int OpenWithoutWaiting(const std::string& path, int flags, Operation operation) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) throw ErrnoError(operation, path, errno);
+constexpr int kLinkRemovalAttempts = 8;
+
+// Clears O_NONBLOCK again once the file is open, so reads and writes block as usual.
+int Blocking(int fd, const std::string& path, Operation operation) {
     int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         int error = errno;
@@ -27,10 +27,42 @@ int OpenWithoutWaiting(const std::string& path, int flags, Operation operation) 
     return fd;
 }
 
+// Opens without waiting: opening a FIFO blocks until its other end is opened, which may
+// be never.
+int OpenWithoutWaiting(const std::string& path, int flags, Operation operation) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) throw ErrnoError(operation, path, errno);
+    return Blocking(fd, path, operation);
+}
+
+// Creates or empties a file without ever writing through a symbolic link at its name: a
+// link standing there, dangling or not, is removed and a new file made in its place, so
+// the file it pointed to (often a source file the shortcut maker linked) is never
+// touched. O_NOFOLLOW makes the open itself refuse a link, so a link put back between the
+// removal and the open is refused again rather than followed.
+int CreateInPlaceOfLink(const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    for (int attempt = 0; attempt < kLinkRemovalAttempts; ++attempt) {
+        int fd = ::open(path.c_str(), kFlags, 0666);
+        if (fd >= 0) return Blocking(fd, path, Operation::Create);
+        if (errno != ELOOP) throw ErrnoError(Operation::Create, path, errno);
+        // ELOOP also stands for a loop of links among the folders above: only a link
+        // at the name itself is removed.
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT) continue;
+            throw ErrnoError(Operation::Create, path, errno);
+        }
+        if (S_ISLNK(info.st_mode) && ::unlink(path.c_str()) != 0 && errno != ENOENT)
+            throw ErrnoError(Operation::Create, path, errno);
+    }
+    throw ErrnoError(Operation::Create, path, ELOOP);
+}
+
 }  // namespace
 
 PosixTextWriter::PosixTextWriter(std::string path) : path_(std::move(path)) {
-    fd_ = OpenWithoutWaiting(path_, O_WRONLY | O_CREAT | O_TRUNC, Operation::Create);
+    fd_ = CreateInPlaceOfLink(path_);
 }
 
 PosixTextWriter::~PosixTextWriter() {

@@ -14,7 +14,8 @@ namespace tumblot {
 // failed write cuts the file back to its last whole line before it throws.
 class PosixTextWriter : public TextWriter {
   public:
-    // Creates or empties the file; throws PlatformError (Create).
+    // Creates or empties the file, replacing a symbolic link at the path rather than
+    // writing through it; throws PlatformError (Create).
     explicit PosixTextWriter(std::string path);
     ~PosixTextWriter() override;
     PosixTextWriter(const PosixTextWriter&) = delete;

@@ -67,4 +67,14 @@ std::wstring FolderOfPath(const std::wstring& path) {
     return last == std::wstring::npos ? std::wstring() : path.substr(0, last);
 }
 
+bool IsSymbolicLink(const std::wstring& path) {
+    WIN32_FIND_DATAW entry;
+    HANDLE found = FindFirstFileW(path.c_str(), &entry);
+    if (found == INVALID_HANDLE_VALUE) return false;
+    FindClose(found);
+    // The reparse tag is reported in dwReserved0 when the attribute is set.
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           entry.dwReserved0 == IO_REPARSE_TAG_SYMLINK;
+}
+
 }  // namespace tumblot::win32

@@ -41,4 +41,7 @@ std::string SystemReason(DWORD error);
 // The folder part of a path: everything before its last "\" or "/" ("" when it has none).
 std::wstring FolderOfPath(const std::wstring& path);
 
+// Whether a symbolic link (not another kind of reparse point) stands at the path.
+bool IsSymbolicLink(const std::wstring& path);
+
 }  // namespace tumblot::win32

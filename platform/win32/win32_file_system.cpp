@@ -63,6 +63,15 @@ class TemporaryFile {
     std::wstring path_;
 };
 
+// A final path as GetFinalPathNameByHandleW gives it, without its \\?\ prefix.
+std::wstring WithoutLongPathPrefix(const std::wstring& path) {
+    constexpr std::wstring_view kUnc = L"\\\\?\\UNC\\";
+    constexpr std::wstring_view kLocal = L"\\\\?\\";
+    if (path.starts_with(kUnc)) return L"\\\\" + path.substr(kUnc.size());
+    if (path.starts_with(kLocal)) return path.substr(kLocal.size());
+    return path;
+}
+
 }  // namespace
 
 struct Win32FileSystem::Listing {
@@ -151,6 +160,29 @@ std::unique_ptr<TextWriter> Win32FileSystem::CreateTextFile(const std::string& p
 
 std::unique_ptr<TextReader> Win32FileSystem::OpenTextFile(const std::string& path) {
     return std::make_unique<Win32TextReader>(path);
+}
+
+std::string Win32FileSystem::ResolveLink(const std::string& path) {
+    const std::wstring wide = Widen(path);
+    if (!win32::IsSymbolicLink(wide)) return path;
+    HANDLE file =
+        CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // A link whose target is missing is taken as it stands.
+    if (file == INVALID_HANDLE_VALUE) return path;
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD length = 0;
+    for (;;) {
+        length = GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length < final.size()) break;
+        final.resize(length + 1);
+    }
+    DWORD error = GetLastError();
+    CloseHandle(file);
+    if (length == 0) ThrowError(Operation::ReadAttributes, path, error);
+    final.resize(length);
+    return win32::Narrow(WithoutLongPathPrefix(final));
 }
 
 void Win32FileSystem::ReplaceFile(const std::string& source, const std::string& target) {

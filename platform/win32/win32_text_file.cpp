@@ -14,10 +14,14 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 
 }  // namespace
 
-Win32TextWriter::Win32TextWriter(const std::string& path)
-    : path_(path),
-      handle_(CreateFileW(win32::Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+Win32TextWriter::Win32TextWriter(const std::string& path) : path_(path) {
+    const std::wstring wide = win32::Widen(path);
+    // A symbolic link at the name is removed first, so the new file takes its place and
+    // the file it points to is never touched.
+    if (win32::IsSymbolicLink(wide) && !DeleteFileW(wide.c_str()))
+        ThrowLastError(Operation::Create, path_);
+    handle_ = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) ThrowLastError(Operation::Create, path_);
 }
 

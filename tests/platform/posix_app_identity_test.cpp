@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <iterator>
 #include <optional>
 
+#include "platform/platform_error.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
 namespace tumblot::test {
@@ -41,20 +40,6 @@ class ScopedEnvironment {
     std::optional<std::string> old_;
 };
 
-// Evaluates check in a child running as an ordinary user when the tests run as root, for
-// whom every folder is writable; directly otherwise.
-bool HoldsForOrdinaryUser(const std::function<bool()>& check) {
-    if (::geteuid() != 0) return check();
-    pid_t child = ::fork();
-    if (child == 0) {
-        bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        ::_exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
 TEST(PosixAppIdentity, DefaultIdentityIsTheRunningProgram) {
     std::string folder = fs::canonical("/proc/self/exe").parent_path().string();
     EXPECT_EQ(PosixAppIdentity().ApplicationDirectory(), folder);
@@ -78,12 +63,10 @@ TEST(PosixAppIdentity, UnwritablePortableCopyMovesItsFilesToUserConfiguration) {
     std::string xdg = temp.PathOf("xdg");
     ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", xdg.c_str());
     PosixAppIdentity app(folder + "/tumblot");
-    fs::permissions(temp.Path(), fs::perms::others_exec, fs::perm_options::add);
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_TRUE(HoldsForOrdinaryUser([&] {
-        return app.DataDirectory() == xdg + "/tumblot" &&
-               app.PathListDirectory() == xdg + "/tumblot";
-    }));
+    EXPECT_EQ(InChildBoundByPermissions(
+                  temp.Path(), [&] { return app.DataDirectory() + " " + app.PathListDirectory(); }),
+              xdg + "/tumblot " + xdg + "/tumblot");
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
 }
 
@@ -124,6 +107,35 @@ TEST(PosixAppIdentity, InstalledCopyNeverWritesIntoItsProgramFolder) {
         EXPECT_TRUE(fs::is_directory(c.pathListFolder));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(bin), fs::directory_iterator()), 0);
+}
+
+// The per-user folder that cannot be made: the reason is the system's own, not the
+// missing folder a file in it would report later.
+TEST(PosixAppIdentity, UnmakeableUserConfigurationFolderGivesTheRealReason) {
+    TempFolder temp;
+    fs::permissions(temp.MakeFolder("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    temp.WriteFile("plain-file");
+    struct Case {
+        std::string xdgConfigHome;
+        int reason;
+    };
+    const Case cases[] = {
+        {temp.PathOf("locked/xdg"), EACCES},
+        {temp.PathOf("plain-file/xdg"), ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdgConfigHome);
+        ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", c.xdgConfigHome.c_str());
+        const std::string report = InChildBoundByPermissions(temp.Path(), [] {
+            PosixAppIdentity app("/nonexistent-tumblot-folder/bin/tumblot");
+            try {
+                return "no error, the folder " + app.DataDirectory();
+            } catch (const PlatformError& error) {
+                return error.path() + ": " + error.reason();
+            }
+        });
+        EXPECT_EQ(report, c.xdgConfigHome + "/tumblot: " + std::strerror(c.reason));
+    }
 }
 
 }  // namespace

@@ -1,16 +1,25 @@
 #include "platform/posix/posix_file_system.h"
 
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <future>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -167,15 +176,40 @@ TEST(PosixFileOperations, FileLengthIsSixtyFourBit) {
     EXPECT_PLATFORM_ERROR(files.FileLength(temp.PathOf("missing")), Operation::ReadLength);
 }
 
-TEST(PosixFileOperations, CopyReplacesTheTargetAndKeepsPermissions) {
+// A fixed modification time, to the nanosecond, set on a file.
+const timespec kOldTime = {981173106, 123456789};  // 2001-02-03
+
+void SetModificationTime(const std::string& path) {
+    const timespec times[2] = {{0, UTIME_OMIT}, kOldTime};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+bool HasTheOldTime(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && info.st_mtim.tv_sec == kOldTime.tv_sec &&
+           info.st_mtim.tv_nsec == kOldTime.tv_nsec;
+}
+
+TEST(PosixFileOperations, CopyReplacesTheTargetAndKeepsPermissionsAndTime) {
     TempFolder temp;
     std::string source = temp.WriteFile("src/a.jpg", std::string(300000, 'x') + "end");
     chmod(source.c_str(), 0444);
-    std::string target = temp.WriteFile("dst/a.jpg", "old contents");
+    SetModificationTime(source);
     PosixFileSystem files;
-    files.CopyFile(source, target);
-    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
-    EXPECT_EQ(files.Attributes(target), kAttrReadOnly);
+    // The target missing, a file, a link to another file (replaced, never written through).
+    std::string other = temp.WriteFile("dst/other.jpg", "other contents");
+    temp.WriteFile("dst/b.jpg", "old contents");
+    fs::create_symlink(other, temp.PathOf("dst/c.jpg"));
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        SCOPED_TRACE(name);
+        std::string target = temp.PathOf("dst/") + name;
+        files.CopyFile(source, target);
+        EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
+        EXPECT_EQ(files.Attributes(target), kAttrReadOnly);
+        EXPECT_TRUE(HasTheOldTime(target));
+        EXPECT_FALSE(fs::is_symlink(target));
+    }
+    EXPECT_EQ(ReadWholeFile(other), "other contents");
     EXPECT_EQ(LeftoverTemporaries(temp.PathOf("dst")), 0);
 }
 
@@ -207,6 +241,161 @@ TEST(PosixFileOperations, FailedCopyLeavesNoTemporaryAndNamesThePath) {
     EXPECT_FALSE(fs::exists(temp.PathOf("dst/b.jpg")));
 }
 
+// Runs an action in a child process; its exit status (-1 when it did not exit).
+template <typename Action>
+int ExitStatusOfChild(Action action) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        int status = 0;
+        try {
+            action();
+        } catch (...) {
+            // Never back into the test program's own run of tests.
+            status = 1;
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// What the open file descriptors of a process point at.
+std::vector<std::string> DescriptorTargets(pid_t process) {
+    std::vector<std::string> targets;
+    std::error_code error;
+    for (const auto& entry :
+         fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+        fs::path target = fs::read_symlink(entry.path(), error);
+        if (!error) targets.push_back(target.string());
+    }
+    return targets;
+}
+
+// A copy killed at a moment it gives no chance to clean up: while its copy is open in
+// the destination. Nothing may be left there but whole copies under the target's name.
+TEST(PosixFileOperations, KilledCopyLeavesNothingBehind) {
+    TempFolder temp;
+    {
+        const std::string probe = temp.MakeFolder("probe");
+        int fd = ::open(probe.c_str(), O_TMPFILE | O_WRONLY, 0600);
+        if (fd < 0) GTEST_SKIP() << "this file system has no unnamed files: " << probe;
+        ::close(fd);
+    }
+    const std::string source = temp.WriteFile("big.bin", std::string(64 << 20, 'b'));
+    const std::string destination = temp.MakeFolder("dst");
+    const std::string target = destination + "/big.bin";
+    pid_t child = ::fork();
+    if (child == 0) {
+        PosixFileSystem files;
+        try {
+            for (;;) files.CopyFile(source, target);
+        } catch (...) {
+            // Never back into the test program's own run of tests.
+        }
+        ::_exit(1);
+    }
+    ASSERT_GT(child, 0);
+    bool caughtMidCopy = false;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!caughtMidCopy && std::chrono::steady_clock::now() < giveUp) {
+        for (const std::string& open : DescriptorTargets(child))
+            caughtMidCopy = caughtMidCopy || open.starts_with(destination + "/");
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(caughtMidCopy) << "the copy was never seen open";
+    for (const auto& entry : fs::directory_iterator(destination)) {
+        EXPECT_EQ(entry.path().string(), target);
+        EXPECT_EQ(fs::file_size(entry.path()), fs::file_size(source));
+    }
+}
+
+// A system call refused with an error, as a kernel or a file system without it refuses
+// it: a seccomp filter in a child process, where the copy then runs.
+struct RefusedCall {
+    const char* name;
+    long call;
+    unsigned argument;   // the argument the condition looks at
+    std::uint16_t test;  // BPF_JSET (any bit of value set) or BPF_JGE (at least value)
+    std::uint32_t value;
+    int error;
+};
+
+void PrintTo(const RefusedCall& c, std::ostream* out) { *out << c.name; }
+
+bool RefuseCall(const RefusedCall& c) {
+    const sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(c.call), 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        // The low half of the argument (x86-64 is little-endian).
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                 static_cast<std::uint32_t>(offsetof(seccomp_data, args) +
+                                            c.argument * sizeof(std::uint64_t))),
+        BPF_JUMP(BPF_JMP | c.test | BPF_K, c.value, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (c.error & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program = {static_cast<unsigned short>(std::size(filter)),
+                                const_cast<sock_filter*>(filter)};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+class RefusedCallCopyTest : public ::testing::TestWithParam<RefusedCall> {};
+
+TEST_P(RefusedCallCopyTest, CopyIsWholeAndLeavesNoTemporary) {
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "the filter is written for x86-64";
+#endif
+    TempFolder temp;
+    const std::string source = temp.WriteFile("a.bin", std::string(3 << 20, 'a') + "end");
+    SetModificationTime(source);
+    const std::string existing = temp.WriteFile("dst/existing.bin", "old");
+    PosixFileSystem files;
+    for (const std::string& target : {temp.PathOf("dst/new.bin"), existing}) {
+        SCOPED_TRACE(target);
+        int status = ExitStatusOfChild([&] {
+            if (!RefuseCall(GetParam())) ::_exit(2);
+            files.CopyFile(source, target);
+        });
+        ASSERT_NE(status, 2) << "the seccomp filter could not be set";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
+        EXPECT_TRUE(HasTheOldTime(target));
+    }
+    EXPECT_EQ(LeftoverTemporaries(temp.PathOf("dst")), 0);
+}
+
+// Where unnamed files or the kernel's own copy are refused, the copy takes the named
+// temporary and read and write; with reads refused, the kernel's copy carries every byte.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedCallCopyTest,
+    ::testing::Values(
+        RefusedCall{"UnnamedFilesUnsupported", SYS_openat, 2, BPF_JSET, __O_TMPFILE, EOPNOTSUPP},
+        RefusedCall{"UnnamedFilesUnknownToTheKernel", SYS_openat, 2, BPF_JSET, __O_TMPFILE, EISDIR},
+        RefusedCall{"KernelCopyAcrossFileSystems", SYS_copy_file_range, 0, BPF_JGE, 0, EXDEV},
+        RefusedCall{"KernelCopyInvalid", SYS_copy_file_range, 0, BPF_JGE, 0, EINVAL},
+        RefusedCall{"KernelCopyMissing", SYS_copy_file_range, 0, BPF_JGE, 0, ENOSYS},
+        RefusedCall{"KernelCopyUnsupported", SYS_copy_file_range, 0, BPF_JGE, 0, EOPNOTSUPP},
+        RefusedCall{"ReadsRefused", SYS_read, 0, BPF_JGE, 3, EIO}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file whose size says 0 but that holds text (the kernel's files): the kernel's copy
+// gives nothing for it, and read and write must still bring every byte.
+TEST(PosixFileOperations, CopyOfAFileReportingNoSizeIsWhole) {
+    if (!fs::exists("/proc/version")) GTEST_SKIP() << "no /proc";
+    TempFolder temp;
+    PosixFileSystem files;
+    files.CopyFile("/proc/version", temp.PathOf("version"));
+    EXPECT_FALSE(ReadWholeFile(temp.PathOf("version")).empty());
+    EXPECT_EQ(ReadWholeFile(temp.PathOf("version")), ReadWholeFile("/proc/version"));
+}
+
 TEST(PosixFileOperations, CopyRefusesAFifoWithoutBlocking) {
     TempFolder temp;
     ASSERT_EQ(mkfifo(temp.PathOf("fifo").c_str(), 0644), 0);
@@ -229,6 +418,48 @@ TEST(PosixTextFiles, WriterEndsLinesWithCrLfAndPassesBytesThrough) {
     EXPECT_EQ(ReadWholeFile(path), "/music/live/a.mp3\r\n\r\n日本語の名前.jpg\r\n");
     EXPECT_PLATFORM_ERROR(writer->WriteLine("after close"), Operation::Write);
     EXPECT_PLATFORM_ERROR(files.CreateTextFile(temp.PathOf("nowhere/x.txt")), Operation::Create);
+}
+
+// An output name where a symbolic link stands: the shortcut maker leaves links to source
+// files in the destination, and a list or page written through one would destroy the
+// source. The link gives way to a new file; whatever it pointed to stays as it was.
+TEST(PosixTextFiles, WriterReplacesALinkAndNeverTouchesItsTarget) {
+    TempFolder temp;
+    const std::string source = temp.WriteFile("music/List.txt", "the user's own list");
+    temp.MakeFolder("music/folder");
+    ASSERT_EQ(mkfifo(temp.PathOf("music/fifo").c_str(), 0644), 0);
+    struct Case {
+        const char* name;
+        std::string pointsTo;
+    };
+    const Case cases[] = {
+        {"ToAFile", source},
+        {"Dangling", temp.PathOf("music/never-made.txt")},
+        {"RelativeAndDangling", "../music/relative-never-made.txt"},
+        {"ToAFolder", temp.PathOf("music/folder")},
+        {"ToAFifo", temp.PathOf("music/fifo")},
+        {"ToALinkToAFile", temp.PathOf("music/middle")},
+    };
+    fs::create_symlink(source, temp.PathOf("music/middle"));
+    temp.MakeFolder("out");
+    PosixFileSystem files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = temp.PathOf("out/" + std::string(c.name) + ".txt");
+        fs::create_symlink(c.pointsTo, path);
+        auto writer = files.CreateTextFile(path);
+        writer->WriteLine("/music/a.mp3");
+        writer->Close();
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(ReadWholeFile(path), "/music/a.mp3\r\n");
+    }
+    EXPECT_EQ(ReadWholeFile(source), "the user's own list");
+    EXPECT_EQ(fs::status(temp.PathOf("music/fifo")).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(temp.PathOf("music/folder")));
+    std::set<std::string> sources;
+    for (const auto& entry : fs::directory_iterator(temp.PathOf("music")))
+        sources.insert(entry.path().filename().string());
+    EXPECT_EQ(sources, (std::set<std::string>{"List.txt", "folder", "fifo", "middle"}));
 }
 
 TEST(PosixTextFiles, FailedWriteThrows) {
@@ -318,6 +549,25 @@ TEST(PosixTextFiles, ReaderSplitsAtEveryLineEnd) {
         EXPECT_EQ(lines, c.lines) << c.contents.substr(0, 20);
     }
     EXPECT_PLATFORM_ERROR(files.OpenTextFile(temp.PathOf("missing.txt")), Operation::Open);
+}
+
+TEST(PosixFileOperations, ResolveLinkFollowsAChainToItsLastTarget) {
+    TempFolder temp;
+    const std::string file = temp.WriteFile("dotfiles/kept.ini");
+    fs::create_symlink(file, temp.PathOf("absolute"));
+    fs::create_symlink("dotfiles/kept.ini", temp.PathOf("relative"));
+    fs::create_symlink("relative", temp.PathOf("chain"));
+    fs::create_symlink("dotfiles/gone.ini", temp.PathOf("dangling"));
+    fs::create_symlink("loop", temp.PathOf("loop"));
+    PosixFileSystem files;
+    EXPECT_EQ(files.ResolveLink(file), file);
+    EXPECT_EQ(files.ResolveLink(temp.PathOf("missing")), temp.PathOf("missing"));
+    EXPECT_EQ(files.ResolveLink(temp.PathOf("absolute")), file);
+    EXPECT_EQ(fs::path(files.ResolveLink(temp.PathOf("relative"))), fs::path(file));
+    EXPECT_EQ(fs::path(files.ResolveLink(temp.PathOf("chain"))), fs::path(file));
+    EXPECT_EQ(fs::path(files.ResolveLink(temp.PathOf("dangling"))),
+              fs::path(temp.PathOf("dotfiles/gone.ini")));
+    EXPECT_PLATFORM_ERROR(files.ResolveLink(temp.PathOf("loop")), Operation::ReadAttributes);
 }
 
 TEST(PosixFileOperations, ReplaceAndRemove) {

@@ -193,5 +193,30 @@ TEST_F(Win32FileSystemTest, ReplaceAndRemove) {
     EXPECT_THROW(fs.ReplaceFile(source, target), PlatformError);
 }
 
+// A symbolic link to a file, where the system lets this process make one.
+bool MakeFileLink(const std::string& link, const std::string& target) {
+    constexpr DWORD kUnprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+    return CreateSymbolicLinkW(win32::Widen(link).c_str(), win32::Widen(target).c_str(),
+                               kUnprivileged) != 0;
+}
+
+// A list written where a link stands replaces the link; the settings save resolves it.
+TEST_F(Win32FileSystemTest, TextFilesReplaceALinkThatResolveLinkFollows) {
+    std::string source = folder.MakeFile("source.txt", "the user's original");
+    std::string link = folder.Prefix() + "List.txt";
+    // Wine makes the link but reports no reparse point for it.
+    if (!MakeFileLink(link, source) || !win32::IsSymbolicLink(win32::Widen(link)))
+        GTEST_SKIP() << "no symbolic links that the system reports as such";
+    EXPECT_EQ(fs.ResolveLink(link), source);
+    EXPECT_EQ(fs.ResolveLink(source), source);
+
+    auto writer = fs.CreateTextFile(link);
+    writer->WriteLine("C:\\music\\a.mp3");
+    writer->Close();
+    EXPECT_EQ(Win32TestFolder::Contents(link), "C:\\music\\a.mp3\r\n");
+    EXPECT_EQ(Win32TestFolder::Contents(source), "the user's original");
+    EXPECT_EQ(fs.ResolveLink(link), link);
+}
+
 }  // namespace
 }  // namespace tumblot::test

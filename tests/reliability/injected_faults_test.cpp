@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +21,10 @@
 
 #include "engine/captions.h"
 #include "engine/output_methods.h"
+#include "platform/posix/posix_app_identity.h"
 #include "settings/settings_file.h"
 #include "tests/reliability/native_run.h"
+#include "tests/support/ordinary_user.h"
 
 namespace tumblot::test {
 namespace {
@@ -240,13 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       ENOEXEC}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The settings save at close when the data folder refuses it: the old file stays whole.
+// The settings save at close when the data folder refuses it: the old file stays whole,
+// and the box names Setting.ini with the system's reason.
 struct SaveFaultCase {
     const char* name;
     std::function<void(const std::string& dataFolder)> arrange;
     std::uint64_t fileSizeCap;  // 0: none
     const char* sentence;
-    bool needsPermissionBits;  // root ignores them
+    int reason;
 };
 
 void PrintTo(const SaveFaultCase& c, std::ostream* out) { *out << c.name; }
@@ -254,10 +258,18 @@ void PrintTo(const SaveFaultCase& c, std::ostream* out) { *out << c.name; }
 class SettingsSaveFaultTest : public InjectedFaultsTest,
                               public ::testing::WithParamInterface<SaveFaultCase> {};
 
+// The error boxes a save shows, one per line, from a child that file permissions bind.
+std::string ErrorBoxesOfASaveBoundByPermissions(NativeRun& run, const Platform& platform) {
+    return InChildBoundByPermissions(run.temp.Path(), [&run, &platform] {
+        SaveSettings(run.window, platform);
+        std::string boxes;
+        for (const std::string& box : run.ErrorBoxes()) boxes += box + "\n";
+        return boxes;
+    });
+}
+
 TEST_P(SettingsSaveFaultTest, KeepsTheOldFileAndShowsTheErrorBox) {
     const SaveFaultCase& c = GetParam();
-    if (c.needsPermissionBits && ::geteuid() == 0)
-        GTEST_SKIP() << "root writes into folders whatever their permissions";
     const std::string settings = app.dataDirectory + "/Setting.ini";
     SaveSettings(window, Services());
     ASSERT_TRUE(ErrorBoxes().empty());
@@ -267,22 +279,22 @@ TEST_P(SettingsSaveFaultTest, KeepsTheOldFileAndShowsTheErrorBox) {
     window.folderName = target + "/changed since";
     c.arrange(app.dataDirectory);
     std::multiset<std::string> descriptors = OpenDescriptors();
+    std::string boxes;
     {
         std::unique_ptr<FileSizeCap> cap;
         if (c.fileSizeCap != 0) cap = std::make_unique<FileSizeCap>(c.fileSizeCap);
-        SaveSettings(window, Services());
+        boxes = ErrorBoxesOfASaveBoundByPermissions(*this, Services());
     }
     fs::permissions(app.dataDirectory, fs::perms::owner_all);
-    std::string error = OnlyErrorBox();
-    EXPECT_EQ(Sentence(error), c.sentence);
-    EXPECT_NE(error.find("\n" + app.dataDirectory + "/"), std::string::npos) << error;
+    EXPECT_EQ(boxes,
+              std::string(c.sentence) + "\n" + settings + "\n" + std::strerror(c.reason) + "\n");
     EXPECT_EQ(ReadWholeFile(settings), oldContents);
     ExpectIdleAndNothingLeft(descriptors);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFaults, SettingsSaveFaultTest,
                          ::testing::Values(SaveFaultCase{"FullDisk", [](const std::string&) {}, 16,
-                                                         "ファイルに書き込めませんでした。", false},
+                                                         "ファイルに書き込めませんでした。", EFBIG},
                                            SaveFaultCase{"ReadOnlyFolder",
                                                          [](const std::string& folder) {
                                                              fs::permissions(
@@ -290,8 +302,30 @@ INSTANTIATE_TEST_SUITE_P(SaveFaults, SettingsSaveFaultTest,
                                                                              fs::perms::owner_exec);
                                                          },
                                                          0, "ファイルを作成できませんでした。",
-                                                         true}),
+                                                         EACCES}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An installed copy whose per-user settings folder cannot be made: the box gives the
+// reason the folder was refused, not the missing folder that writing into it meets.
+TEST_F(InjectedFaultsTest, SettingsFolderThatCannotBeMadeGivesTheRealReason) {
+    const std::string locked = temp.MakeFolder("locked");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    PosixAppIdentity installed("/nonexistent-tumblot-folder/bin/tumblot");
+    Platform platform = Services();
+    const Platform installedPlatform{platform.listing, platform.files,   platform.processes,
+                                     platform.random,  platform.dialogs, installed,
+                                     platform.paths};
+    const char* oldConfigHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedConfigHome = oldConfigHome != nullptr ? oldConfigHome : "";
+    ::setenv("XDG_CONFIG_HOME", (locked + "/xdg").c_str(), 1);
+    const std::string boxes = ErrorBoxesOfASaveBoundByPermissions(*this, installedPlatform);
+    if (oldConfigHome != nullptr)
+        ::setenv("XDG_CONFIG_HOME", savedConfigHome.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(boxes, "ファイルを作成できませんでした。\n" + locked + "/xdg/tumblot/Setting.ini\n" +
+                         std::strerror(EACCES) + "\n");
+}
 
 // The window closed while the run processes events: the run ends after that file with a
 // whole page, then the close saves the settings.

@@ -22,6 +22,7 @@ namespace tumblot::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kSettingsPath = "C:\\Tumblot\\Setting.ini";
 const std::string kTemporaryPath = kSettingsPath + ".tmp";
@@ -213,6 +214,18 @@ TEST_F(SettingsFileTest, CommaLocaleWritesItsSeparatorAndReadsBothSeparators) {
 
     Save();
     EXPECT_EQ(platform.fs.Lines(kSettingsPath)[5], " 63,8 ");
+    window.state.SizeLimit = 2.25;
+    window.subValue = 1;
+    Save();
+    {
+        // The same file started under a decimal-point locale loads whole.
+        ScopedNumericLocale pointLocale("C.UTF-8");
+        FakeMainWindow reloaded;
+        LoadSettings(reloaded, platform.Services());
+        EXPECT_EQ(reloaded.state.SizeLimit, 2.25);
+        EXPECT_EQ(reloaded.subValue, 1);
+    }
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
 
     for (const char* line : {" 1,5 ", " 1.5 "}) {
         SCOPED_TRACE(line);
@@ -301,6 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
                           v.selectedOption = 0;
                           v.sizeLimit = 66899148.8;
                       })},
+        // Saved under a decimal-comma locale, loaded under C: every line applies.
+        LoadCase{"DecimalCommaFromAnotherLocale", SampleWithLine(5, " 66899148,8 "),
+                 SampleValues()},
+        LoadCase{"DecimalCommaKeptByTheCountUnit",
+                 FileOf({"", "*.*", "", " 0 ", " 10 ", " 63,8 ", "Files", "10", " 1 ", "Index.html",
+                         "List.txt"}),
+                 With(Defaults(), [](WindowValues& v) { v.subValue = 1; })},
         LoadCase{"MinusOneSelectsNoMethod", SampleWithLine(3, "-1 "),
                  With(SampleValues(), [](WindowValues& v) { v.outIndex = -1; })},
         LoadCase{"IntegerLinesRoundHalfToEven",
@@ -341,6 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"SizeLimitNaN", SampleWithLine(5, " NaN "), SampleUpTo(5)},
         LoadCase{"SizeLimitOverflows", SampleWithLine(5, " 1e999 "), SampleUpTo(5)},
         LoadCase{"SizeLimitTwoSigns", SampleWithLine(5, " +-5 "), SampleUpTo(5)},
+        LoadCase{"SizeLimitTwoDecimalMarks", SampleWithLine(5, " 1.234,5 "), SampleUpTo(5)},
         LoadCase{"CheckValueThree", SampleWithLine(8, " 3 "), SampleUpTo(8)},
         LoadCase{"BinaryGarbage", std::string("\0\xff\x01\r\n\x80\x81\r\n\xfe\r\n\x02\x03", 14),
                  With(Defaults(),
@@ -386,6 +407,10 @@ TEST_P(SettingsSaveFaultTest, LeavesTheOldFileWholeAndShowsAnErrorBox) {
     EXPECT_EQ(messages[0].title, kErrorTitle);
     EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
     EXPECT_THAT(messages[0].text, HasSubstr(GetParam().reason));
+    // The box names the settings file, not the temporary the save was writing.
+    const std::string named = platform.app.dataDirectory + "\\Setting.ini";
+    EXPECT_THAT(messages[0].text, HasSubstr("\n" + named + "\n"));
+    EXPECT_THAT(messages[0].text, Not(HasSubstr(".tmp")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
