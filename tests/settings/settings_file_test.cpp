@@ -219,13 +219,13 @@ TEST_F(SettingsFileTest, CommaLocaleWritesItsSeparatorAndReadsBothSeparators) {
     Save();
     {
         // The same file started under a decimal-point locale loads whole.
-        ScopedNumericLocale pointLocale("C.UTF-8");
+        ScopedNumericLocale pointLocale({"C.UTF-8", "C"});
         FakeMainWindow reloaded;
         LoadSettings(reloaded, platform.Services());
         EXPECT_EQ(reloaded.state.SizeLimit, 2.25);
         EXPECT_EQ(reloaded.subValue, 1);
     }
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    ScopedNumericLocale commaAgain({"de_DE.UTF-8", "German_Germany.1252"});
 
     for (const char* line : {" 1,5 ", " 1.5 "}) {
         SCOPED_TRACE(line);
