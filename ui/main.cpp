@@ -4,7 +4,7 @@
 #include <QTranslator>
 
 #include "platform/native_services.h"
-#include "ui/Mainform.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

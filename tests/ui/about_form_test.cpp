@@ -1,6 +1,6 @@
 // The About box on this platform, where no registry names a system-information tool.
 
-#include "ui/AboutForm.h"
+#include "ui/about_form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +13,7 @@
 
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
-#include "ui/Twips.h"
+#include "ui/twips.h"
 
 class AboutFormTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 // The folder chooser as the main window opens it from its two browse buttons.
 
-#include "ui/FolderSelect.h"
+#include "ui/folder_select.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,8 +16,8 @@
 
 #include "platform/native_services.h"
 #include "tests/support/fake_app_identity.h"
-#include "ui/Mainform.h"
-#include "ui/Twips.h"
+#include "ui/main_window.h"
+#include "ui/twips.h"
 
 namespace {
 

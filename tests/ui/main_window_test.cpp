@@ -30,7 +30,7 @@
 #include "platform/native_services.h"
 #include "platform/platform_error.h"
 #include "platform/qt/qt_dialogs.h"
-#include "ui/Mainform.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/FolderSelect.h"
+#include "ui/folder_select.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/volumes.h"
-#include "ui/Twips.h"
+#include "ui/twips.h"
 #include "ui/handlers/folder_lists.h"
 #include "ui/handlers/folder_select_handlers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/Mainform.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -23,9 +23,9 @@
 #include "engine/captions.h"
 #include "engine/selection_run.h"
 #include "settings/settings_file.h"
-#include "ui/AboutForm.h"
-#include "ui/FolderSelect.h"
-#include "ui/Twips.h"
+#include "ui/about_form.h"
+#include "ui/folder_select.h"
+#include "ui/twips.h"
 
 // The resources live in a static library: nothing would pull them into the program
 // unless they are initialised by name, which has to happen outside any namespace.

@@ -1,12 +1,12 @@
-#include "ui/AboutForm.h"
+#include "ui/about_form.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 #include "platform/app_identity.h"
-#include "ui/Twips.h"
-#include "ui/handlers/about_box_handlers.h"
+#include "ui/twips.h"
+#include "ui/handlers/about_form_handlers.h"
 
 namespace {
 
