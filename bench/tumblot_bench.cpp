@@ -239,9 +239,15 @@ void BM_ListRun(benchmark::State& state, DataSet set) {
     tumblot::NativeServices services;
     SeededRandom random;
     tumblot::test::ScriptedDialogs dialogs;
-    tumblot::Platform platform{
-        services.Listing(), services.Files(), services.Processes(), random, dialogs,
-        services.App(),     services.Paths()};
+    tumblot::Platform platform{services.Listing(),
+                               services.Files(),
+                               services.Processes(),
+                               random,
+                               dialogs,
+                               services.App(),
+                               services.Paths(),
+                               services.SystemRegistry(),
+                               services.SystemVolumes()};
     tumblot::test::FakeMainWindow window;
     window.folderName = set.rootPrefix;
     window.toFolder = TheData().Output();

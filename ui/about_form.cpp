@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "platform/app_identity.h"
-#include "ui/twips.h"
 #include "ui/handlers/about_form_handlers.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ QString versionText() {
 
 }  // namespace
 
-AboutForm::AboutForm(tumblot::Registry& registry, tumblot::ProcessStarter& processes,
-                     tumblot::DirectoryListing& listing, tumblot::Dialogs& dialogs,
-                     const QIcon& icon, QWidget* parent)
+AboutForm::AboutForm(const tumblot::Platform& platform, const QIcon& icon, QWidget* parent)
     : QDialog(parent) {
     Q_INIT_RESOURCE(about);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -85,10 +83,10 @@ AboutForm::AboutForm(tumblot::Registry& registry, tumblot::ProcessStarter& proce
 
     // Esc rejects the dialog and Enter presses the default button: both close it, as OK does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSysInfo, &QPushButton::clicked, this,
-            [registry = &registry, processes = &processes, listing = &listing, dialogs = &dialogs] {
-                tumblot::StartSysInfo(*registry, *processes, *listing, *dialogs);
-            });
+    connect(cmdSysInfo, &QPushButton::clicked, this, [platform] {
+        tumblot::StartSysInfo(platform.registry, platform.processes, platform.listing,
+                              platform.dialogs);
+    });
 
     // Loading: everything shown is built afresh at each opening.
     setWindowTitle(QString("About ") + tumblot::kApplicationTitle);

@@ -3,10 +3,7 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "platform/dialogs.h"
-#include "platform/directory_listing.h"
-#include "platform/process_starter.h"
-#include "platform/registry.h"
+#include "platform/platform.h"
 
 // The version dialog "About Tumblot": title, version, description, notice of authorship
 // and copying warning. OK (also Enter, Esc and the close box) closes it; the second
@@ -16,9 +13,7 @@ class AboutForm : public QDialog {
     Q_OBJECT
 
   public:
-    AboutForm(tumblot::Registry& registry, tumblot::ProcessStarter& processes,
-              tumblot::DirectoryListing& listing, tumblot::Dialogs& dialogs, const QIcon& icon,
-              QWidget* parent = nullptr);
+    AboutForm(const tumblot::Platform& platform, const QIcon& icon, QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/volumes.h"
-#include "ui/twips.h"
 #include "ui/handlers/folder_lists.h"
 #include "ui/handlers/folder_select_handlers.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ std::string fromQt(const QString& text) { return text.toStdString(); }
 // code, raises the change notification at once.
 class VolumeCombo final : public QComboBox, public tumblot::DriveList {
   public:
-    explicit VolumeCombo(QWidget* parent) : QComboBox(parent), m_roots(tumblot::MountedVolumes()) {
+    VolumeCombo(tumblot::Volumes& volumes, QWidget* parent)
+        : QComboBox(parent), m_roots(volumes.Roots()) {
         for (const std::string& root : m_roots) addItem(toQt(root));
         const std::string working = fromQt(QDir::toNativeSeparators(QDir::currentPath()));
         setCurrentIndex(std::max(tumblot::VolumeIndexForPath(m_roots, working), 0));
@@ -163,7 +164,8 @@ struct FolderSelect::Controls {
     tumblot::FolderSelectHandlers handlers;
 };
 
-FolderSelect::FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& app, QWidget* parent)
+FolderSelect::FolderSelect(tumblot::MainWindow& window, const tumblot::Platform& platform,
+                           QWidget* parent)
     : QDialog(parent) {
     setWindowTitle("フォルダの選択");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -178,7 +180,7 @@ FolderSelect::FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& ap
     place(curFolder, "CurFolder", tumblot::TwipsRect(*this, 120, 120, 2535, 270));
     auto* dir = new FolderTree(this);
     place(dir, "Dir1", tumblot::TwipsRect(*this, 120, 480, 2535, 1560));
-    auto* drive = new VolumeCombo(this);
+    auto* drive = new VolumeCombo(platform.volumes, this);
     place(drive, "Drive1", tumblot::TwipsRect(*this, 120, 2160, 2535, 300));
     auto* ok = new QPushButton("OK", this);
     place(ok, "TBNOK", tumblot::TwipsRect(*this, 120, 2640, 1215, 375));
@@ -191,7 +193,7 @@ FolderSelect::FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& ap
     setTabOrder(ok, cancel);
     setTabOrder(cancel, curFolder);
 
-    m_controls = std::make_unique<Controls>(window, app, drive, dir, curFolder);
+    m_controls = std::make_unique<Controls>(window, platform.app, drive, dir, curFolder);
     tumblot::FolderSelectHandlers* handlers = &m_controls->handlers;
     drive->setOnChange([handlers] { handlers->DriveChanged(); });
     dir->setOnChange([handlers] { handlers->DirectoryChanged(); });

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <memory>
 
-#include "platform/app_identity.h"
 #include "platform/main_window.h"
+#include "platform/platform.h"
 
 // The folder chooser "フォルダの選択": a drive list, a directory list and a text box
 // CurFolder, serving the main window box that State().ToorFrom names. Opened modally
@@ -14,7 +14,8 @@ class FolderSelect : public QDialog {
     Q_OBJECT
 
   public:
-    FolderSelect(tumblot::MainWindow& window, tumblot::AppIdentity& app, QWidget* parent = nullptr);
+    FolderSelect(tumblot::MainWindow& window, const tumblot::Platform& platform,
+                 QWidget* parent = nullptr);
     ~FolderSelect() override;
 
   private:

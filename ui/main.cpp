@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "platform/native_services.h"
+#include "platform/qt/qt_dialogs.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
         app.installTranslator(&qtTranslator);
 
     tumblot::NativeServices native;
-    Mainform window({native.Listing(), native.Files(), native.Processes(), native.Random(),
-                     native.App(), native.Paths(), native.SystemRegistry()});
+    tumblot::QtDialogs dialogs;
+    Mainform window(native.Bind(dialogs));
     window.show();
     return app.exec();
 }

@@ -130,8 +130,8 @@ void UpDownArrows::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
-Mainform::Mainform(const MainformServices& services, QWidget* parent)
-    : QMainWindow(parent), m_services(services), m_dialogs(this) {
+Mainform::Mainform(const tumblot::Platform& platform, QWidget* parent)
+    : QMainWindow(parent), m_platform(platform) {
     initMainformResources();
     setObjectName("Mainform");
     setWindowTitle(tumblot::kApplicationTitle);
@@ -149,7 +149,7 @@ Mainform::Mainform(const MainformServices& services, QWidget* parent)
     QRect client = twips(0, 0, kClientWidth, kClientHeight);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
-    tumblot::LoadSettings(*this, platform());
+    tumblot::LoadSettings(*this, m_platform);
     m_ext->setFocus();
 }
 
@@ -259,32 +259,26 @@ void Mainform::connectHandlers() {
     });
 }
 
-tumblot::Platform Mainform::platform() {
-    return {m_services.listing, m_services.files, m_services.processes, m_services.random,
-            m_dialogs,          m_services.app,   m_services.paths};
-}
-
 void Mainform::startSelection() {
     // A click during a run comes back at once: the run refuses to start a second time.
-    tumblot::RunSelection(*this, platform());
+    tumblot::RunSelection(*this, m_platform);
     if (m_state.CloseRequested && !m_state.RunActive) close();
 }
 
 void Mainform::openFolderChooser() {
-    FolderSelect chooser(*this, m_services.app, this);
+    FolderSelect chooser(*this, m_platform, this);
     chooser.exec();
 }
 
 void Mainform::showVersion() {
-    AboutForm about(m_services.registry, m_services.processes, m_services.listing, m_dialogs,
-                    windowIcon(), this);
+    AboutForm about(m_platform, windowIcon(), this);
     about.exec();
 }
 
 void Mainform::dropOnFolderBox(tumblot::FolderBox box, const QStringList& paths) {
     std::vector<std::string> dropped;
     for (const QString& path : paths) dropped.push_back(fromQt(path));
-    tumblot::DropOnFolderBox(*this, box, dropped, m_services.files, m_services.paths);
+    tumblot::DropOnFolderBox(*this, box, dropped, m_platform.files, m_platform.paths);
 }
 
 void Mainform::closeEvent(QCloseEvent* event) {
@@ -295,7 +289,7 @@ void Mainform::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    tumblot::SaveSettings(*this, platform());
+    tumblot::SaveSettings(*this, m_platform);
     event->accept();
 }
 

@@ -6,16 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/app_identity.h"
-#include "platform/directory_listing.h"
-#include "platform/file_operations.h"
 #include "platform/main_window.h"
-#include "platform/path_style.h"
 #include "platform/platform.h"
-#include "platform/process_starter.h"
-#include "platform/qt/qt_dialogs.h"
-#include "platform/random_generator.h"
-#include "platform/registry.h"
 #include "ui/handlers/main_window_handlers.h"
 
 class QButtonGroup;
@@ -76,26 +68,15 @@ class UpDownArrows : public QWidget {
     QToolButton* m_down;
 };
 
-// What the window's handlers reach the world through. main.cpp passes the native services;
-// tests pass their own file system or a settings folder of their own. The dialogs are the
-// window's own Qt boxes.
-struct MainformServices {
-    tumblot::DirectoryListing& listing;
-    tumblot::FileOperations& files;
-    tumblot::ProcessStarter& processes;
-    tumblot::RandomGenerator& random;
-    tumblot::AppIdentity& app;
-    const tumblot::PathStyle& paths;
-    tumblot::Registry& registry;
-};
-
 // The main window: every input of a run, the start button, the browse buttons and the
 // version menu entry. Settings are loaded while it is built and saved when it closes.
+// Everything it reaches the world through comes in the platform bundle, its message and
+// input boxes included (main.cpp passes Qt's, tests scripted ones).
 class Mainform : public QMainWindow, public tumblot::MainWindow {
     Q_OBJECT
 
   public:
-    explicit Mainform(const MainformServices& services, QWidget* parent = nullptr);
+    explicit Mainform(const tumblot::Platform& platform, QWidget* parent = nullptr);
 
     std::string FolderNameText() const override;
     void SetFolderNameText(const std::string& text) override;
@@ -125,15 +106,13 @@ class Mainform : public QMainWindow, public tumblot::MainWindow {
     void setTabOrder();
     void connectHandlers();
     QRect twips(int left, int top, int width, int height) const;
-    tumblot::Platform platform();
 
     void startSelection();
     void openFolderChooser();
     void showVersion();
     void dropOnFolderBox(tumblot::FolderBox box, const QStringList& paths);
 
-    MainformServices m_services;
-    tumblot::QtDialogs m_dialogs;
+    tumblot::Platform m_platform;
     tumblot::MainWindowState m_state;
 
     QLabel* m_label1 = nullptr;

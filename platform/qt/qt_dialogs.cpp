@@ -1,6 +1,6 @@
 #include "platform/qt/qt_dialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -16,9 +16,13 @@ QString BoxTitle(const std::string& title) {
 
 }  // namespace
 
+QWidget* QtDialogs::boxParent() const {
+    return m_parent ? m_parent.data() : QApplication::activeWindow();
+}
+
 MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string& title,
                                      MessageButtons buttons) {
-    QMessageBox box(m_parent);
+    QMessageBox box(boxParent());
     box.setWindowTitle(BoxTitle(title));
     // Messages quote file names; plain text keeps a name such as "<b>.txt" as it is.
     box.setTextFormat(Qt::PlainText);
@@ -45,7 +49,7 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string&
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::string& title,
                                const std::string& defaultAnswer) {
-    QInputDialog box(m_parent);
+    QInputDialog box(boxParent());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(BoxTitle(title));
     box.setLabelText(QString::fromStdString(prompt));

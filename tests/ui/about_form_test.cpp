@@ -1,31 +1,26 @@
-// The About box on this platform, where no registry names a system-information tool.
+// The About box over an empty registry, which names no system-information tool.
 
 #include "ui/about_form.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
-#include "platform/native_services.h"
-#include "platform/qt/qt_dialogs.h"
+#include "tests/support/memory_platform.h"
 #include "ui/twips.h"
 
 class AboutFormTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<tumblot::NativeServices> m_native;
-    std::unique_ptr<tumblot::QtDialogs> m_dialogs;
+    std::unique_ptr<tumblot::test::MemoryPlatform> m_platform;
     QIcon m_icon;
 
     std::unique_ptr<AboutForm> open() {
-        auto about = std::make_unique<AboutForm>(m_native->SystemRegistry(), m_native->Processes(),
-                                                 m_native->Listing(), *m_dialogs, m_icon);
+        auto about = std::make_unique<AboutForm>(m_platform->Services(), m_icon);
         about->show();
         if (!QTest::qWaitForWindowExposed(about.get())) qFatal("About box not shown");
         return about;
@@ -36,8 +31,7 @@ class AboutFormTest : public QObject {
 
   private slots:
     void init() {
-        m_native = std::make_unique<tumblot::NativeServices>();
-        m_dialogs = std::make_unique<tumblot::QtDialogs>();
+        m_platform = std::make_unique<tumblot::test::MemoryPlatform>();
         QPixmap picture(32, 32);
         picture.fill(Qt::darkCyan);
         m_icon = QIcon(picture);
@@ -119,22 +113,13 @@ class AboutFormTest : public QObject {
 
     void systemInformationIsUnavailableAndTheBoxStaysOpen() {
         auto about = open();
-        QString text, title;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            poll.stop();
-            text = box->text();
-            title = box->windowTitle();
-            box->accept();
-        });
-        poll.start();
         QTest::mouseClick(about->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
-        QVERIFY(!poll.isActive());
-        QCOMPARE(text, QString("現時点ではｼｽﾃﾑ情報を使用できません"));
-        QCOMPARE(title, QString("Tumblot"));
+        const auto& shown = m_platform->dialogs.shown;
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown[0].text, std::string("現時点ではｼｽﾃﾑ情報を使用できません"));
+        QCOMPARE(shown[0].title, std::string());  // the box shows the application title
+        QVERIFY(shown[0].buttons == tumblot::MessageButtons::Ok);
+        QVERIFY(m_platform->processes.started.empty());
         QVERIFY(about->isVisible());
     }
 

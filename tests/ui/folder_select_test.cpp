@@ -16,6 +16,7 @@
 
 #include "platform/native_services.h"
 #include "tests/support/fake_app_identity.h"
+#include "tests/support/scripted_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -50,6 +51,7 @@ class FolderSelectTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_temp;
     tumblot::test::FakeAppIdentity m_app;
     std::unique_ptr<tumblot::NativeServices> m_native;
+    tumblot::test::ScriptedDialogs m_dialogs;
     std::unique_ptr<Mainform> m_window;
 
     QString tempPath(const QString& name) const { return native(m_temp->filePath(name)); }
@@ -80,9 +82,10 @@ class FolderSelectTest : public QObject {
         m_app.applicationDirectory = tempPath("app").toStdString();
         m_app.dataDirectory = m_app.applicationDirectory;
         m_native = std::make_unique<tumblot::NativeServices>();
-        m_window = std::make_unique<Mainform>(MainformServices{
-            m_native->Listing(), m_native->Files(), m_native->Processes(), m_native->Random(),
-            m_app, m_native->Paths(), m_native->SystemRegistry()});
+        tumblot::Platform native = m_native->Bind(m_dialogs);
+        m_window = std::make_unique<Mainform>(
+            tumblot::Platform{native.listing, native.files, native.processes, native.random,
+                              m_dialogs, m_app, native.paths, native.registry, native.volumes});
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         box("TBXFolderName")->setText("/target/before");

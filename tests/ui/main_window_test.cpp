@@ -30,6 +30,7 @@
 #include "platform/native_services.h"
 #include "platform/platform_error.h"
 #include "platform/qt/qt_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -48,19 +49,19 @@ class TempAppIdentity : public tumblot::AppIdentity {
     QString m_dir;
 };
 
-// What a modal box showed when the answerer met it.
+// What a modal window showed when the answerer met it.
 struct SeenBox {
     QString kind;  // "message", "input" or the class of another dialog
     QString title;
     QString text;
-    QString startCaption;  // the start button's caption while the box was up
-    int toorFrom = 0;      // the window's ToorFrom while the box was up
+    int toorFrom = 0;  // the window's ToorFrom while the box was up
     bool yesIsDefault = false;
     bool hasIcon = false;
 };
 
-// Answers the modal boxes of a test in order, polling for each one. A box beyond the
-// script is recorded and closed, so a wrong extra box fails the test instead of hanging it.
+// Answers real modal windows in order, polling for each one: Qt's own boxes in the test of
+// QtDialogs, and the chooser and the About box that the window opens. A window beyond the
+// script is recorded and closed, so a wrong extra one fails the test instead of hanging it.
 class BoxAnswerer : public QObject {
   public:
     using Answer = std::function<void(QWidget*)>;
@@ -68,13 +69,11 @@ class BoxAnswerer : public QObject {
     BoxAnswerer(Mainform* window, QList<Answer> answers)
         : m_window(window), m_answers(std::move(answers)) {
         connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-        m_timer.start(0);  // every loop pass, so it also runs in a run's single event pump
+        m_timer.start(0);  // every pass of the modal window's loop
     }
 
     QList<SeenBox> seen;
     int unexpected = 0;
-    // Runs at every poll, in the nested loops of boxes and during a run's event pumps.
-    std::function<void()> onPoll;
 
     static Answer acceptInput(const QString& text = QString()) {
         return [text](QWidget* box) {
@@ -98,13 +97,11 @@ class BoxAnswerer : public QObject {
 
   private:
     void poll() {
-        if (onPoll) onPoll();
         QWidget* box = QApplication::activeModalWidget();
         if (!box || box == m_lastBox) return;
         m_lastBox = box;
         SeenBox shown;
         shown.title = box->windowTitle();
-        shown.startCaption = m_window->findChild<QPushButton*>("Command1")->text();
         shown.toorFrom = m_window->State().ToorFrom;
         shown.kind = box->metaObject()->className();
         if (auto* message = qobject_cast<QMessageBox*>(box)) {
@@ -181,19 +178,21 @@ class MainWindowTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<TempAppIdentity> m_app;
     std::unique_ptr<tumblot::NativeServices> m_native;
+    tumblot::test::ScriptedDialogs m_dialogs;
     std::unique_ptr<Mainform> m_window;
 
     QString tempPath(const QString& name) const { return m_temp->filePath(name); }
 
-    MainformServices services(tumblot::FileOperations& files) {
-        return {m_native->Listing(),       files,  m_native->Processes(),
-                m_native->Random(),        *m_app, m_native->Paths(),
-                m_native->SystemRegistry()};
+    // The native services with the test's settings folder, file operations and scripted boxes.
+    tumblot::Platform platform(tumblot::FileOperations& files) {
+        tumblot::Platform native = m_native->Bind(m_dialogs);
+        return {native.listing, files,        native.processes, native.random, m_dialogs,
+                *m_app,         native.paths, native.registry,  native.volumes};
     }
     Mainform& window() { return *m_window; }
     // A new window over the same settings folder, as at the next start of the program.
     void startAgain() {
-        m_window = std::make_unique<Mainform>(services(m_native->Files()));
+        m_window = std::make_unique<Mainform>(platform(m_native->Files()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -238,7 +237,8 @@ class MainWindowTest : public QObject {
         QVERIFY(m_temp->isValid());
         m_app = std::make_unique<TempAppIdentity>(m_temp->path());
         m_native = std::make_unique<tumblot::NativeServices>();
-        m_window = std::make_unique<Mainform>(services(m_native->Files()));
+        m_dialogs = {};
+        m_window = std::make_unique<Mainform>(platform(m_native->Files()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -487,7 +487,7 @@ class MainWindowTest : public QObject {
                             {"/data/pics/a.jpg", tumblot::kAttrNormal},
                             {"/a.txt", tumblot::kAttrNormal},
                             {"/", tumblot::kAttrDirectory}};
-        m_window = std::make_unique<Mainform>(services(files));
+        m_window = std::make_unique<Mainform>(platform(files));
         for (const char* boxName : {"TBXFolderName", "TBXToFolder"}) {
             auto* box = control<QLineEdit>(boxName);
             box->setText("unchanged");
@@ -540,20 +540,20 @@ class MainWindowTest : public QObject {
     void wholeRunWithNameAndOverwriteAnswered() {
         QStringList sources = prepareListRun(3);
         writeFile(tempPath("dest/List.txt"), "old contents\r\n");
-        BoxAnswerer answerer(
-            &window(), {BoxAnswerer::acceptInput(), BoxAnswerer::clickButton(QMessageBox::Yes)});
+        m_dialogs.textAnswers = {"List.txt"};
+        m_dialogs.messageAnswers = {tumblot::MessageAnswer::Yes};
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-        QCOMPARE(answerer.unexpected, 0);
-        QCOMPARE(answerer.seen.size(), 2);
-        QCOMPARE(answerer.seen[0].kind, QString("input"));
-        QCOMPARE(answerer.seen[0].text, QString("出力ファイル名:"));
-        QCOMPARE(answerer.seen[0].title, QString("出力ファイル名を入力してください。"));
-        QCOMPARE(answerer.seen[1].kind, QString("message"));
-        QCOMPARE(answerer.seen[1].text, QString("ファイルを上書きしてよろしいですか？"));
-        QCOMPARE(answerer.seen[1].title, QString("List.txtは既に存在します。"));
-        QVERIFY(answerer.seen[1].yesIsDefault);
-        QVERIFY(!answerer.seen[1].hasIcon);
+        const auto& shown = m_dialogs.shown;
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[0].kind, std::string("input"));
+        QCOMPARE(shown[0].text, std::string("出力ファイル名:"));
+        QCOMPARE(shown[0].title, std::string("出力ファイル名を入力してください。"));
+        QCOMPARE(shown[0].defaultAnswer, std::string("List.txt"));
+        QCOMPARE(shown[1].kind, std::string("message"));
+        QCOMPARE(shown[1].text, std::string("ファイルを上書きしてよろしいですか？"));
+        QCOMPARE(shown[1].title, std::string("List.txtは既に存在します。"));
+        QVERIFY(shown[1].buttons == tumblot::MessageButtons::YesNoCancel);
 
         QStringList lines = listLines(tempPath("dest/List.txt"));
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()),
@@ -565,25 +565,24 @@ class MainWindowTest : public QObject {
 
     void emptyFolderMessageThenIdleCaption() {
         window().SetToFolderText(m_temp->path().toStdString());
-        BoxAnswerer answerer(&window(), {BoxAnswerer::clickButton(QMessageBox::Ok)});
+        QString captionWhileShown;
+        m_dialogs.onShow = [&] { captionWhileShown = control<QPushButton>("Command1")->text(); };
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-        QCOMPARE(answerer.unexpected, 0);
-        QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].text,
-                 QString("対象フォルダあるいは出力先のフォルダが入力されていません。"));
-        QCOMPARE(answerer.seen[0].title, QString("Ｅｒｒｏｒ"));
-        QCOMPARE(answerer.seen[0].startCaption, QString("出力中..."));
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(m_dialogs.shown[0].text,
+                 std::string("対象フォルダあるいは出力先のフォルダが入力されていません。"));
+        QCOMPARE(m_dialogs.shown[0].title, std::string("Ｅｒｒｏｒ"));
+        QCOMPARE(captionWhileShown, QString("出力中..."));
         QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
     }
 
     void secondClickDuringRunIsIgnored() {
         QStringList sources = prepareListRun(5);
-        BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput()});
+        m_dialogs.textAnswers = {"List.txt"};
         int clicksDuringRun = 0;
-        answerer.onPoll = [&] {
-            if (clicksDuringRun == 0 &&
-                window().StartCaption().find("%完了") != std::string::npos) {
+        m_dialogs.onProcessEvents = [&] {
+            if (clicksDuringRun == 0) {
                 ++clicksDuringRun;
                 control<QPushButton>("Command1")->click();
             }
@@ -591,18 +590,17 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
         QCOMPARE(clicksDuringRun, 1);
-        QCOMPARE(answerer.unexpected, 0);  // no second name box
-        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(1));  // no second name box
         QCOMPARE(listLines(tempPath("dest/List.txt")).size(), 5);
         QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
     }
 
     void closeDuringRunFinishesOutputThenCloses() {
         QStringList sources = prepareListRun(5);
-        BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput()});
+        m_dialogs.textAnswers = {"List.txt"};
         bool closeAsked = false;
         bool closedAtOnce = true;
-        answerer.onPoll = [&] {
+        m_dialogs.onProcessEvents = [&] {
             if (!closeAsked && window().StartCaption().find("%完了") != std::string::npos) {
                 closeAsked = true;
                 window().close();
@@ -738,6 +736,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(answerer.seen[0].text, QString("<b>plain</b>"));
         QCOMPARE(answerer.seen[1].title, QString("t"));
         QVERIFY(answerer.seen[1].yesIsDefault);
+        QVERIFY(!answerer.seen[1].hasIcon);
         QCOMPARE(answerer.seen[3].title, QString("Tumblot"));
     }
 };
