@@ -266,7 +266,7 @@ void Mainform::startSelection() {
 }
 
 void Mainform::openFolderChooser() {
-    FolderSelect chooser(*this, m_platform, this);
+    tumblot::FolderSelect chooser(*this, m_platform, this);
     chooser.exec();
 }
 

@@ -529,9 +529,9 @@ class MainWindowTest : public QObject {
 
         QCOMPARE(answerer.unexpected, 0);
         QCOMPARE(answerer.seen.size(), 3);
-        QCOMPARE(answerer.seen[0].kind, QString("FolderSelect"));
+        QCOMPARE(answerer.seen[0].kind, QString("tumblot::FolderSelect"));
         QCOMPARE(answerer.seen[0].toorFrom, -1);
-        QCOMPARE(answerer.seen[1].kind, QString("FolderSelect"));
+        QCOMPARE(answerer.seen[1].kind, QString("tumblot::FolderSelect"));
         QCOMPARE(answerer.seen[1].toorFrom, 0);
         QCOMPARE(answerer.seen[2].kind, QString("AboutForm"));
         QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString());  // cancelled
