@@ -5,15 +5,17 @@
 
 #include "platform/platform.h"
 
+namespace tumblot {
+
 // The version dialog "About Tumblot": title, version, description, notice of authorship
-// and copying warning. OK (also Enter, Esc and the close box) closes it; the second
-// button starts the system-information tool that the registry names. Opened modally with
-// exec(), created afresh at every opening.
+// and copying warning. OK (also Esc and the close box) closes it; the second button
+// starts the system-information tool that the registry names. Enter presses the button
+// that has the focus. Opened modally with exec(), created afresh at every opening.
 class AboutForm : public QDialog {
     Q_OBJECT
 
   public:
-    AboutForm(const tumblot::Platform& platform, const QIcon& icon, QWidget* parent = nullptr);
+    AboutForm(const Platform& platform, const QIcon& icon, QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,3 +23,5 @@ class AboutForm : public QDialog {
   private:
     QLine m_line;  // Line1, in pixels
 };
+
+}  // namespace tumblot

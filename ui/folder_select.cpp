@@ -18,19 +18,13 @@ constexpr TwipsPlace kLayout[] = {
     {"BTNCancel", {1440, 2640, 1215, 375}},
 };
 
-template <typename Control>
-Control* named(Control* control, const char* objectName) {
-    control->setObjectName(objectName);
-    return control;
-}
-
 }  // namespace
 
 FolderSelect::FolderSelect(MainWindow& window, const Platform& platform, QWidget* parent)
     : QDialog(parent),
-      m_curFolder(named(new FolderTextEdit(this), "CurFolder")),
-      m_dirList(named(new FolderTree(platform, this), "Dir1")),
-      m_driveList(named(
+      m_curFolder(Named(new FolderTextEdit(this), "CurFolder")),
+      m_dirList(Named(new FolderTree(platform, this), "Dir1")),
+      m_driveList(Named(
           new VolumeCombo(platform.volumes, platform.app.ApplicationDirectory(), this), "Drive1")),
       m_handlers(window, platform.app, *m_driveList, *m_dirList, *m_curFolder) {
     setWindowTitle("フォルダの選択");
@@ -38,9 +32,9 @@ FolderSelect::FolderSelect(MainWindow& window, const Platform& platform, QWidget
                    Qt::WindowCloseButtonHint);
     setFixedSize(TwipsRect(*this, kClientArea).size());
 
-    auto* okButton = named(new QPushButton("OK", this), "TBNOK");
+    auto* okButton = Named(new QPushButton("OK", this), "TBNOK");
     okButton->setDefault(true);
-    auto* cancelButton = named(new QPushButton("Cancel", this), "BTNCancel");
+    auto* cancelButton = Named(new QPushButton("Cancel", this), "BTNCancel");
     PlaceControls(*this, kLayout);
 
     setTabOrder(m_driveList, m_dirList);

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
 
     tumblot::NativeServices native;
     tumblot::QtDialogs dialogs;
-    Mainform window(native.Bind(dialogs));
+    tumblot::Mainform window(native.Bind(dialogs));
     window.show();
     return app.exec();
 }

@@ -16,10 +16,6 @@ inline QRect TwipsRect(const QWidget& widget, const QRect& twips) {
                  TwipsToPixels(twips.width(), dpiX), TwipsToPixels(twips.height(), dpiY));
 }
 
-inline QRect TwipsRect(const QWidget& widget, int left, int top, int width, int height) {
-    return TwipsRect(widget, QRect(left, top, width, height));
-}
-
 inline QPoint TwipsPoint(const QWidget& widget, int x, int y) {
     return QPoint(TwipsToPixels(x, widget.logicalDpiX()), TwipsToPixels(y, widget.logicalDpiY()));
 }
@@ -30,6 +26,13 @@ struct TwipsPlace {
     const char* objectName;
     QRect twips;
 };
+
+// Gives a new control its designed object name, by which the layout places it.
+template <typename Control>
+Control* Named(Control* control, const char* objectName) {
+    control->setObjectName(objectName);
+    return control;
+}
 
 // Puts every control of the layout at its place; each must already be a named child of
 // the form.

@@ -5,13 +5,14 @@
 #include <QMessageBox>
 
 #include "platform/app_identity.h"
+#include "platform/qt/qt_text.h"
 
 namespace tumblot {
 namespace {
 
 // A box given no title shows the application title.
 QString BoxTitle(const std::string& title) {
-    return QString::fromStdString(title.empty() ? std::string(kApplicationTitle) : title);
+    return toQt(title.empty() ? std::string(kApplicationTitle) : title);
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string&
     box.setWindowTitle(BoxTitle(title));
     // Messages quote file names; plain text keeps a name such as "<b>.txt" as it is.
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
+    box.setText(toQt(text));
     box.setIcon(QMessageBox::NoIcon);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
@@ -52,10 +53,10 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
     QInputDialog box(boxParent());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(BoxTitle(title));
-    box.setLabelText(QString::fromStdString(prompt));
-    box.setTextValue(QString::fromStdString(defaultAnswer));
+    box.setLabelText(toQt(prompt));
+    box.setTextValue(toQt(defaultAnswer));
     if (box.exec() != QDialog::Accepted) return {};
-    return box.textValue().toStdString();
+    return fromQt(box.textValue());
 }
 
 void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(); }

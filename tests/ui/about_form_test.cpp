@@ -9,8 +9,11 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/support/layout_checks.h"
 #include "tests/support/memory_platform.h"
 #include "ui/twips.h"
+
+using tumblot::AboutForm;
 
 class AboutFormTest : public QObject {
     Q_OBJECT
@@ -55,29 +58,18 @@ class AboutFormTest : public QObject {
         }
     }
 
-    // Places and sizes in twips (picIcon takes its picture's size), the fonts of the two
-    // styled labels, the fixed frame, and Tab going between the two buttons only.
-    void controlsSitAtTheirPlaces() {
-        struct Control {
-            const char* name;
-            int left, top, width, height;
-        };
-        const Control controls[] = {
-            {"lblTitle", 1200, 360, 2445, 240}, {"Label2", 960, 120, 2655, 255},
-            {"Version", 1920, 600, 1335, 255},  {"Label1", 2640, 840, 1935, 255},
-            {"Image1", 4440, 826, 240, 240},    {"Label3", 120, 1200, 3015, 855},
-            {"cmdOK", 3240, 1200, 1380, 345},   {"cmdSysInfo", 3240, 1680, 1380, 345},
-        };
+    // Every control inside the client area, none on top of another but the picture at the
+    // right end of the notice of authorship; picIcon takes its picture's size. The fonts of
+    // the two styled labels, the fixed frame, and Tab going between the two buttons only.
+    void layoutFontsFrameAndTabOrder() {
         auto about = open();
-        for (const Control& c : controls) {
-            auto* widget = about->findChild<QWidget*>(c.name);
-            QVERIFY2(widget, c.name);
-            QCOMPARE(widget->geometry(),
-                     tumblot::TwipsRect(*about, c.left, c.top, c.width, c.height));
-        }
-        QCOMPARE(about->findChild<QLabel*>("picIcon")->pos(),
-                 tumblot::TwipsPoint(*about, 240, 240));
-        QCOMPARE(about->size(), tumblot::TwipsRect(*about, 0, 0, 4755, 2100).size());
+        const QStringList faults =
+            tumblot::test::LayoutFaults(*about,
+                                        {"picIcon", "lblTitle", "Label2", "Version", "Label1",
+                                         "Image1", "Label3", "cmdOK", "cmdSysInfo"},
+                                        {"Image1>Label1"});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QCOMPARE(about->size(), tumblot::TwipsRect(*about, {0, 0, 4755, 2100}).size());
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
 

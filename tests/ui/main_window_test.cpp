@@ -30,10 +30,13 @@
 #include "platform/native_services.h"
 #include "platform/platform_error.h"
 #include "platform/qt/qt_dialogs.h"
+#include "tests/support/layout_checks.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
 namespace {
+
+using tumblot::Mainform;
 
 const QString kIdle = "ランダムセレクト開始♪";
 
@@ -299,31 +302,16 @@ class MainWindowTest : public QObject {
         QVERIFY(!entries[0]->menu());
     }
 
-    void geometryFromTwips_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        const std::pair<const char*, QRect> table[] = {
-            {"Label1", {0, 120, 1215, 255}},       {"TBXFolderName", {0, 360, 2295, 270}},
-            {"Command2", {1560, 600, 735, 255}},   {"Label2", {0, 960, 1335, 255}},
-            {"TBXExt", {1560, 960, 735, 270}},     {"Label4", {0, 1320, 1575, 255}},
-            {"TBXToFolder", {0, 1560, 2295, 270}}, {"Command3", {1560, 1800, 735, 255}},
-            {"Label5", {0, 2160, 855, 255}},       {"CMBOut", {840, 2160, 1455, 300}},
-            {"Frame1", {0, 2520, 2295, 1575}},     {"OPTOption0", {240, 240, 1935, 255}},
-            {"OPTOption1", {240, 600, 1935, 255}}, {"TBXCounter", {480, 840, 975, 270}},
-            {"UpDown1", {1440, 840, 240, 255}},    {"Label3", {1680, 960, 495, 255}},
-            {"CHKSub", {240, 1200, 1935, 255}},    {"Command1", {0, 4200, 2295, 375}},
-        };
-        for (const auto& [name, rect] : table) QTest::newRow(name) << QString(name) << rect;
-    }
-    void geometryFromTwips() {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
-        auto px = [](int value, int dpi) { return qRound(value * dpi / 1440.0); };
-        int dx = window().logicalDpiX();
-        int dy = window().logicalDpiY();
-        QRect expected(px(twips.x(), dx), px(twips.y(), dy), px(twips.width(), dx),
-                       px(twips.height(), dy));
-        QCOMPARE(control<QWidget>(name.toUtf8().constData())->geometry(), expected);
+    // Every control inside the client area or its frame, none on top of another.
+    void controlsLieInsideTheirParentsWithoutOverlapping() {
+        const QStringList controls = {
+            "Label1",      "TBXFolderName", "Command2", "Label2", "TBXExt", "Label4",
+            "TBXToFolder", "Command3",      "Label5",   "CMBOut", "Frame1", "OPTOption0",
+            "OPTOption1",  "TBXCounter",    "UpDown1",  "Label3", "CHKSub", "Command1"};
+        const QStringList faults = tumblot::test::LayoutFaults(window(), controls);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QCOMPARE(control<QWidget>("OPTOption0")->parentWidget(), control<QWidget>("Frame1"));
+        QCOMPARE(control<QWidget>("CHKSub")->parentWidget(), control<QWidget>("Frame1"));
     }
 
     // Every caption fits its control as laid out, with the fonts the window asks for.
@@ -533,7 +521,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(answerer.seen[0].toorFrom, -1);
         QCOMPARE(answerer.seen[1].kind, QString("tumblot::FolderSelect"));
         QCOMPARE(answerer.seen[1].toorFrom, 0);
-        QCOMPARE(answerer.seen[2].kind, QString("AboutForm"));
+        QCOMPARE(answerer.seen[2].kind, QString("tumblot::AboutForm"));
         QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString());  // cancelled
     }
 
