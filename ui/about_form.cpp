@@ -73,7 +73,6 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     auto* okButton = Named(new QPushButton("OK", this), "cmdOK");
     okButton->setDefault(true);
     auto* sysInfoButton = Named(new QPushButton("ｼｽﾃﾑ情報(&S)...", this), "cmdSysInfo");
-    sysInfoButton->setAutoDefault(false);
     PlaceControls(*this, kLayout);
     m_line = QLine(TwipsPoint(*this, kLine1.x1(), kLine1.y1()),
                    TwipsPoint(*this, kLine1.x2(), kLine1.y2()));
@@ -83,7 +82,8 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
                            authorshipLabel, versionLabel, warningLabel,  descriptionLabel};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    // Esc rejects the dialog and Enter presses the default button: both close it, as OK does.
+    // Esc rejects the dialog; Enter presses the button that has the focus (both are the
+    // dialog's auto-default buttons), which is OK on opening.
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(sysInfoButton, &QPushButton::clicked, this, [platform] {
         StartSysInfo(platform.registry, platform.processes, platform.listing, platform.dialogs);

@@ -122,6 +122,9 @@ void Mainform::buildControls() {
     m_subfolderBox = Named(new QCheckBox("サブフォルダも検索", m_limitFrame), "CHKSub");
 
     m_startButton = Named(new QPushButton(kIdleCaption, client), "Command1");
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton* button : {m_browseTargetButton, m_browseDestinationButton, m_startButton})
+        button->setAutoDefault(true);
     PlaceControls(*this, kLayout);
 }
 

@@ -7,7 +7,8 @@ class QToolButton;
 namespace tumblot {
 
 // A bare up/down arrow pair bound to no text box: one signal per press of an arrow (a
-// click, or the Up and Down keys while it has the focus).
+// click, or the Up and Down keys while it has the focus). While it has the focus a frame in
+// the highlight colour surrounds the arrows.
 class UpDownArrows : public QWidget {
     Q_OBJECT
 
@@ -21,8 +22,13 @@ class UpDownArrows : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    void placeArrows();
+
     QToolButton* m_up;
     QToolButton* m_down;
 };

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/app_identity.h"
+#include "platform/qt/message_text.h"
 #include "platform/qt/qt_text.h"
 
 namespace tumblot {
@@ -15,6 +20,29 @@ QString BoxTitle(const std::string& title) {
     return toQt(title.empty() ? std::string(kApplicationTitle) : title);
 }
 
+// The screen area a box opened over parent may take.
+QRect AvailableArea(QWidget* parent) {
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+// The message's lines no wider than Qt's message box lays out without wrapping words (half
+// the screen, at most 500 pixels, less its margins), and only as many as leave room on the
+// screen for the title bar, the margins and the buttons.
+QString MessageTextWithinScreen(const QString& text, const QMessageBox& box, QWidget* parent) {
+    const QRect area = AvailableArea(parent);
+    const QFontMetrics metrics(box.font());
+    const int margins = 4 * metrics.height();
+    const int maxWidth = std::max(std::min(area.width() / 2, 500) - margins, 8 * metrics.height());
+    const int reserved = 8 * metrics.height();
+    const int maxLines = std::max((area.height() - reserved) / metrics.lineSpacing(), 3);
+    return FitMessageText(text, metrics, maxWidth, maxLines);
+}
+
+// Room beside an input box's title for the title bar's icon and buttons, in text heights,
+// so that a window manager does not cut the title short.
+constexpr int kTitleBarAllowance = 8;
+
 }  // namespace
 
 QWidget* QtDialogs::boxParent() const {
@@ -23,11 +51,12 @@ QWidget* QtDialogs::boxParent() const {
 
 MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string& title,
                                      MessageButtons buttons) {
-    QMessageBox box(boxParent());
+    QWidget* parent = boxParent();
+    QMessageBox box(parent);
     box.setWindowTitle(BoxTitle(title));
     // Messages quote file names; plain text keeps a name such as "<b>.txt" as it is.
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQt(text));
+    box.setText(MessageTextWithinScreen(toQt(text), box, parent));
     box.setIcon(QMessageBox::NoIcon);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
@@ -55,6 +84,16 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
     box.setWindowTitle(BoxTitle(title));
     box.setLabelText(toQt(prompt));
     box.setTextValue(toQt(defaultAnswer));
+    QFont titleFont = box.font();
+    titleFont.setBold(true);  // title bars often show a bold face
+    const QFontMetrics metrics(titleFont);
+    const int wanted =
+        metrics.horizontalAdvance(box.windowTitle()) + kTitleBarAllowance * metrics.height();
+    // The box keeps its layout's size, so the text field carries the width.
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(wanted - margins.left() - margins.right());
+    }
     if (box.exec() != QDialog::Accepted) return {};
     return fromQt(box.textValue());
 }

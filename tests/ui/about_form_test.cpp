@@ -115,6 +115,36 @@ class AboutFormTest : public QObject {
         QVERIFY(about->isVisible());
     }
 
+    // Enter presses the button that has the focus: on ｼｽﾃﾑ情報 it starts the look-up (here
+    // its message) and the box stays open.
+    void enterOnSystemInformationPressesIt() {
+        auto about = open();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("cmdSysInfo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_platform->dialogs.shown.size(), std::size_t(1));
+        QVERIFY(about->isVisible());
+    }
+
+    // The notice of authorship fits on its line before the picture at its right end; the
+    // copying warning wraps within its label.
+    void authorshipAndWarningLabels() {
+        auto about = open();
+        auto* authorship = about->findChild<QLabel*>("Label1");
+        QCOMPARE(authorship->text(), QString("© 2026 開発チーム"));
+        QVERIFY(authorship->x() + authorship->fontMetrics().horizontalAdvance(authorship->text()) <=
+                about->findChild<QLabel*>("Image1")->x());
+        auto* warning = about->findChild<QLabel*>("Label3");
+        QCOMPARE(
+            warning->text(),
+            QString("警告: 本ソフトウェアの全部または一部を作者の許可なく複製・配布することは、"
+                    "著作権の侵害となる場合があります。"));
+        QVERIFY(warning->wordWrap());
+        QVERIFY(warning->fontMetrics().horizontalAdvance(warning->text()) > warning->width());
+        QVERIFY2(warning->heightForWidth(warning->width()) <= warning->height(),
+                 qPrintable(QString::number(warning->heightForWidth(warning->width()))));
+    }
+
     // Line1: the white two-pixel line is drawn over the grey one.
     void theLineIsDrawnWhite() {
         auto about = open();

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,11 @@ struct SeenBox {
     int toorFrom = 0;  // the window's ToorFrom while the box was up
     bool yesIsDefault = false;
     bool hasIcon = false;
+    QSize size;
+    QRect screen;  // the screen area the box may take
+    bool buttonsInside = false;
+    int titleWidth = 0;  // the title's width in a bold face of the box's font
+    int textHeight = 0;  // the height of one line of text in the box
 };
 
 // Answers real modal windows in order, polling for each one: Qt's own boxes in the test of
@@ -107,6 +113,17 @@ class BoxAnswerer : public QObject {
         shown.title = box->windowTitle();
         shown.toorFrom = m_window->State().ToorFrom;
         shown.kind = box->metaObject()->className();
+        shown.size = box->size();
+        shown.screen = box->screen()->availableGeometry();
+        shown.buttonsInside = true;
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            if (button->isVisible() &&
+                !box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())))
+                shown.buttonsInside = false;
+        QFont bold = box->font();
+        bold.setBold(true);
+        shown.titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        shown.textHeight = QFontMetrics(bold).height();
         if (auto* message = qobject_cast<QMessageBox*>(box)) {
             shown.kind = "message";
             shown.text = message->text();
@@ -447,6 +464,18 @@ class MainWindowTest : public QObject {
         QCOMPARE(control<QLineEdit>("TBXCounter")->text(), expected);
     }
 
+    void spinnerShowsWhenItHasTheFocus() {
+        auto* spinner = control<QWidget>("UpDown1");
+        const QColor highlight = spinner->palette().color(QPalette::Highlight);
+        auto corner = [&] { return spinner->grab().toImage().pixelColor(0, 0); };
+        QVERIFY(corner() != highlight);
+        spinner->setFocus();
+        QVERIFY(spinner->hasFocus());
+        QCOMPARE(corner(), highlight);
+        control<QWidget>("TBXExt")->setFocus();
+        QVERIFY(corner() != highlight);
+    }
+
     void spinnerKeysStepOncePerPress() {
         control<QWidget>("UpDown1")->setFocus();
         QTest::keyClick(control<QWidget>("UpDown1"), Qt::Key_Up);
@@ -506,6 +535,33 @@ class MainWindowTest : public QObject {
         QVERIFY(!enter.isAccepted());
         dropOn(box, &data);
         QCOMPARE(box->text(), QString("keep"));
+    }
+
+    // Enter on the focused start button starts a run as Space does: the first check of the
+    // run shows its message.
+    void keysOnTheFocusedStartButtonStartARun_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void keysOnTheFocusedStartButtonStartARun() {
+        QFETCH(int, key);
+        auto* start = control<QPushButton>("Command1");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(m_dialogs.Messages().size(), std::size_t(1));
+        QCOMPARE(m_dialogs.Messages()[0].title, std::string("Ｅｒｒｏｒ"));
+    }
+
+    void enterOnAFocusedBrowseButtonOpensTheChooser() {
+        BoxAnswerer answerer(&window(), {BoxAnswerer::reject()});
+        auto* browse = control<QPushButton>("Command3");
+        browse->setFocus();
+        QTest::keyClick(browse, Qt::Key_Return);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].kind, QString("tumblot::FolderSelect"));
+        QCOMPARE(answerer.seen[0].toorFrom, -1);
     }
 
     void browseButtonsAndMenuOpenTheirDialogs() {
@@ -726,6 +782,49 @@ class MainWindowTest : public QObject {
         QVERIFY(answerer.seen[1].yesIsDefault);
         QVERIFY(!answerer.seen[1].hasIcon);
         QCOMPARE(answerer.seen[3].title, QString("Tumblot"));
+    }
+
+    // The output-name prompt leaves room for its whole title beside a title bar's icon and
+    // buttons; an error box on a long path wraps it anywhere, and one on a path too long for
+    // the screen shows its beginning and its end, its buttons on the screen.
+    void qtBoxesFitTheirTextsAndTheScreen() {
+        tumblot::QtDialogs dialogs(&window());
+        BoxAnswerer answerer(&window(),
+                             {BoxAnswerer::reject(), BoxAnswerer::reject(), BoxAnswerer::reject()});
+        dialogs.AskText("出力ファイル名:", "出力ファイル名を入力してください。", "List.txt");
+        QString deep, deeper;
+        for (int i = 0; i < 40; ++i) deep += QString("/folder_without_blanks_%1").arg(i);
+        for (int i = 0; i < 300; ++i) deeper += QString("/folder_%1").arg(i, 3, 10, QChar('0'));
+        const QString sentence = "ファイルをコピーできませんでした。";
+        dialogs.ShowMessage((sentence + "\n" + deep + "\nNo space left").toStdString(),
+                            "Ｅｒｒｏｒ", tumblot::MessageButtons::Ok);
+        dialogs.ShowMessage(
+            (sentence + "\n" + deeper + "/last.txt\nPermission denied").toStdString(), "Ｅｒｒｏｒ",
+            tumblot::MessageButtons::Ok);
+
+        QCOMPARE(answerer.unexpected, 0);
+        QCOMPARE(answerer.seen.size(), 3);
+        const SeenBox& prompt = answerer.seen[0];
+        QVERIFY2(
+            prompt.size.width() >= prompt.titleWidth + 6 * prompt.textHeight,
+            qPrintable(
+                QString("%1 for a title of %2").arg(prompt.size.width()).arg(prompt.titleWidth)));
+
+        const SeenBox& wrapped = answerer.seen[1];
+        QVERIFY2(wrapped.size.width() <= wrapped.screen.width(),
+                 qPrintable(QString::number(wrapped.size.width())));
+        QVERIFY(wrapped.text.count('\n') > 2);
+        QCOMPARE(QString(wrapped.text).remove('\n'), sentence + deep + "No space left");
+
+        const SeenBox& elided = answerer.seen[2];
+        QVERIFY2(elided.size.height() <= elided.screen.height(),
+                 qPrintable(QString::number(elided.size.height())));
+        QVERIFY(elided.size.width() <= elided.screen.width());
+        QVERIFY(elided.buttonsInside);
+        const QString flat = QString(elided.text).remove('\n');
+        QVERIFY(flat.startsWith(sentence + "/folder_000/folder_001"));
+        QVERIFY(flat.endsWith("/folder_299/last.txtPermission denied"));
+        QVERIFY(flat.contains(QString::fromUtf8("…")));
     }
 };
 
