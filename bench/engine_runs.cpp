@@ -73,8 +73,15 @@ float SeededRandom::NextValue() {
 }
 
 EngineRuns::EngineRuns()
-    : platform_{services_.Listing(), services_.Files(), services_.Processes(), random_, dialogs_,
-                services_.App(),     services_.Paths()} {}
+    : platform_{services_.Listing(),
+                services_.Files(),
+                services_.Processes(),
+                random_,
+                dialogs_,
+                services_.App(),
+                services_.Paths(),
+                services_.SystemRegistry(),
+                services_.SystemVolumes()} {}
 
 void EngineRuns::ListRun(const Shape& shape, int k, const std::string& outputFolder) {
     std::string listPath = outputFolder + "/List.txt";

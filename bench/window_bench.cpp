@@ -19,8 +19,9 @@
 #include "bench/shapes.h"
 #include "engine/output_methods.h"
 #include "platform/native_services.h"
+#include "platform/qt/qt_dialogs.h"
 #include "tests/support/temp_folder.h"
-#include "ui/Mainform.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ class WindowRuns {
   public:
     explicit WindowRuns(const std::string& settingsFolder)
         : app_(settingsFolder),
-          window_(MainformServices{native_.Listing(), native_.Files(), native_.Processes(),
-                                   native_.Random(), app_, native_.Paths(),
-                                   native_.SystemRegistry()}) {
+          window_(tumblot::Platform{native_.Listing(), native_.Files(), native_.Processes(),
+                                    native_.Random(), dialogs_, app_, native_.Paths(),
+                                    native_.SystemRegistry(), native_.SystemVolumes()}) {
         window_.show();
     }
 
@@ -106,7 +107,8 @@ class WindowRuns {
   private:
     tumblot::NativeServices native_;
     BenchAppIdentity app_;
-    Mainform window_;
+    tumblot::QtDialogs dialogs_;
+    tumblot::Mainform window_;
     BoxAnswerer answerer_;
 };
 

@@ -11,11 +11,13 @@
 #include "platform/process_starter.h"
 #include "platform/random_generator.h"
 #include "platform/registry.h"
+#include "platform/volumes.h"
 
 namespace tumblot {
 
 // The native implementations of the platform interfaces; the build picks the POSIX or the
-// Win32 ones. The dialogs come from the toolkit and are joined in by Bind.
+// Win32 ones. The dialogs come from the toolkit and are joined in by Bind, which gives the
+// program its one service bundle.
 class NativeServices {
   public:
     NativeServices();
@@ -30,6 +32,7 @@ class NativeServices {
     AppIdentity& App();
     const PathStyle& Paths();
     Registry& SystemRegistry();
+    Volumes& SystemVolumes();
 
     Platform Bind(Dialogs& dialogs);
 

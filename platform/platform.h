@@ -7,10 +7,13 @@
 #include "platform/path_style.h"
 #include "platform/process_starter.h"
 #include "platform/random_generator.h"
+#include "platform/registry.h"
+#include "platform/volumes.h"
 
 namespace tumblot {
 
-// Everything the engine and the settings reach the world through.
+// Everything the program reaches the world through: the engine and the settings use the
+// first seven, the windows also the registry (About box) and the volumes (folder chooser).
 struct Platform {
     DirectoryListing& listing;
     FileOperations& files;
@@ -19,6 +22,8 @@ struct Platform {
     Dialogs& dialogs;
     AppIdentity& app;
     const PathStyle& paths;
+    Registry& registry;
+    Volumes& volumes;
 };
 
 }  // namespace tumblot

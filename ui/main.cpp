@@ -7,8 +7,9 @@
 #include <cstdio>
 
 #include "platform/native_services.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/termination_requests.h"
-#include "ui/Mainform.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ int main(int argc, char* argv[]) {
     CloseWindowsOnTerminationRequest(app, terminationRequests);
 
     tumblot::NativeServices native;
-    Mainform window({native.Listing(), native.Files(), native.Processes(), native.Random(),
-                     native.App(), native.Paths(), native.SystemRegistry()});
+    tumblot::QtDialogs dialogs;
+    tumblot::Mainform window(native.Bind(dialogs));
     window.show();
     return app.exec();
 }

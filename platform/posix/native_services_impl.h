@@ -6,6 +6,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_starter.h"
 #include "platform/posix/posix_registry.h"
+#include "platform/posix/posix_volumes.h"
 
 namespace tumblot {
 
@@ -16,6 +17,7 @@ struct NativeServices::Impl {
     PosixAppIdentity app;
     PosixPathStyle paths;
     PosixRegistry registry;
+    PosixVolumes volumes;
 };
 
 }  // namespace tumblot

@@ -1,28 +1,62 @@
 #include "platform/qt/qt_dialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/app_identity.h"
+#include "platform/qt/message_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace tumblot {
 namespace {
 
 // A box given no title shows the application title.
 QString BoxTitle(const std::string& title) {
-    return QString::fromStdString(title.empty() ? std::string(kApplicationTitle) : title);
+    return toQt(title.empty() ? std::string(kApplicationTitle) : title);
 }
+
+// The screen area a box opened over parent may take.
+QRect AvailableArea(QWidget* parent) {
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+// The message's lines no wider than Qt's message box lays out without wrapping words (half
+// the screen, at most 500 pixels, less its margins), and only as many as leave room on the
+// screen for the title bar, the margins and the buttons.
+QString MessageTextWithinScreen(const QString& text, const QMessageBox& box, QWidget* parent) {
+    const QRect area = AvailableArea(parent);
+    const QFontMetrics metrics(box.font());
+    const int margins = 4 * metrics.height();
+    const int maxWidth = std::max(std::min(area.width() / 2, 500) - margins, 8 * metrics.height());
+    const int reserved = 8 * metrics.height();
+    const int maxLines = std::max((area.height() - reserved) / metrics.lineSpacing(), 3);
+    return FitMessageText(text, metrics, maxWidth, maxLines);
+}
+
+// Room beside an input box's title for the title bar's icon and buttons, in text heights,
+// so that a window manager does not cut the title short.
+constexpr int kTitleBarAllowance = 8;
 
 }  // namespace
 
+QWidget* QtDialogs::boxParent() const {
+    return m_parent ? m_parent.data() : QApplication::activeWindow();
+}
+
 MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string& title,
                                      MessageButtons buttons) {
-    QMessageBox box(m_parent);
+    QWidget* parent = boxParent();
+    QMessageBox box(parent);
     box.setWindowTitle(BoxTitle(title));
     // Messages quote file names; plain text keeps a name such as "<b>.txt" as it is.
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
+    box.setText(MessageTextWithinScreen(toQt(text), box, parent));
     box.setIcon(QMessageBox::NoIcon);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
@@ -45,13 +79,23 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string&
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::string& title,
                                const std::string& defaultAnswer) {
-    QInputDialog box(m_parent);
+    QInputDialog box(boxParent());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(BoxTitle(title));
-    box.setLabelText(QString::fromStdString(prompt));
-    box.setTextValue(QString::fromStdString(defaultAnswer));
+    box.setLabelText(toQt(prompt));
+    box.setTextValue(toQt(defaultAnswer));
+    QFont titleFont = box.font();
+    titleFont.setBold(true);  // title bars often show a bold face
+    const QFontMetrics metrics(titleFont);
+    const int wanted =
+        metrics.horizontalAdvance(box.windowTitle()) + kTitleBarAllowance * metrics.height();
+    // The box keeps its layout's size, so the text field carries the width.
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(wanted - margins.left() - margins.right());
+    }
     if (box.exec() != QDialog::Accepted) return {};
-    return box.textValue().toStdString();
+    return fromQt(box.textValue());
 }
 
 void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(); }

@@ -8,7 +8,8 @@
 namespace tumblot {
 
 // The message box, the text-input box and the event pump on Qt. The boxes are modal and
-// parented to the given window, so they centre on it and block it while open.
+// parented to the given window, or without one to the window active when the box opens
+// (the main window, or the About box over it), so they centre on it and block it.
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -20,6 +21,8 @@ class QtDialogs : public Dialogs {
     void ProcessEvents() override;
 
   private:
+    QWidget* boxParent() const;
+
     QPointer<QWidget> m_parent;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_process_starter.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_volumes.h"
 
 namespace tumblot {
 
@@ -16,6 +17,7 @@ struct NativeServices::Impl {
     Win32AppIdentity app;
     WindowsPathStyle paths;
     Win32Registry registry;
+    Win32Volumes volumes;
 };
 
 }  // namespace tumblot

@@ -17,6 +17,8 @@
 #include "platform/posix/posix_process_starter.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/fake_registry.h"
+#include "tests/support/fake_volumes.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
@@ -62,7 +64,8 @@ class SelectionRunNativeTest : public ::testing::Test {
     }
 
     void Run() {
-        RunSelection(window, Platform{files, files, processes, random, dialogs, app, paths});
+        RunSelection(window, Platform{files, files, processes, random, dialogs, app, paths,
+                                      registry, volumes});
     }
 
     std::vector<std::string> ErrorBoxes() const {
@@ -90,6 +93,8 @@ class SelectionRunNativeTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     FakeAppIdentity app;
     PosixPathStyle paths;
+    FakeRegistry registry;
+    FakeVolumes volumes;
     FakeMainWindow window;
 };
 

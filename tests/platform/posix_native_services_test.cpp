@@ -21,6 +21,8 @@ TEST(PosixNativeServices, BindJoinsTheDialogsToTheNativeServices) {
     EXPECT_EQ(&platform.random, &services.Random());
     EXPECT_EQ(&platform.app, &services.App());
     EXPECT_EQ(&platform.dialogs, &dialogs);
+    EXPECT_EQ(&platform.registry, &services.SystemRegistry());
+    EXPECT_EQ(&platform.volumes, &services.SystemVolumes());
     EXPECT_EQ(platform.paths.Separator(), "/");
 }
 

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "platform/posix/posix_volumes.h"
-#include "platform/volumes.h"
 #include "tests/support/temp_folder.h"
 
 namespace tumblot::test {
 namespace {
 
 TEST(PosixVolumesTest, ListsTheRootAndMountPointsOnceButNoKernelInterfaces) {
-    const std::vector<std::string> roots = MountedVolumes();
+    const std::vector<std::string> roots = PosixVolumes().Roots();
     ASSERT_FALSE(roots.empty());
     EXPECT_EQ(roots.front(), "/");
     EXPECT_TRUE(std::is_sorted(roots.begin(), roots.end()));

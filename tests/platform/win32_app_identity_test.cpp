@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/volumes.h"
 #include "platform/win32/win32_api.h"
+#include "platform/win32/win32_volumes.h"
 
 namespace tumblot::test {
 namespace {
@@ -23,7 +23,7 @@ TEST(Win32AppIdentityTest, FindsItsFilesBesideTheExecutable) {
 }
 
 TEST(Win32VolumesTest, ListsTheDriveRoots) {
-    std::vector<std::string> roots = MountedVolumes();
+    std::vector<std::string> roots = Win32Volumes().Roots();
     ASSERT_FALSE(roots.empty());
     for (const std::string& root : roots) {
         ASSERT_EQ(root.size(), 3u) << root;

@@ -10,7 +10,7 @@
 #include "platform/win32/win32_process_starter.h"
 #include "tests/platform/win32_test_folder.h"
 #include "tests/support/scripted_dialogs.h"
-#include "ui/handlers/about_box_handlers.h"
+#include "ui/handlers/about_form_handlers.h"
 
 namespace tumblot::test {
 namespace {

@@ -312,9 +312,9 @@ TEST_F(InjectedFaultsTest, SettingsFolderThatCannotBeMadeGivesTheRealReason) {
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     PosixAppIdentity installed("/nonexistent-tumblot-folder/bin/tumblot");
     Platform platform = Services();
-    const Platform installedPlatform{platform.listing, platform.files,   platform.processes,
-                                     platform.random,  platform.dialogs, installed,
-                                     platform.paths};
+    const Platform installedPlatform{platform.listing, platform.files,    platform.processes,
+                                     platform.random,  platform.dialogs,  installed,
+                                     platform.paths,   platform.registry, platform.volumes};
     const char* oldConfigHome = std::getenv("XDG_CONFIG_HOME");
     const std::string savedConfigHome = oldConfigHome != nullptr ? oldConfigHome : "";
     ::setenv("XDG_CONFIG_HOME", (locked + "/xdg").c_str(), 1);

@@ -22,8 +22,9 @@ NativeRun::NativeRun() : listing(&native.Listing()) {
 }
 
 Platform NativeRun::Services() {
-    return Platform{*listing, native.Files(), native.Processes(), native.Random(), dialogs,
-                    app,      native.Paths()};
+    return Platform{
+        *listing, native.Files(), native.Processes(),      native.Random(),       dialogs,
+        app,      native.Paths(), native.SystemRegistry(), native.SystemVolumes()};
 }
 
 void NativeRun::ClickStart() { RunSelection(window, Services()); }

@@ -5,14 +5,16 @@
 #include "platform/platform.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_process_starter.h"
+#include "tests/support/fake_registry.h"
+#include "tests/support/fake_volumes.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
 
 namespace tumblot::test {
 
 // Every platform service on fakes: the in-memory file system (Windows style), scripted
-// dialogs and random values, recorded process starts. The application folder C:\Tumblot
-// exists from the start.
+// dialogs and random values, recorded process starts, an empty registry and the drive C:\.
+// The application folder C:\Tumblot exists from the start.
 struct MemoryPlatform {
     MemoryFileSystem fs;
     ScriptedDialogs dialogs;
@@ -20,10 +22,14 @@ struct MemoryPlatform {
     FakeProcessStarter processes;
     FakeAppIdentity app;
     WindowsPathStyle paths;
+    FakeRegistry registry;
+    FakeVolumes volumes;
 
     MemoryPlatform() { fs.AddFolder(app.applicationDirectory); }
 
-    Platform Services() { return Platform{fs, fs, processes, random, dialogs, app, paths}; }
+    Platform Services() {
+        return Platform{fs, fs, processes, random, dialogs, app, paths, registry, volumes};
+    }
 };
 
 }  // namespace tumblot::test

@@ -27,10 +27,13 @@ class ScriptedDialogs : public Dialogs {
     int eventPumps = 0;
     // Runs at every event pump: tests edit the window or request a close mid-run here.
     std::function<void()> onProcessEvents;
+    // Runs as each box is shown, after it is recorded: tests read the window's state here.
+    std::function<void()> onShow;
 
     MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                               MessageButtons buttons) override {
         shown.push_back({"message", text, title, "", buttons});
+        if (onShow) onShow();
         if (messageAnswers.empty())
             return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
         MessageAnswer answer = messageAnswers.front();
@@ -41,6 +44,7 @@ class ScriptedDialogs : public Dialogs {
     std::string AskText(const std::string& prompt, const std::string& title,
                         const std::string& defaultAnswer) override {
         shown.push_back({"input", prompt, title, defaultAnswer, MessageButtons::Ok});
+        if (onShow) onShow();
         if (textAnswers.empty()) return "";
         std::string answer = textAnswers.front();
         textAnswers.pop_front();

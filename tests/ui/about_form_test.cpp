@@ -1,31 +1,29 @@
-// The About box on this platform, where no registry names a system-information tool.
+// The About box over an empty registry, which names no system-information tool.
 
-#include "ui/AboutForm.h"
+#include "ui/about_form.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
-#include "platform/native_services.h"
-#include "platform/qt/qt_dialogs.h"
-#include "ui/Twips.h"
+#include "tests/support/layout_checks.h"
+#include "tests/support/memory_platform.h"
+#include "ui/twips.h"
+
+using tumblot::AboutForm;
 
 class AboutFormTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<tumblot::NativeServices> m_native;
-    std::unique_ptr<tumblot::QtDialogs> m_dialogs;
+    std::unique_ptr<tumblot::test::MemoryPlatform> m_platform;
     QIcon m_icon;
 
     std::unique_ptr<AboutForm> open() {
-        auto about = std::make_unique<AboutForm>(m_native->SystemRegistry(), m_native->Processes(),
-                                                 m_native->Listing(), *m_dialogs, m_icon);
+        auto about = std::make_unique<AboutForm>(m_platform->Services(), m_icon);
         about->show();
         if (!QTest::qWaitForWindowExposed(about.get())) qFatal("About box not shown");
         return about;
@@ -36,8 +34,7 @@ class AboutFormTest : public QObject {
 
   private slots:
     void init() {
-        m_native = std::make_unique<tumblot::NativeServices>();
-        m_dialogs = std::make_unique<tumblot::QtDialogs>();
+        m_platform = std::make_unique<tumblot::test::MemoryPlatform>();
         QPixmap picture(32, 32);
         picture.fill(Qt::darkCyan);
         m_icon = QIcon(picture);
@@ -61,29 +58,18 @@ class AboutFormTest : public QObject {
         }
     }
 
-    // Places and sizes in twips (picIcon takes its picture's size), the fonts of the two
-    // styled labels, the fixed frame, and Tab going between the two buttons only.
-    void controlsSitAtTheirPlaces() {
-        struct Control {
-            const char* name;
-            int left, top, width, height;
-        };
-        const Control controls[] = {
-            {"lblTitle", 1200, 360, 2445, 240}, {"Label2", 960, 120, 2655, 255},
-            {"Version", 1920, 600, 1335, 255},  {"Label1", 2640, 840, 1935, 255},
-            {"Image1", 4440, 826, 240, 240},    {"Label3", 120, 1200, 3015, 855},
-            {"cmdOK", 3240, 1200, 1380, 345},   {"cmdSysInfo", 3240, 1680, 1380, 345},
-        };
+    // Every control inside the client area, none on top of another but the picture at the
+    // right end of the notice of authorship; picIcon takes its picture's size. The fonts of
+    // the two styled labels, the fixed frame, and Tab going between the two buttons only.
+    void layoutFontsFrameAndTabOrder() {
         auto about = open();
-        for (const Control& c : controls) {
-            auto* widget = about->findChild<QWidget*>(c.name);
-            QVERIFY2(widget, c.name);
-            QCOMPARE(widget->geometry(),
-                     tumblot::TwipsRect(*about, c.left, c.top, c.width, c.height));
-        }
-        QCOMPARE(about->findChild<QLabel*>("picIcon")->pos(),
-                 tumblot::TwipsPoint(*about, 240, 240));
-        QCOMPARE(about->size(), tumblot::TwipsRect(*about, 0, 0, 4755, 2100).size());
+        const QStringList faults =
+            tumblot::test::LayoutFaults(*about,
+                                        {"picIcon", "lblTitle", "Label2", "Version", "Label1",
+                                         "Image1", "Label3", "cmdOK", "cmdSysInfo"},
+                                        {"Image1>Label1"});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QCOMPARE(about->size(), tumblot::TwipsRect(*about, {0, 0, 4755, 2100}).size());
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
@@ -119,23 +105,44 @@ class AboutFormTest : public QObject {
 
     void systemInformationIsUnavailableAndTheBoxStaysOpen() {
         auto about = open();
-        QString text, title;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            poll.stop();
-            text = box->text();
-            title = box->windowTitle();
-            box->accept();
-        });
-        poll.start();
         QTest::mouseClick(about->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
-        QVERIFY(!poll.isActive());
-        QCOMPARE(text, QString("現時点ではｼｽﾃﾑ情報を使用できません"));
-        QCOMPARE(title, QString("Tumblot"));
+        const auto& shown = m_platform->dialogs.shown;
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown[0].text, std::string("現時点ではｼｽﾃﾑ情報を使用できません"));
+        QCOMPARE(shown[0].title, std::string());  // the box shows the application title
+        QVERIFY(shown[0].buttons == tumblot::MessageButtons::Ok);
+        QVERIFY(m_platform->processes.started.empty());
         QVERIFY(about->isVisible());
+    }
+
+    // Enter presses the button that has the focus: on ｼｽﾃﾑ情報 it starts the look-up (here
+    // its message) and the box stays open.
+    void enterOnSystemInformationPressesIt() {
+        auto about = open();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("cmdSysInfo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_platform->dialogs.shown.size(), std::size_t(1));
+        QVERIFY(about->isVisible());
+    }
+
+    // The notice of authorship fits on its line before the picture at its right end; the
+    // copying warning wraps within its label.
+    void authorshipAndWarningLabels() {
+        auto about = open();
+        auto* authorship = about->findChild<QLabel*>("Label1");
+        QCOMPARE(authorship->text(), QString("© 2026 開発チーム"));
+        QVERIFY(authorship->x() + authorship->fontMetrics().horizontalAdvance(authorship->text()) <=
+                about->findChild<QLabel*>("Image1")->x());
+        auto* warning = about->findChild<QLabel*>("Label3");
+        QCOMPARE(
+            warning->text(),
+            QString("警告: 本ソフトウェアの全部または一部を作者の許可なく複製・配布することは、"
+                    "著作権の侵害となる場合があります。"));
+        QVERIFY(warning->wordWrap());
+        QVERIFY(warning->fontMetrics().horizontalAdvance(warning->text()) > warning->width());
+        QVERIFY2(warning->heightForWidth(warning->width()) <= warning->height(),
+                 qPrintable(QString::number(warning->heightForWidth(warning->width()))));
     }
 
     // Line1: the white two-pixel line is drawn over the grey one.

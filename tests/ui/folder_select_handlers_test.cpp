@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/attributes.h"
+#include "platform/memory/memory_file_system.h"
+#include "platform/path_style.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_main_window.h"
 #include "text/case_insensitive.h"
@@ -191,6 +194,64 @@ TEST(VolumeIndexForPathTest, TheLongestLeadingRootWins) {
         {windows, "\\\\srv\\share", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(VolumeIndexForPath(c.roots, c.path), c.index) << c.path;
+}
+
+// The directory list's view of a folder on the in-memory file system: its chain of
+// ancestors and its subfolders as the listing with the subfolder attribute gives them.
+class ViewFolderTest : public ::testing::Test {
+  protected:
+    ViewFolderTest() {
+        fs.AddFolder("C:\\pics\\zoo");
+        fs.AddFolder("C:\\pics\\Alpha");
+        fs.AddFolder("C:\\pics\\beta");
+        fs.AddFolder("C:\\pics\\Hidden", kAttrHidden);
+        fs.AddFolder("C:\\pics\\System", kAttrSystem);
+        fs.AddFile("C:\\pics\\photo.jpg", 10);
+        fs.AddFile("C:\\pics\\alpha.txt", 10);
+    }
+    std::optional<FolderView> View(const std::string& text) {
+        return ViewFolder(text, fs, fs, paths);
+    }
+
+    MemoryFileSystem fs;
+    WindowsPathStyle paths;
+};
+
+TEST_F(ViewFolderTest, ListsOnlyPlainSubfoldersSortedIgnoringCase) {
+    std::optional<FolderView> view = View("C:\\pics");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->chain, (std::vector<std::string>{"C:\\", "C:\\pics"}));
+    EXPECT_EQ(view->subfolders, (std::vector<std::string>{"Alpha", "beta", "zoo"}));
+}
+
+TEST_F(ViewFolderTest, ResolvesTheTextIntoTheChainOfAncestors) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> chain;
+    };
+    const Case cases[] = {
+        {"C:\\pics\\", {"C:\\", "C:\\pics"}},
+        {"c:\\pics\\\\zoo", {"c:\\", "c:\\pics", "c:\\pics\\zoo"}},
+        {"C:/pics/zoo/", {"C:\\", "C:\\pics", "C:\\pics\\zoo"}},
+        {"C:\\pics\\zoo\\..\\.\\beta", {"C:\\", "C:\\pics", "C:\\pics\\beta"}},
+        {"C:\\..", {"C:\\"}},
+        {"C:", {"C:\\"}},
+    };
+    for (const Case& c : cases) {
+        std::optional<FolderView> view = View(c.text);
+        ASSERT_TRUE(view) << c.text;
+        EXPECT_EQ(view->chain, c.chain) << c.text;
+    }
+    EXPECT_EQ(View("C:\\")->subfolders, std::vector<std::string>{"pics"});
+}
+
+TEST_F(ViewFolderTest, ShowsNothingForWhatIsNoFolderItCanList) {
+    fs.FailNext(Operation::List, "C:\\pics\\beta", "Access is denied.",
+                MemoryFileSystem::kEveryTime);
+    for (const char* text :
+         {"", "pics", "\\pics", "C:\\missing", "C:\\pics\\photo.jpg", "D:\\", "C:\\pics\\beta"}) {
+        EXPECT_FALSE(View(text)) << text;
+    }
 }
 
 }  // namespace

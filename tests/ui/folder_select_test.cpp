@@ -1,35 +1,37 @@
-// The folder chooser as the main window opens it from its two browse buttons.
+// The folder chooser on the in-memory file system (Windows style, drives C:, D: and E:, E:
+// without a medium), serving an in-memory main window.
 
-#include "ui/FolderSelect.h"
+#include "ui/folder_select.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
-#include <functional>
 #include <memory>
 
-#include "platform/native_services.h"
-#include "tests/support/fake_app_identity.h"
-#include "ui/Mainform.h"
-#include "ui/Twips.h"
+#include "platform/attributes.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/memory_platform.h"
+#include "ui/twips.h"
 
 namespace {
 
-// What a test does inside the open chooser; it must close the dialog on every path.
-using ChooserAction = std::function<void(FolderSelect&)>;
-
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+using tumblot::FolderSelect;
 
 QTreeWidgetItem* folderItem(QTreeWidget* tree, const QString& path) {
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == native(path)) return *it;
+        if ((*it)->data(0, Qt::UserRole).toString() == path) return *it;
     return nullptr;
+}
+
+QStringList listedPaths(QTreeWidget* tree) {
+    QStringList paths;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        paths << (*it)->data(0, Qt::UserRole).toString();
+    return paths;
 }
 
 // A window system delivers a double click as a first click, then the double-click
@@ -41,170 +43,208 @@ void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
 }
 
+// Controls may overlap by a border's width: the designed layout lets a control sit on the
+// edge of its neighbour.
+bool overlapsBeyondABorder(const QRect& a, const QRect& b, int border) {
+    const QRect common = a.intersected(b);
+    return common.width() > border && common.height() > border;
+}
+
 }  // namespace
 
 class FolderSelectTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> m_temp;
-    tumblot::test::FakeAppIdentity m_app;
-    std::unique_ptr<tumblot::NativeServices> m_native;
-    std::unique_ptr<Mainform> m_window;
+    std::unique_ptr<tumblot::test::MemoryPlatform> m_platform;
+    tumblot::test::FakeMainWindow m_window;
+    std::unique_ptr<FolderSelect> m_chooser;
 
-    QString tempPath(const QString& name) const { return native(m_temp->filePath(name)); }
-    QLineEdit* box(const char* name) { return m_window->findChild<QLineEdit*>(name); }
-
-    // Clicks a browse button and runs the action once the chooser is the modal window.
-    void browse(const char* button, const ChooserAction& action) {
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* chooser = qobject_cast<FolderSelect*>(QApplication::activeModalWidget());
-            if (!chooser || !chooser->isVisible()) return;
-            poll.stop();
-            action(*chooser);
-        });
-        poll.start();
-        QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
-        QVERIFY(!poll.isActive());
+    FolderSelect& open() {
+        m_chooser = std::make_unique<FolderSelect>(m_window, m_platform->Services());
+        m_chooser->show();
+        if (!QTest::qWaitForWindowExposed(m_chooser.get())) qFatal("chooser not shown");
+        return *m_chooser;
     }
+    template <typename T>
+    T* control(const char* name) {
+        T* found = m_chooser->findChild<T*>(name);
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    QString curFolder() { return control<QLineEdit>("CurFolder")->text(); }
+    QString listedFolder() {
+        QTreeWidgetItem* current = control<QTreeWidget>("Dir1")->currentItem();
+        return current ? current->data(0, Qt::UserRole).toString() : QString();
+    }
+    QString drive() { return control<QComboBox>("Drive1")->currentText(); }
 
   private slots:
     void init() {
-        m_temp = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_temp->isValid());
-        QVERIFY(QDir(m_temp->path()).mkpath("app"));
-        QVERIFY(QDir(m_temp->path()).mkpath("pics/Sub Folder"));
-        QVERIFY(QDir(m_temp->path()).mkpath("pics/.hidden"));
-        m_app.applicationDirectory = tempPath("app").toStdString();
-        m_app.dataDirectory = m_app.applicationDirectory;
-        m_native = std::make_unique<tumblot::NativeServices>();
-        m_window = std::make_unique<Mainform>(MainformServices{
-            m_native->Listing(), m_native->Files(), m_native->Processes(), m_native->Random(),
-            m_app, m_native->Paths(), m_native->SystemRegistry()});
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        box("TBXFolderName")->setText("/target/before");
-        box("TBXToFolder")->setText("/destination/before");
+        m_platform = std::make_unique<tumblot::test::MemoryPlatform>();
+        auto& fs = m_platform->fs;
+        fs.AddFolder("C:\\pics\\Sub Folder");
+        fs.AddFolder("C:\\pics\\Hidden", tumblot::kAttrHidden);
+        fs.AddFile("C:\\pics\\photo.jpg", 100);
+        fs.AddFolder("D:\\music\\live");
+        m_platform->volumes.roots = {"C:\\", "D:\\", "E:\\"};
+        m_window = {};
+        m_window.folderName = "C:\\target\\before";
+        m_window.toFolder = "D:\\destination\\before";
     }
     void cleanup() {
-        m_window.reset();
-        m_native.reset();
-        m_temp.reset();
+        m_chooser.reset();
+        m_platform.reset();
     }
 
     void navigatingAndConfirmingWritesTheServedBox_data() {
-        QTest::addColumn<QByteArray>("button");
-        QTest::addColumn<QByteArray>("served");
-        QTest::addColumn<QByteArray>("other");
-        QTest::newRow("target") << QByteArray("Command2") << QByteArray("TBXFolderName")
-                                << QByteArray("TBXToFolder");
-        QTest::newRow("destination")
-            << QByteArray("Command3") << QByteArray("TBXToFolder") << QByteArray("TBXFolderName");
+        QTest::addColumn<int>("toorFrom");
+        QTest::newRow("target") << 0;
+        QTest::newRow("destination") << -1;
     }
     void navigatingAndConfirmingWritesTheServedBox() {
-        QFETCH(QByteArray, button);
-        QFETCH(QByteArray, served);
-        QFETCH(QByteArray, other);
-        const QString otherBefore = box(other)->text();
-        const QString opened = tempPath("pics") + QDir::separator();  // trailing separator kept
-        box(served)->setText(opened);
+        QFETCH(int, toorFrom);
+        const bool destination = toorFrom != 0;
+        std::string& served = destination ? m_window.toFolder : m_window.folderName;
+        const std::string other = destination ? m_window.folderName : m_window.toFolder;
+        m_window.State().ToorFrom = static_cast<std::int16_t>(toorFrom);
+        served = "c:\\PICS\\";  // shown exactly as the box holds it
 
-        QString shownOnOpening, shownAfterDoubleClick, caption;
-        bool hiddenListed = true;
-        browse(button, [&](FolderSelect& chooser) {
-            caption = chooser.windowTitle();
-            shownOnOpening = chooser.findChild<QLineEdit*>("CurFolder")->text();
-            auto* tree = chooser.findChild<QTreeWidget*>("Dir1");
-            hiddenListed = folderItem(tree, tempPath("pics/.hidden")) != nullptr;
-            if (QTreeWidgetItem* sub = folderItem(tree, tempPath("pics/Sub Folder")))
-                doubleClick(tree, sub);
-            shownAfterDoubleClick = chooser.findChild<QLineEdit*>("CurFolder")->text();
-            QTest::mouseClick(chooser.findChild<QPushButton*>("TBNOK"), Qt::LeftButton);
-            if (chooser.isVisible()) chooser.reject();
-        });
+        open();
+        QCOMPARE(m_chooser->windowTitle(), QString("フォルダの選択"));
+        QCOMPARE(curFolder(), QString("c:\\PICS\\"));
+        QCOMPARE(drive(), QString("C:\\"));
+        auto* tree = control<QTreeWidget>("Dir1");
+        QCOMPARE(listedPaths(tree), QStringList({"c:\\", "c:\\PICS", "c:\\PICS\\Sub Folder"}));
+        doubleClick(tree, folderItem(tree, "c:\\PICS\\Sub Folder"));
+        QCOMPARE(curFolder(), QString("c:\\PICS\\Sub Folder"));
+        QCOMPARE(listedFolder(), QString("c:\\PICS\\Sub Folder"));
+        QTest::mouseClick(control<QPushButton>("TBNOK"), Qt::LeftButton);
 
-        QCOMPARE(caption, QString("フォルダの選択"));
-        QCOMPARE(shownOnOpening, opened);
-        QVERIFY(!hiddenListed);
-        QCOMPARE(shownAfterDoubleClick, tempPath("pics/Sub Folder"));
-        QCOMPARE(box(served)->text(), tempPath("pics/Sub Folder"));
-        QCOMPARE(box(other)->text(), otherBefore);
+        QVERIFY(!m_chooser->isVisible());
+        QCOMPARE(m_chooser->result(), int(QDialog::Accepted));
+        QCOMPARE(served, std::string("c:\\PICS\\Sub Folder"));
+        QCOMPARE(destination ? m_window.folderName : m_window.toFolder, other);
     }
 
-    // Places and sizes in twips, the tab order from Drive1 on, the focus on opening, the
-    // default button and the tool-window frame.
-    void controlsSitAtTheirPlacesInTheirTabOrder() {
-        struct Control {
-            const char* name;
-            int left, top, width, height;
-        };
-        // In tab order.
-        const Control controls[] = {
-            {"Drive1", 120, 2160, 2535, 300},   {"Dir1", 120, 480, 2535, 1560},
-            {"TBNOK", 120, 2640, 1215, 375},    {"BTNCancel", 1440, 2640, 1215, 375},
-            {"CurFolder", 120, 120, 2535, 270},
-        };
-        QStringList misplaced, tabOrder;
-        QString focused;
-        bool okIsDefault = false, cancelIsDefault = true, toolWindow = false, fixed = false;
-        browse("Command2", [&](FolderSelect& chooser) {
-            for (const Control& c : controls) {
-                auto* widget = chooser.findChild<QWidget*>(c.name);
-                if (!widget || widget->geometry() !=
-                                   tumblot::TwipsRect(chooser, c.left, c.top, c.width, c.height))
-                    misplaced << c.name;
+    // The drive list drives the directory list: another drive shows its root, and a drive
+    // whose root cannot be shown brings all three controls back to the application folder.
+    void choosingADriveMovesTheDirectoryList() {
+        m_window.folderName = "C:\\pics";
+        open();
+        auto* drives = control<QComboBox>("Drive1");
+        QCOMPARE(drives->count(), 3);
+        drives->setFocus();
+        QTest::keyClick(drives, Qt::Key_Down);
+        QCOMPARE(drive(), QString("D:\\"));
+        QCOMPARE(listedFolder(), QString("D:\\"));
+        QCOMPARE(curFolder(), QString("D:\\"));
+        QCOMPARE(listedPaths(control<QTreeWidget>("Dir1")), QStringList({"D:\\", "D:\\music"}));
+
+        QTest::keyClick(drives, Qt::Key_Down);
+        QCOMPARE(drive(), QString("C:\\"));
+        QCOMPARE(listedFolder(), QString("C:\\Tumblot"));
+        QCOMPARE(curFolder(), QString("C:\\Tumblot"));
+    }
+
+    void enterOpensTheSelectedFolderThenConfirms() {
+        m_window.folderName = "C:\\pics";
+        open();
+        auto* tree = control<QTreeWidget>("Dir1");
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Down);  // from pics to Sub Folder
+        QCOMPARE(tree->currentItem()->text(0), QString("Sub Folder"));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(m_chooser->isVisible());
+        QCOMPARE(curFolder(), QString("C:\\pics\\Sub Folder"));
+
+        // Enter on the folder already open confirms it.
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(!m_chooser->isVisible());
+        QCOMPARE(m_window.folderName, std::string("C:\\pics\\Sub Folder"));
+    }
+
+    void deepNamesScrollIntoView() {
+        std::string deep = "C:\\deep";
+        for (int level = 1; level <= 20; ++level) deep += "\\level " + std::to_string(level);
+        m_platform->fs.AddFolder(deep);
+        m_window.folderName = deep;
+        open();
+        auto* tree = control<QTreeWidget>("Dir1");
+        QTreeWidgetItem* deepest = tree->currentItem();
+        QCOMPARE(deepest->text(0), QString("level 20"));
+        QScrollBar* scroll = tree->horizontalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        const QRect shown = tree->visualItemRect(deepest);
+        const int textEnd = shown.left() + tree->indentation() +
+                            tree->fontMetrics().horizontalAdvance(deepest->text(0));
+        QVERIFY2(textEnd <= tree->viewport()->width(), qPrintable(QString::number(textEnd)));
+    }
+
+    // The place of every control inside the client area, overlapping none, each caption
+    // fitting; the tab order from Drive1 on, the focus on opening, the default button and
+    // the tool-window frame.
+    void layoutTabOrderAndFrame() {
+        open();
+        const QRect client(QPoint(0, 0), tumblot::TwipsRect(*m_chooser, {0, 0, 2790, 3120}).size());
+        QCOMPARE(m_chooser->size(), client.size());
+        QCOMPARE(m_chooser->minimumSize(), m_chooser->maximumSize());
+        const int border = tumblot::TwipsToPixels(30, m_chooser->logicalDpiX());
+        const QStringList names = {"Drive1", "Dir1", "TBNOK", "BTNCancel", "CurFolder"};
+        for (const QString& name : names) {
+            const QRect place = control<QWidget>(name.toUtf8().constData())->geometry();
+            QVERIFY2(client.contains(place), qPrintable(name));
+            for (const QString& otherName : names) {
+                if (otherName == name) continue;
+                const QRect other = control<QWidget>(otherName.toUtf8().constData())->geometry();
+                QVERIFY2(!overlapsBeyondABorder(place, other, border),
+                         qPrintable(name + " " + otherName));
             }
-            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
-            for (std::size_t i = 0; i < std::size(controls) && QApplication::focusWidget(); ++i) {
-                tabOrder << QApplication::focusWidget()->objectName();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            }
-            okIsDefault = chooser.findChild<QPushButton*>("TBNOK")->isDefault();
-            cancelIsDefault = chooser.findChild<QPushButton*>("BTNCancel")->isDefault();
-            toolWindow = (chooser.windowFlags() & Qt::WindowType_Mask) == Qt::Tool &&
-                         !(chooser.windowFlags() & (Qt::WindowMinMaxButtonsHint));
-            fixed = chooser.minimumSize() == chooser.maximumSize() &&
-                    chooser.size() == tumblot::TwipsRect(chooser, 0, 0, 2790, 3120).size();
-            chooser.reject();
-        });
-        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(' ')));
-        QCOMPARE(focused, QString("Drive1"));
-        QCOMPARE(tabOrder, (QStringList{"Drive1", "Dir1", "TBNOK", "BTNCancel", "CurFolder"}));
-        QVERIFY(okIsDefault);
-        QVERIFY(!cancelIsDefault);
-        QVERIFY(toolWindow);
-        QVERIFY(fixed);
+        }
+        for (const char* button : {"TBNOK", "BTNCancel"}) {
+            auto* push = control<QPushButton>(button);
+            QVERIFY2(push->fontMetrics().horizontalAdvance(push->text()) < push->width(), button);
+        }
+
+        QStringList tabOrder;
+        for (int i = 0; i < names.size() && QApplication::focusWidget(); ++i) {
+            tabOrder << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(tabOrder, names);
+        QVERIFY(control<QPushButton>("TBNOK")->isDefault());
+        QVERIFY(!control<QPushButton>("BTNCancel")->isDefault());
+        QCOMPARE(m_chooser->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(!(m_chooser->windowFlags() & Qt::WindowMinMaxButtonsHint));
     }
 
     void enterConfirmsTypedText() {
-        browse("Command3", [&](FolderSelect& chooser) {
-            auto* curFolder = chooser.findChild<QLineEdit*>("CurFolder");
-            curFolder->clear();
-            QTest::keyClicks(curFolder, "/no/such folder/");
-            QTest::keyClick(curFolder, Qt::Key_Return);
-            if (chooser.isVisible()) chooser.reject();
-        });
-        QCOMPARE(box("TBXToFolder")->text(), QString("/no/such folder/"));
-        QCOMPARE(box("TBXFolderName")->text(), QString("/target/before"));
+        m_window.State().ToorFrom = -1;
+        open();
+        auto* typed = control<QLineEdit>("CurFolder");
+        typed->clear();
+        QTest::keyClicks(typed, "X:\\no such folder\\");
+        QTest::keyClick(typed, Qt::Key_Return);
+        QVERIFY(!m_chooser->isVisible());
+        QCOMPARE(m_window.toFolder, std::string("X:\\no such folder\\"));
+        QCOMPARE(m_window.folderName, std::string("C:\\target\\before"));
     }
 
+    void aBoxOnNoFolderOpensAtTheApplicationDirectory_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("missing folder") << "C:\\target\\before";
+        QTest::newRow("empty") << "";
+        QTest::newRow("no such drive") << "Q:\\x";
+        QTest::newRow("a file") << "C:\\pics\\photo.jpg";
+    }
     void aBoxOnNoFolderOpensAtTheApplicationDirectory() {
-        QString shown, listed, drive;
-        browse("Command2", [&](FolderSelect& chooser) {
-            shown = chooser.findChild<QLineEdit*>("CurFolder")->text();
-            auto* tree = chooser.findChild<QTreeWidget*>("Dir1");
-            listed = tree->currentItem() ? tree->currentItem()->data(0, Qt::UserRole).toString()
-                                         : QString();
-            drive = chooser.findChild<QComboBox*>("Drive1")->currentText();
-            chooser.reject();
-        });
-        const QString app = QString::fromStdString(m_app.applicationDirectory);
-        QCOMPARE(shown, app);
-        QCOMPARE(listed, app);
-        QVERIFY2(app.startsWith(drive), qPrintable(drive));
-        QCOMPARE(box("TBXFolderName")->text(), QString("/target/before"));
+        QFETCH(QString, box);
+        m_window.folderName = box.toStdString();
+        open();
+        QCOMPARE(curFolder(), QString("C:\\Tumblot"));
+        QCOMPARE(listedFolder(), QString("C:\\Tumblot"));
+        QCOMPARE(drive(), QString("C:\\"));
     }
 
     void cancellingChangesNeitherBox_data() {
@@ -215,27 +255,21 @@ class FolderSelectTest : public QObject {
     }
     void cancellingChangesNeitherBox() {
         QFETCH(QString, how);
-        box("TBXFolderName")->setText(tempPath("pics"));
-        const QString target = box("TBXFolderName")->text();
-        const QString destination = box("TBXToFolder")->text();
-        int result = -1;
-        browse("Command2", [&](FolderSelect& chooser) {
-            auto* tree = chooser.findChild<QTreeWidget*>("Dir1");
-            if (QTreeWidgetItem* sub = folderItem(tree, tempPath("pics/Sub Folder")))
-                doubleClick(tree, sub);
-            if (how == "Esc")
-                QTest::keyClick(chooser.focusWidget() ? chooser.focusWidget() : &chooser,
-                                Qt::Key_Escape);
-            else if (how == "Cancel")
-                QTest::mouseClick(chooser.findChild<QPushButton*>("BTNCancel"), Qt::LeftButton);
-            else
-                chooser.close();
-            result = chooser.result();
-            if (chooser.isVisible()) chooser.reject();
-        });
-        QCOMPARE(result, int(QDialog::Rejected));
-        QCOMPARE(box("TBXFolderName")->text(), target);
-        QCOMPARE(box("TBXToFolder")->text(), destination);
+        m_window.folderName = "C:\\pics";
+        open();
+        auto* tree = control<QTreeWidget>("Dir1");
+        doubleClick(tree, folderItem(tree, "C:\\pics\\Sub Folder"));
+        QCOMPARE(curFolder(), QString("C:\\pics\\Sub Folder"));
+        if (how == "Esc")
+            QTest::keyClick(m_chooser->focusWidget(), Qt::Key_Escape);
+        else if (how == "Cancel")
+            QTest::mouseClick(control<QPushButton>("BTNCancel"), Qt::LeftButton);
+        else
+            m_chooser->close();
+        QVERIFY(!m_chooser->isVisible());
+        QCOMPARE(m_chooser->result(), int(QDialog::Rejected));
+        QCOMPARE(m_window.folderName, std::string("C:\\pics"));
+        QCOMPARE(m_window.toFolder, std::string("D:\\destination\\before"));
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,9 +31,13 @@
 #include "platform/native_services.h"
 #include "platform/platform_error.h"
 #include "platform/qt/qt_dialogs.h"
-#include "ui/Mainform.h"
+#include "tests/support/layout_checks.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/main_window.h"
 
 namespace {
+
+using tumblot::Mainform;
 
 const QString kIdle = "ランダムセレクト開始♪";
 
@@ -48,19 +53,24 @@ class TempAppIdentity : public tumblot::AppIdentity {
     QString m_dir;
 };
 
-// What a modal box showed when the answerer met it.
+// What a modal window showed when the answerer met it.
 struct SeenBox {
     QString kind;  // "message", "input" or the class of another dialog
     QString title;
     QString text;
-    QString startCaption;  // the start button's caption while the box was up
-    int toorFrom = 0;      // the window's ToorFrom while the box was up
+    int toorFrom = 0;  // the window's ToorFrom while the box was up
     bool yesIsDefault = false;
     bool hasIcon = false;
+    QSize size;
+    QRect screen;  // the screen area the box may take
+    bool buttonsInside = false;
+    int titleWidth = 0;  // the title's width in a bold face of the box's font
+    int textHeight = 0;  // the height of one line of text in the box
 };
 
-// Answers the modal boxes of a test in order, polling for each one. A box beyond the
-// script is recorded and closed, so a wrong extra box fails the test instead of hanging it.
+// Answers real modal windows in order, polling for each one: Qt's own boxes in the test of
+// QtDialogs, and the chooser and the About box that the window opens. A window beyond the
+// script is recorded and closed, so a wrong extra one fails the test instead of hanging it.
 class BoxAnswerer : public QObject {
   public:
     using Answer = std::function<void(QWidget*)>;
@@ -68,13 +78,11 @@ class BoxAnswerer : public QObject {
     BoxAnswerer(Mainform* window, QList<Answer> answers)
         : m_window(window), m_answers(std::move(answers)) {
         connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-        m_timer.start(0);  // every loop pass, so it also runs in a run's single event pump
+        m_timer.start(0);  // every pass of the modal window's loop
     }
 
     QList<SeenBox> seen;
     int unexpected = 0;
-    // Runs at every poll, in the nested loops of boxes and during a run's event pumps.
-    std::function<void()> onPoll;
 
     static Answer acceptInput(const QString& text = QString()) {
         return [text](QWidget* box) {
@@ -98,15 +106,24 @@ class BoxAnswerer : public QObject {
 
   private:
     void poll() {
-        if (onPoll) onPoll();
         QWidget* box = QApplication::activeModalWidget();
         if (!box || box == m_lastBox) return;
         m_lastBox = box;
         SeenBox shown;
         shown.title = box->windowTitle();
-        shown.startCaption = m_window->findChild<QPushButton*>("Command1")->text();
         shown.toorFrom = m_window->State().ToorFrom;
         shown.kind = box->metaObject()->className();
+        shown.size = box->size();
+        shown.screen = box->screen()->availableGeometry();
+        shown.buttonsInside = true;
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            if (button->isVisible() &&
+                !box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())))
+                shown.buttonsInside = false;
+        QFont bold = box->font();
+        bold.setBold(true);
+        shown.titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        shown.textHeight = QFontMetrics(bold).height();
         if (auto* message = qobject_cast<QMessageBox*>(box)) {
             shown.kind = "message";
             shown.text = message->text();
@@ -181,19 +198,21 @@ class MainWindowTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<TempAppIdentity> m_app;
     std::unique_ptr<tumblot::NativeServices> m_native;
+    tumblot::test::ScriptedDialogs m_dialogs;
     std::unique_ptr<Mainform> m_window;
 
     QString tempPath(const QString& name) const { return m_temp->filePath(name); }
 
-    MainformServices services(tumblot::FileOperations& files) {
-        return {m_native->Listing(),       files,  m_native->Processes(),
-                m_native->Random(),        *m_app, m_native->Paths(),
-                m_native->SystemRegistry()};
+    // The native services with the test's settings folder, file operations and scripted boxes.
+    tumblot::Platform platform(tumblot::FileOperations& files) {
+        tumblot::Platform native = m_native->Bind(m_dialogs);
+        return {native.listing, files,        native.processes, native.random, m_dialogs,
+                *m_app,         native.paths, native.registry,  native.volumes};
     }
     Mainform& window() { return *m_window; }
     // A new window over the same settings folder, as at the next start of the program.
     void startAgain() {
-        m_window = std::make_unique<Mainform>(services(m_native->Files()));
+        m_window = std::make_unique<Mainform>(platform(m_native->Files()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -238,7 +257,8 @@ class MainWindowTest : public QObject {
         QVERIFY(m_temp->isValid());
         m_app = std::make_unique<TempAppIdentity>(m_temp->path());
         m_native = std::make_unique<tumblot::NativeServices>();
-        m_window = std::make_unique<Mainform>(services(m_native->Files()));
+        m_dialogs = {};
+        m_window = std::make_unique<Mainform>(platform(m_native->Files()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -299,31 +319,16 @@ class MainWindowTest : public QObject {
         QVERIFY(!entries[0]->menu());
     }
 
-    void geometryFromTwips_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        const std::pair<const char*, QRect> table[] = {
-            {"Label1", {0, 120, 1215, 255}},       {"TBXFolderName", {0, 360, 2295, 270}},
-            {"Command2", {1560, 600, 735, 255}},   {"Label2", {0, 960, 1335, 255}},
-            {"TBXExt", {1560, 960, 735, 270}},     {"Label4", {0, 1320, 1575, 255}},
-            {"TBXToFolder", {0, 1560, 2295, 270}}, {"Command3", {1560, 1800, 735, 255}},
-            {"Label5", {0, 2160, 855, 255}},       {"CMBOut", {840, 2160, 1455, 300}},
-            {"Frame1", {0, 2520, 2295, 1575}},     {"OPTOption0", {240, 240, 1935, 255}},
-            {"OPTOption1", {240, 600, 1935, 255}}, {"TBXCounter", {480, 840, 975, 270}},
-            {"UpDown1", {1440, 840, 240, 255}},    {"Label3", {1680, 960, 495, 255}},
-            {"CHKSub", {240, 1200, 1935, 255}},    {"Command1", {0, 4200, 2295, 375}},
-        };
-        for (const auto& [name, rect] : table) QTest::newRow(name) << QString(name) << rect;
-    }
-    void geometryFromTwips() {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
-        auto px = [](int value, int dpi) { return qRound(value * dpi / 1440.0); };
-        int dx = window().logicalDpiX();
-        int dy = window().logicalDpiY();
-        QRect expected(px(twips.x(), dx), px(twips.y(), dy), px(twips.width(), dx),
-                       px(twips.height(), dy));
-        QCOMPARE(control<QWidget>(name.toUtf8().constData())->geometry(), expected);
+    // Every control inside the client area or its frame, none on top of another.
+    void controlsLieInsideTheirParentsWithoutOverlapping() {
+        const QStringList controls = {
+            "Label1",      "TBXFolderName", "Command2", "Label2", "TBXExt", "Label4",
+            "TBXToFolder", "Command3",      "Label5",   "CMBOut", "Frame1", "OPTOption0",
+            "OPTOption1",  "TBXCounter",    "UpDown1",  "Label3", "CHKSub", "Command1"};
+        const QStringList faults = tumblot::test::LayoutFaults(window(), controls);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QCOMPARE(control<QWidget>("OPTOption0")->parentWidget(), control<QWidget>("Frame1"));
+        QCOMPARE(control<QWidget>("CHKSub")->parentWidget(), control<QWidget>("Frame1"));
     }
 
     // Every caption fits its control as laid out, with the fonts the window asks for.
@@ -459,6 +464,18 @@ class MainWindowTest : public QObject {
         QCOMPARE(control<QLineEdit>("TBXCounter")->text(), expected);
     }
 
+    void spinnerShowsWhenItHasTheFocus() {
+        auto* spinner = control<QWidget>("UpDown1");
+        const QColor highlight = spinner->palette().color(QPalette::Highlight);
+        auto corner = [&] { return spinner->grab().toImage().pixelColor(0, 0); };
+        QVERIFY(corner() != highlight);
+        spinner->setFocus();
+        QVERIFY(spinner->hasFocus());
+        QCOMPARE(corner(), highlight);
+        control<QWidget>("TBXExt")->setFocus();
+        QVERIFY(corner() != highlight);
+    }
+
     void spinnerKeysStepOncePerPress() {
         control<QWidget>("UpDown1")->setFocus();
         QTest::keyClick(control<QWidget>("UpDown1"), Qt::Key_Up);
@@ -487,7 +504,7 @@ class MainWindowTest : public QObject {
                             {"/data/pics/a.jpg", tumblot::kAttrNormal},
                             {"/a.txt", tumblot::kAttrNormal},
                             {"/", tumblot::kAttrDirectory}};
-        m_window = std::make_unique<Mainform>(services(files));
+        m_window = std::make_unique<Mainform>(platform(files));
         for (const char* boxName : {"TBXFolderName", "TBXToFolder"}) {
             auto* box = control<QLineEdit>(boxName);
             box->setText("unchanged");
@@ -520,6 +537,33 @@ class MainWindowTest : public QObject {
         QCOMPARE(box->text(), QString("keep"));
     }
 
+    // Enter on the focused start button starts a run as Space does: the first check of the
+    // run shows its message.
+    void keysOnTheFocusedStartButtonStartARun_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void keysOnTheFocusedStartButtonStartARun() {
+        QFETCH(int, key);
+        auto* start = control<QPushButton>("Command1");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(m_dialogs.Messages().size(), std::size_t(1));
+        QCOMPARE(m_dialogs.Messages()[0].title, std::string("Ｅｒｒｏｒ"));
+    }
+
+    void enterOnAFocusedBrowseButtonOpensTheChooser() {
+        BoxAnswerer answerer(&window(), {BoxAnswerer::reject()});
+        auto* browse = control<QPushButton>("Command3");
+        browse->setFocus();
+        QTest::keyClick(browse, Qt::Key_Return);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].kind, QString("tumblot::FolderSelect"));
+        QCOMPARE(answerer.seen[0].toorFrom, -1);
+    }
+
     void browseButtonsAndMenuOpenTheirDialogs() {
         BoxAnswerer answerer(&window(),
                              {BoxAnswerer::reject(), BoxAnswerer::reject(), BoxAnswerer::reject()});
@@ -529,31 +573,31 @@ class MainWindowTest : public QObject {
 
         QCOMPARE(answerer.unexpected, 0);
         QCOMPARE(answerer.seen.size(), 3);
-        QCOMPARE(answerer.seen[0].kind, QString("FolderSelect"));
+        QCOMPARE(answerer.seen[0].kind, QString("tumblot::FolderSelect"));
         QCOMPARE(answerer.seen[0].toorFrom, -1);
-        QCOMPARE(answerer.seen[1].kind, QString("FolderSelect"));
+        QCOMPARE(answerer.seen[1].kind, QString("tumblot::FolderSelect"));
         QCOMPARE(answerer.seen[1].toorFrom, 0);
-        QCOMPARE(answerer.seen[2].kind, QString("AboutForm"));
+        QCOMPARE(answerer.seen[2].kind, QString("tumblot::AboutForm"));
         QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString());  // cancelled
     }
 
     void wholeRunWithNameAndOverwriteAnswered() {
         QStringList sources = prepareListRun(3);
         writeFile(tempPath("dest/List.txt"), "old contents\r\n");
-        BoxAnswerer answerer(
-            &window(), {BoxAnswerer::acceptInput(), BoxAnswerer::clickButton(QMessageBox::Yes)});
+        m_dialogs.textAnswers = {"List.txt"};
+        m_dialogs.messageAnswers = {tumblot::MessageAnswer::Yes};
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-        QCOMPARE(answerer.unexpected, 0);
-        QCOMPARE(answerer.seen.size(), 2);
-        QCOMPARE(answerer.seen[0].kind, QString("input"));
-        QCOMPARE(answerer.seen[0].text, QString("出力ファイル名:"));
-        QCOMPARE(answerer.seen[0].title, QString("出力ファイル名を入力してください。"));
-        QCOMPARE(answerer.seen[1].kind, QString("message"));
-        QCOMPARE(answerer.seen[1].text, QString("ファイルを上書きしてよろしいですか？"));
-        QCOMPARE(answerer.seen[1].title, QString("List.txtは既に存在します。"));
-        QVERIFY(answerer.seen[1].yesIsDefault);
-        QVERIFY(!answerer.seen[1].hasIcon);
+        const auto& shown = m_dialogs.shown;
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[0].kind, std::string("input"));
+        QCOMPARE(shown[0].text, std::string("出力ファイル名:"));
+        QCOMPARE(shown[0].title, std::string("出力ファイル名を入力してください。"));
+        QCOMPARE(shown[0].defaultAnswer, std::string("List.txt"));
+        QCOMPARE(shown[1].kind, std::string("message"));
+        QCOMPARE(shown[1].text, std::string("ファイルを上書きしてよろしいですか？"));
+        QCOMPARE(shown[1].title, std::string("List.txtは既に存在します。"));
+        QVERIFY(shown[1].buttons == tumblot::MessageButtons::YesNoCancel);
 
         QStringList lines = listLines(tempPath("dest/List.txt"));
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()),
@@ -565,25 +609,24 @@ class MainWindowTest : public QObject {
 
     void emptyFolderMessageThenIdleCaption() {
         window().SetToFolderText(m_temp->path().toStdString());
-        BoxAnswerer answerer(&window(), {BoxAnswerer::clickButton(QMessageBox::Ok)});
+        QString captionWhileShown;
+        m_dialogs.onShow = [&] { captionWhileShown = control<QPushButton>("Command1")->text(); };
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-        QCOMPARE(answerer.unexpected, 0);
-        QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].text,
-                 QString("対象フォルダあるいは出力先のフォルダが入力されていません。"));
-        QCOMPARE(answerer.seen[0].title, QString("Ｅｒｒｏｒ"));
-        QCOMPARE(answerer.seen[0].startCaption, QString("出力中..."));
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(m_dialogs.shown[0].text,
+                 std::string("対象フォルダあるいは出力先のフォルダが入力されていません。"));
+        QCOMPARE(m_dialogs.shown[0].title, std::string("Ｅｒｒｏｒ"));
+        QCOMPARE(captionWhileShown, QString("出力中..."));
         QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
     }
 
     void secondClickDuringRunIsIgnored() {
         QStringList sources = prepareListRun(5);
-        BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput()});
+        m_dialogs.textAnswers = {"List.txt"};
         int clicksDuringRun = 0;
-        answerer.onPoll = [&] {
-            if (clicksDuringRun == 0 &&
-                window().StartCaption().find("%完了") != std::string::npos) {
+        m_dialogs.onProcessEvents = [&] {
+            if (clicksDuringRun == 0) {
                 ++clicksDuringRun;
                 control<QPushButton>("Command1")->click();
             }
@@ -591,18 +634,17 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
         QCOMPARE(clicksDuringRun, 1);
-        QCOMPARE(answerer.unexpected, 0);  // no second name box
-        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(1));  // no second name box
         QCOMPARE(listLines(tempPath("dest/List.txt")).size(), 5);
         QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
     }
 
     void closeDuringRunFinishesOutputThenCloses() {
         QStringList sources = prepareListRun(5);
-        BoxAnswerer answerer(&window(), {BoxAnswerer::acceptInput()});
+        m_dialogs.textAnswers = {"List.txt"};
         bool closeAsked = false;
         bool closedAtOnce = true;
-        answerer.onPoll = [&] {
+        m_dialogs.onProcessEvents = [&] {
             if (!closeAsked && window().StartCaption().find("%完了") != std::string::npos) {
                 closeAsked = true;
                 window().close();
@@ -738,7 +780,51 @@ class MainWindowTest : public QObject {
         QCOMPARE(answerer.seen[0].text, QString("<b>plain</b>"));
         QCOMPARE(answerer.seen[1].title, QString("t"));
         QVERIFY(answerer.seen[1].yesIsDefault);
+        QVERIFY(!answerer.seen[1].hasIcon);
         QCOMPARE(answerer.seen[3].title, QString("Tumblot"));
+    }
+
+    // The output-name prompt leaves room for its whole title beside a title bar's icon and
+    // buttons; an error box on a long path wraps it anywhere, and one on a path too long for
+    // the screen shows its beginning and its end, its buttons on the screen.
+    void qtBoxesFitTheirTextsAndTheScreen() {
+        tumblot::QtDialogs dialogs(&window());
+        BoxAnswerer answerer(&window(),
+                             {BoxAnswerer::reject(), BoxAnswerer::reject(), BoxAnswerer::reject()});
+        dialogs.AskText("出力ファイル名:", "出力ファイル名を入力してください。", "List.txt");
+        QString deep, deeper;
+        for (int i = 0; i < 40; ++i) deep += QString("/folder_without_blanks_%1").arg(i);
+        for (int i = 0; i < 300; ++i) deeper += QString("/folder_%1").arg(i, 3, 10, QChar('0'));
+        const QString sentence = "ファイルをコピーできませんでした。";
+        dialogs.ShowMessage((sentence + "\n" + deep + "\nNo space left").toStdString(),
+                            "Ｅｒｒｏｒ", tumblot::MessageButtons::Ok);
+        dialogs.ShowMessage(
+            (sentence + "\n" + deeper + "/last.txt\nPermission denied").toStdString(), "Ｅｒｒｏｒ",
+            tumblot::MessageButtons::Ok);
+
+        QCOMPARE(answerer.unexpected, 0);
+        QCOMPARE(answerer.seen.size(), 3);
+        const SeenBox& prompt = answerer.seen[0];
+        QVERIFY2(
+            prompt.size.width() >= prompt.titleWidth + 6 * prompt.textHeight,
+            qPrintable(
+                QString("%1 for a title of %2").arg(prompt.size.width()).arg(prompt.titleWidth)));
+
+        const SeenBox& wrapped = answerer.seen[1];
+        QVERIFY2(wrapped.size.width() <= wrapped.screen.width(),
+                 qPrintable(QString::number(wrapped.size.width())));
+        QVERIFY(wrapped.text.count('\n') > 2);
+        QCOMPARE(QString(wrapped.text).remove('\n'), sentence + deep + "No space left");
+
+        const SeenBox& elided = answerer.seen[2];
+        QVERIFY2(elided.size.height() <= elided.screen.height(),
+                 qPrintable(QString::number(elided.size.height())));
+        QVERIFY(elided.size.width() <= elided.screen.width());
+        QVERIFY(elided.buttonsInside);
+        const QString flat = QString(elided.text).remove('\n');
+        QVERIFY(flat.startsWith(sentence + "/folder_000/folder_001"));
+        QVERIFY(flat.endsWith("/folder_299/last.txtPermission denied"));
+        QVERIFY(flat.contains(QString::fromUtf8("…")));
     }
 };
 

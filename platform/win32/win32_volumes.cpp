@@ -1,4 +1,4 @@
-#include "platform/volumes.h"
+#include "platform/win32/win32_volumes.h"
 
 #include "platform/win32/win32_api.h"
 
@@ -15,7 +15,7 @@ std::string SystemDriveRoot() {
 
 }  // namespace
 
-std::vector<std::string> MountedVolumes() {
+std::vector<std::string> Win32Volumes::Roots() {
     DWORD drives = GetLogicalDrives();
     if (drives == 0) return {SystemDriveRoot()};
     std::vector<std::string> roots;

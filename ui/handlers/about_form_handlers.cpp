@@ -1,4 +1,4 @@
-#include "ui/handlers/about_box_handlers.h"
+#include "ui/handlers/about_form_handlers.h"
 
 #include <cstring>
 #include <exception>

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/posix/posix_volumes.h"
-#include "platform/volumes.h"
 
 namespace tumblot {
 namespace {
@@ -47,6 +46,6 @@ std::vector<std::string> MountTableVolumes(const std::string& tablePath) {
     return roots;
 }
 
-std::vector<std::string> MountedVolumes() { return MountTableVolumes("/proc/self/mounts"); }
+std::vector<std::string> PosixVolumes::Roots() { return MountTableVolumes("/proc/self/mounts"); }
 
 }  // namespace tumblot

@@ -1,4 +1,4 @@
-#include "ui/handlers/about_box_handlers.h"
+#include "ui/handlers/about_form_handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "platform/attributes.h"
 #include "platform/memory/memory_file_system.h"
 #include "tests/support/fake_process_starter.h"
+#include "tests/support/fake_registry.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace tumblot::test {
@@ -28,33 +29,6 @@ Registry::Value NumberValue(std::uint32_t number) {
 }
 
 Registry::Value BinaryValue() { return {3, {0xde, 0xad}}; }
-
-// Keys below HKEY_LOCAL_MACHINE holding named values; it honours the reader's buffer
-// size the way the system does and records which keys were opened.
-class FakeRegistry : public Registry {
-  public:
-    std::map<std::string, std::map<std::string, Value>> keys;
-    std::vector<std::string> opened;
-    int openKeys = 0;
-
-    bool OpenKey(std::uint32_t root, const std::string& keyName, Key& key) override {
-        opened.push_back(keyName);
-        auto found = keys.find(keyName);
-        if (root != kHkeyLocalMachine || found == keys.end()) return false;
-        key = reinterpret_cast<Key>(&found->second);
-        ++openKeys;
-        return true;
-    }
-    bool QueryValue(Key key, const std::string& valueName, std::size_t bufferSize,
-                    Value& value) override {
-        const auto& values = *reinterpret_cast<const std::map<std::string, Value>*>(key);
-        auto found = values.find(valueName);
-        if (found == values.end() || found->second.data.size() > bufferSize) return false;
-        value = found->second;
-        return true;
-    }
-    void CloseKey(Key) override { --openKeys; }
-};
 
 // Tells a command line from a program path.
 class RecordingStarter : public FakeProcessStarter {

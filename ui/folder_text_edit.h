@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "platform/qt/qt_text.h"
+#include "ui/handlers/folder_lists.h"
+
+namespace tumblot {
+
+// The chooser's CurFolder: a single-line box the user may type a folder into.
+class FolderTextEdit final : public QLineEdit, public FolderTextBox {
+    Q_OBJECT
+
+  public:
+    using QLineEdit::QLineEdit;
+
+    std::string Text() const override { return fromQt(text()); }
+    void SetText(const std::string& value) override { setText(toQt(value)); }
+};
+
+}  // namespace tumblot

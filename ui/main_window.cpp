@@ -1,0 +1,256 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/captions.h"
+#include "engine/selection_run.h"
+#include "platform/qt/qt_text.h"
+#include "settings/settings_file.h"
+#include "ui/about_form.h"
+#include "ui/caption_frame.h"
+#include "ui/folder_drop_edit.h"
+#include "ui/folder_select.h"
+#include "ui/twips.h"
+#include "ui/up_down_arrows.h"
+
+// The resources live in a static library: nothing would pull them into the program
+// unless they are initialised by name, which has to happen outside any namespace.
+static void initMainformResources() { Q_INIT_RESOURCE(tumblot); }
+
+namespace tumblot {
+namespace {
+
+constexpr QRect kClientArea(0, 0, 2355, 4620);
+constexpr int kFontPoints = 9;
+
+// The designed layout; the six controls after Frame1 sit inside it, relative to it.
+constexpr TwipsPlace kLayout[] = {
+    {"Label1", {0, 120, 1215, 255}},       {"TBXFolderName", {0, 360, 2295, 270}},
+    {"Command2", {1560, 600, 735, 255}},   {"Label2", {0, 960, 1335, 255}},
+    {"TBXExt", {1560, 960, 735, 270}},     {"Label4", {0, 1320, 1575, 255}},
+    {"TBXToFolder", {0, 1560, 2295, 270}}, {"Command3", {1560, 1800, 735, 255}},
+    {"Label5", {0, 2160, 855, 255}},       {"CMBOut", {840, 2160, 1455, 300}},
+    {"Frame1", {0, 2520, 2295, 1575}},     {"OPTOption0", {240, 240, 1935, 255}},
+    {"OPTOption1", {240, 600, 1935, 255}}, {"TBXCounter", {480, 840, 975, 270}},
+    {"UpDown1", {1440, 840, 240, 255}},    {"Label3", {1680, 960, 495, 255}},
+    {"CHKSub", {240, 1200, 1935, 255}},    {"Command1", {0, 4200, 2295, 375}},
+};
+
+// The Japanese UI fonts in order of preference; the first one installed is used. The
+// proportional IPA face comes first: its narrower kana fit captions laid out for a
+// proportional UI font, where the fixed-width face clips "対象フォルダ名".
+QFont japaneseUiFont() {
+    QFont font;
+    font.setFamilies({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "MS UI Gothic", "Meiryo UI",
+                      "Yu Gothic UI"});
+    font.setPointSize(kFontPoints);
+    return font;
+}
+
+QIcon tumblotIcon() {
+    QIcon icon;
+    icon.addFile(":/icons/tumblot-32.png", QSize(32, 32));
+    icon.addFile(":/icons/tumblot-16.png", QSize(16, 16));
+    return icon;
+}
+
+}  // namespace
+
+Mainform::Mainform(const Platform& platform, QWidget* parent)
+    : QMainWindow(parent), m_platform(platform) {
+    initMainformResources();
+    setObjectName("Mainform");
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(tumblotIcon());
+    setFont(japaneseUiFont());
+
+    QAction* showver = menuBar()->addAction("バージョン情報(&V)...");
+    showver->setObjectName("Showver");
+    connect(showver, &QAction::triggered, this, &Mainform::showVersion);
+
+    buildControls();
+    setTabOrder();
+    connectHandlers();
+    // The client area has the designed size; the menu bar comes on top of it.
+    const QSize client = TwipsRect(*this, kClientArea).size();
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+
+    LoadSettings(*this, m_platform);
+    m_patternBox->setFocus();
+}
+
+void Mainform::buildControls() {
+    auto* client = Named(new QWidget(this), "client");
+    setCentralWidget(client);
+
+    Named(new QLabel("対象フォルダ名", client), "Label1");
+    m_targetFolderBox = Named(new FolderDropEdit(client), "TBXFolderName");
+    m_browseTargetButton = Named(new QPushButton("参照...", client), "Command2");
+    Named(new QLabel("対象ファイル名", client), "Label2");
+    m_patternBox = Named(new QLineEdit("*.*", client), "TBXExt");
+    m_patternBox->setAlignment(Qt::AlignCenter);
+    Named(new QLabel("出力先フォルダ名", client), "Label4");
+    m_destinationFolderBox = Named(new FolderDropEdit(client), "TBXToFolder");
+    m_browseDestinationButton = Named(new QPushButton("参照...", client), "Command3");
+    Named(new QLabel("出力方法", client), "Label5");
+    m_methodList = Named(new QComboBox(client), "CMBOut");
+    m_methodList->setEditable(false);
+    m_methodList->addItems({"コピー", "ｼｮｰﾄｶｯﾄ", "リスト", "Html(絶対)", "Html(相対)"});
+    m_methodList->setCurrentIndex(-1);  // no method until the settings choose one
+
+    m_limitFrame = Named(new CaptionFrame("設定", client), "Frame1");
+    auto* countOption = Named(new QRadioButton("指定ファイル数まで", m_limitFrame), "OPTOption0");
+    auto* sizeOption = Named(new QRadioButton("指定の容量まで", m_limitFrame), "OPTOption1");
+    countOption->setChecked(true);
+    m_limitOptions = Named(new QButtonGroup(this), "OPTOption");
+    m_limitOptions->setExclusive(true);
+    m_limitOptions->addButton(countOption, 0);
+    m_limitOptions->addButton(sizeOption, 1);
+    m_counterBox = Named(new QLineEdit("10", m_limitFrame), "TBXCounter");
+    m_counterBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_spinner = Named(new UpDownArrows(m_limitFrame), "UpDown1");
+    m_unitLabel = Named(new QLabel("Files", m_limitFrame), "Label3");
+    m_subfolderBox = Named(new QCheckBox("サブフォルダも検索", m_limitFrame), "CHKSub");
+
+    m_startButton = Named(new QPushButton(kIdleCaption, client), "Command1");
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton* button : {m_browseTargetButton, m_browseDestinationButton, m_startButton})
+        button->setAutoDefault(true);
+    PlaceControls(*this, kLayout);
+}
+
+void Mainform::setTabOrder() {
+    // The focusable controls in their designed tab order; labels and the frame take no
+    // focus and keep their places in the order only nominally.
+    const QList<QWidget*> order = {m_patternBox,
+                                   m_startButton,
+                                   m_targetFolderBox,
+                                   m_browseTargetButton,
+                                   m_limitOptions->button(0),
+                                   m_limitOptions->button(1),
+                                   m_spinner,
+                                   m_counterBox,
+                                   m_destinationFolderBox,
+                                   m_browseDestinationButton,
+                                   m_subfolderBox,
+                                   m_methodList};
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Mainform::connectHandlers() {
+    connect(m_startButton, &QPushButton::clicked, this, &Mainform::startSelection);
+    connect(m_browseTargetButton, &QPushButton::clicked, this,
+            [this] { BrowseTargetFolder(*this, [this] { openFolderChooser(); }); });
+    connect(m_browseDestinationButton, &QPushButton::clicked, this,
+            [this] { BrowseDestinationFolder(*this, [this] { openFolderChooser(); }); });
+    // By the user or by SelectOption: the toggle runs for the button that became selected.
+    connect(m_limitOptions, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) UnitToggle(*this, id);
+    });
+    // The greyed value 2 comes only from a settings file: the user's first click leaves it
+    // for ticked, and later clicks toggle between 0 and 1 without passing through it again.
+    connect(m_subfolderBox, &QCheckBox::clicked, this,
+            [this] { m_subfolderBox->setTristate(false); });
+    connect(m_spinner, &UpDownArrows::upPressed, this, [this] { SpinnerUp(*this); });
+    connect(m_spinner, &UpDownArrows::downPressed, this, [this] { SpinnerDown(*this); });
+    connect(m_targetFolderBox, &FolderDropEdit::pathsDropped, this,
+            [this](const QStringList& paths) { dropOnFolderBox(FolderBox::Target, paths); });
+    connect(m_destinationFolderBox, &FolderDropEdit::pathsDropped, this,
+            [this](const QStringList& paths) { dropOnFolderBox(FolderBox::Destination, paths); });
+}
+
+void Mainform::startSelection() {
+    // A click during a run comes back at once: the run refuses to start a second time.
+    RunSelection(*this, m_platform);
+    if (m_state.CloseRequested && !m_state.RunActive) close();
+}
+
+void Mainform::openFolderChooser() {
+    FolderSelect chooser(*this, m_platform, this);
+    chooser.exec();
+}
+
+void Mainform::showVersion() {
+    AboutForm about(m_platform, windowIcon(), this);
+    about.exec();
+}
+
+void Mainform::dropOnFolderBox(FolderBox box, const QStringList& paths) {
+    std::vector<std::string> dropped;
+    for (const QString& path : paths) dropped.push_back(fromQt(path));
+    DropOnFolderBox(*this, box, dropped, m_platform.files, m_platform.paths);
+}
+
+void Mainform::closeEvent(QCloseEvent* event) {
+    if (m_state.RunActive) {
+        // The run ends after its current file and finishes its output; the click handler
+        // then closes the window again.
+        m_state.CloseRequested = true;
+        event->ignore();
+        return;
+    }
+    SaveSettings(*this, m_platform);
+    event->accept();
+}
+
+std::string Mainform::FolderNameText() const { return fromQt(m_targetFolderBox->text()); }
+void Mainform::SetFolderNameText(const std::string& text) {
+    m_targetFolderBox->setText(toQt(text));
+}
+std::string Mainform::ExtText() const { return fromQt(m_patternBox->text()); }
+void Mainform::SetExtText(const std::string& text) { m_patternBox->setText(toQt(text)); }
+std::string Mainform::ToFolderText() const { return fromQt(m_destinationFolderBox->text()); }
+void Mainform::SetToFolderText(const std::string& text) {
+    m_destinationFolderBox->setText(toQt(text));
+}
+std::string Mainform::CounterText() const { return fromQt(m_counterBox->text()); }
+void Mainform::SetCounterText(const std::string& text) { m_counterBox->setText(toQt(text)); }
+
+int Mainform::OutIndex() const { return m_methodList->currentIndex(); }
+void Mainform::SetOutIndex(int index) { m_methodList->setCurrentIndex(index); }
+
+int Mainform::SubValue() const {
+    switch (m_subfolderBox->checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void Mainform::SetSubValue(int value) {
+    if (value == 2) {
+        m_subfolderBox->setTristate(true);
+        m_subfolderBox->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    m_subfolderBox->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
+}
+
+int Mainform::SelectedOption() const { return m_limitOptions->checkedId(); }
+
+void Mainform::SelectOption(int index) {
+    if (QAbstractButton* button = m_limitOptions->button(index)) button->setChecked(true);
+}
+
+std::string Mainform::UnitCaption() const { return fromQt(m_unitLabel->text()); }
+void Mainform::SetUnitCaption(const std::string& caption) { m_unitLabel->setText(toQt(caption)); }
+std::string Mainform::StartCaption() const { return fromQt(m_startButton->text()); }
+void Mainform::SetStartCaption(const std::string& caption) {
+    m_startButton->setText(toQt(caption));
+}
+
+MainWindowState& Mainform::State() { return m_state; }
+
+}  // namespace tumblot

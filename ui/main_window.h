@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "platform/main_window.h"
+#include "platform/platform.h"
+#include "ui/handlers/main_window_handlers.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tumblot {
+
+class FolderDropEdit;
+class UpDownArrows;
+
+// The main window: every input of a run, the start button, the browse buttons and the
+// version menu entry. Settings are loaded while it is built and saved when it closes.
+// Everything it reaches the world through comes in the platform bundle, its message and
+// input boxes included (main.cpp passes Qt's, tests scripted ones). The controls keep the
+// designed object names (Command1, TBXFolderName, ...).
+class Mainform : public QMainWindow, public MainWindow {
+    Q_OBJECT
+
+  public:
+    explicit Mainform(const Platform& platform, QWidget* parent = nullptr);
+
+    std::string FolderNameText() const override;
+    void SetFolderNameText(const std::string& text) override;
+    std::string ExtText() const override;
+    void SetExtText(const std::string& text) override;
+    std::string ToFolderText() const override;
+    void SetToFolderText(const std::string& text) override;
+    std::string CounterText() const override;
+    void SetCounterText(const std::string& text) override;
+    int OutIndex() const override;
+    void SetOutIndex(int index) override;
+    int SubValue() const override;
+    void SetSubValue(int value) override;
+    int SelectedOption() const override;
+    void SelectOption(int index) override;
+    std::string UnitCaption() const override;
+    void SetUnitCaption(const std::string& caption) override;
+    std::string StartCaption() const override;
+    void SetStartCaption(const std::string& caption) override;
+    MainWindowState& State() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void setTabOrder();
+    void connectHandlers();
+
+    void startSelection();
+    void openFolderChooser();
+    void showVersion();
+    void dropOnFolderBox(FolderBox box, const QStringList& paths);
+
+    Platform m_platform;
+    MainWindowState m_state;
+
+    FolderDropEdit* m_targetFolderBox = nullptr;
+    QPushButton* m_browseTargetButton = nullptr;
+    QLineEdit* m_patternBox = nullptr;
+    FolderDropEdit* m_destinationFolderBox = nullptr;
+    QPushButton* m_browseDestinationButton = nullptr;
+    QComboBox* m_methodList = nullptr;
+    QGroupBox* m_limitFrame = nullptr;
+    QButtonGroup* m_limitOptions = nullptr;
+    QLineEdit* m_counterBox = nullptr;
+    UpDownArrows* m_spinner = nullptr;
+    QLabel* m_unitLabel = nullptr;
+    QCheckBox* m_subfolderBox = nullptr;
+    QPushButton* m_startButton = nullptr;
+};
+
+}  // namespace tumblot

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <span>
+
+namespace tumblot {
+
+// Layouts are designed in twips (1/1440 inch); a widget places them at its logical DPI.
+inline int TwipsToPixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
+
+inline QRect TwipsRect(const QWidget& widget, const QRect& twips) {
+    const int dpiX = widget.logicalDpiX();
+    const int dpiY = widget.logicalDpiY();
+    return QRect(TwipsToPixels(twips.x(), dpiX), TwipsToPixels(twips.y(), dpiY),
+                 TwipsToPixels(twips.width(), dpiX), TwipsToPixels(twips.height(), dpiY));
+}
+
+inline QPoint TwipsPoint(const QWidget& widget, int x, int y) {
+    return QPoint(TwipsToPixels(x, widget.logicalDpiX()), TwipsToPixels(y, widget.logicalDpiY()));
+}
+
+// One control of a window's designed layout: its object name and its place in twips,
+// relative to its parent (the client area, or the frame that holds it).
+struct TwipsPlace {
+    const char* objectName;
+    QRect twips;
+};
+
+// Gives a new control its designed object name, by which the layout places it.
+template <typename Control>
+Control* Named(Control* control, const char* objectName) {
+    control->setObjectName(objectName);
+    return control;
+}
+
+// Puts every control of the layout at its place; each must already be a named child of
+// the form.
+void PlaceControls(QWidget& form, std::span<const TwipsPlace> layout);
+
+}  // namespace tumblot
