@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app_identity.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
@@ -19,6 +20,7 @@ struct Platform {
     Dialogs& dialogs;
     AppIdentity& app;
     const PathStyle& paths;
+    Clock& clock = SteadyClock();
 };
 
 }  // namespace tumblot

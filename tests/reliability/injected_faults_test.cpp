@@ -168,9 +168,13 @@ TEST_P(RemovedMidRunTest, CopyReportsThePathAndTheReason) {
     std::multiset<std::string> descriptors = OpenDescriptors();
     ClickStart();
     std::string error = OnlyErrorBox();
-    std::string blamedFolder = c.removeDestination ? destination : target;
-    EXPECT_TRUE(error.starts_with("ファイルをコピーできませんでした。\n" + blamedFolder + "/f"))
-        << error;
+    // A source that has gone cannot be read: it is passed over and the run goes on; a
+    // destination that has gone ends the run.
+    std::string start = c.removeDestination
+                            ? "ファイルをコピーできませんでした。\n" + destination + "/f"
+                            : "読み取れなかったため、フォルダ 0 個とファイル 1 個を飛ばしました。\n"
+                              "最初に飛ばしたもの:\n" + target + "/f";
+    EXPECT_TRUE(error.starts_with(start)) << error;
     EXPECT_TRUE(error.ends_with(std::string("\n") + std::strerror(ENOENT))) << error;
     EXPECT_EQ(pumps, c.atPump);
     if (!c.removeDestination) {

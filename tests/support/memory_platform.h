@@ -5,13 +5,14 @@
 #include "platform/platform.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_process_starter.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
 
 namespace tumblot::test {
 
 // Every platform service on fakes: the in-memory file system (Windows style), scripted
-// dialogs and random values, recorded process starts. The application folder C:\Tumblot
+// dialogs and random values, recorded process starts, a clock moved by hand. The application folder C:\Tumblot
 // exists from the start.
 struct MemoryPlatform {
     MemoryFileSystem fs;
@@ -20,10 +21,11 @@ struct MemoryPlatform {
     FakeProcessStarter processes;
     FakeAppIdentity app;
     WindowsPathStyle paths;
+    ManualClock clock;
 
     MemoryPlatform() { fs.AddFolder(app.applicationDirectory); }
 
-    Platform Services() { return Platform{fs, fs, processes, random, dialogs, app, paths}; }
+    Platform Services() { return Platform{fs, fs, processes, random, dialogs, app, paths, clock}; }
 };
 
 }  // namespace tumblot::test
