@@ -12,7 +12,7 @@ class ManualClock : public Clock {
     std::chrono::steady_clock::time_point now{};
 
     std::chrono::steady_clock::time_point Now() override { return now; }
-    void Advance(std::chrono::milliseconds step) { now += step; }
+    void Advance(std::chrono::steady_clock::duration step) { now += step; }
 };
 
 }  // namespace tumblot::test
