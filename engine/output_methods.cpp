@@ -19,8 +19,7 @@ constexpr const char* kCancelledText = "出力はキャンセルされました�
 constexpr const char* kCancelledTitle = "情報";
 constexpr const char* kOverwriteText = "ファイルを上書きしてよろしいですか？";
 constexpr const char* kOverwriteTitleSuffix = "は既に存在します。";
-constexpr const char* kNameSeparatorText =
-    "出力ファイル名にはフォルダの区切り文字を使えません。出力先のフォルダに置く名前だけを入力してください。";
+constexpr const char* kNameSeparatorText = "出力ファイル名にフォルダの区切り文字は使えません。";
 constexpr const char* kShortcutFailedText = "ショートカットを作成できませんでした。";
 constexpr std::size_t kShownMakerLines = 5;
 

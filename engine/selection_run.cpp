@@ -31,9 +31,9 @@ constexpr const char* kFolderMissingText =
     "対象フォルダあるいは出力先のフォルダが入力されていません。";
 constexpr const char* kFileLimitRangeText =
     "ファイル数が範囲外です。-32768 から 32767 までの数を入力してください。";
-constexpr const char* kPatternSeparatorText =
-    "ファイル名のパターンにはフォルダの区切り文字を使えません。名前のパターンだけを入力してください。";
-constexpr const char* kTargetNotFolderText = "対象フォルダが見つからないか、フォルダではありません。";
+constexpr const char* kPatternSeparatorText = "対象ファイル名にフォルダの区切り文字は使えません。";
+constexpr const char* kTargetNotFolderText =
+    "対象フォルダが見つからないか、フォルダではありません。";
 constexpr const char* kUnexpectedErrorText = "予期しないエラーが発生しました。";
 constexpr double kBytesPerMegabyte = 1048576.0;
 

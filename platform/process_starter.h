@@ -40,8 +40,7 @@ class ProcessStarter {
     // kWaitSliceMilliseconds meanwhile (so a window stays live), and gives its exit code
     // and standard error. Throws PlatformError (Operation::Start) when it cannot be started.
     virtual ProcessOutcome StartAndWait(const std::string& program,
-                                        const std::vector<std::string>& arguments,
-                                        WindowMode mode,
+                                        const std::vector<std::string>& arguments, WindowMode mode,
                                         const std::function<void()>& whileWaiting) = 0;
 };
 

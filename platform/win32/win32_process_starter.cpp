@@ -16,7 +16,9 @@ STARTUPINFOW StartupFor(WindowMode mode) {
 }
 
 // A console program started hidden gets no console window at all.
-DWORD CreationFlagsFor(WindowMode mode) { return mode == WindowMode::Hidden ? CREATE_NO_WINDOW : 0; }
+DWORD CreationFlagsFor(WindowMode mode) {
+    return mode == WindowMode::Hidden ? CREATE_NO_WINDOW : 0;
+}
 
 // A command line for CreateProcessW, which may write into it.
 void StartProcess(const wchar_t* program, std::wstring commandLine, WindowMode mode,
@@ -58,9 +60,8 @@ void DrainPipe(HANDLE pipe, std::string& kept) {
         if (!ReadFile(pipe, block, std::min<DWORD>(available, sizeof block), &read, nullptr) ||
             read == 0)
             return;
-        std::size_t room =
-            ProcessStarter::kMaxErrorOutput -
-            std::min(kept.size(), ProcessStarter::kMaxErrorOutput);
+        std::size_t room = ProcessStarter::kMaxErrorOutput -
+                           std::min(kept.size(), ProcessStarter::kMaxErrorOutput);
         kept.append(block, std::min<std::size_t>(room, read));
     }
 }

@@ -502,9 +502,8 @@ TEST_F(SelectionRunTest, AMissingTargetOrAFileAsTargetIsReportedBeforeAnythingIs
             captions.clear();
             Run();
             ASSERT_EQ(ErrorBoxes().size(), 1u) << target;
-            EXPECT_EQ(ErrorBoxes()[0].rfind("対象フォルダが見つからないか、フォルダではありません。\n" +
-                                                target,
-                                            0),
+            EXPECT_EQ(ErrorBoxes()[0].rfind(
+                          "対象フォルダが見つからないか、フォルダではありません。\n" + target, 0),
                       0u)
                 << ErrorBoxes()[0];
             EXPECT_EQ(mp.dialogs.shown.size(), 1u) << "no name was asked for";
@@ -553,7 +552,8 @@ TEST_F(SelectionRunTest, AMethodChosenDuringARunAppliesFromTheNextRun) {
         mp.dialogs.textAnswers = {"List.txt", "Index.html"};
         mp.dialogs.onProcessEvents = [&] { window.outIndex = c.chosenDuringTheRun; };
         Run();
-        std::string what = std::to_string(c.prepared) + " to " + std::to_string(c.chosenDuringTheRun);
+        std::string what =
+            std::to_string(c.prepared) + " to " + std::to_string(c.chosenDuringTheRun);
         std::vector<std::string> names = mp.fs.Names("D:\\lists");
         if (c.prepared == kMethodCopy) {
             EXPECT_EQ(names.size(), 4u) << what;
@@ -597,9 +597,10 @@ TEST_F(SelectionRunTest, AnUnreadableFileIsPassedOverWithoutCountingAndReportedO
     std::vector<std::string> names = mp.fs.Names("D:\\lists");
     EXPECT_EQ(names.size(), 2u);
     for (const std::string& name : names) EXPECT_TRUE(name != "f02.mp3" && name != "f04.mp3");
-    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{
-                                "読み取れなかったため、フォルダ 0 個とファイル 2 個を飛ばしました。\n"
-                                "最初に飛ばしたもの:\nC:\\music\\f02.mp3\nAccess is denied."});
+    EXPECT_EQ(ErrorBoxes(),
+              std::vector<std::string>{
+                  "読み取れなかったため、フォルダ 0 個とファイル 2 個を飛ばしました。\n"
+                  "最初に飛ばしたもの:\nC:\\music\\f02.mp3\nAccess is denied."});
     // The box comes after the run, before the idle caption.
     EXPECT_EQ(captions.back(), kIdleCaption);
     EXPECT_EQ(captions[captions.size() - 2], Progress("100"));
@@ -614,8 +615,10 @@ TEST_F(SelectionRunTest, APassedOverFileIsNamedAlsoWhenTheRunFailsLater) {
     mp.fs.SetFreeSpace(0);
     Run();
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].rfind("ファイルをコピーできませんでした。\nD:\\lists\\f02.mp3", 0), 0u);
-    EXPECT_NE(ErrorBoxes()[0].find("ファイル 1 個を飛ばしました。\n最初に飛ばしたもの:\nC:\\music\\f01.mp3"),
+    EXPECT_EQ(ErrorBoxes()[0].rfind("ファイルをコピーできませんでした。\nD:\\lists\\f02.mp3", 0),
+              0u);
+    EXPECT_NE(ErrorBoxes()[0].find(
+                  "ファイル 1 個を飛ばしました。\n最初に飛ばしたもの:\nC:\\music\\f01.mp3"),
               std::string::npos);
 }
 
@@ -734,8 +737,8 @@ TEST_F(SelectionRunTest, CountsBeyondSixteenBitsAndUpToTheCapAreDrawn) {
     };
     for (const Case& c : cases) {
         GeneratedListing listing("C:\\music\\*.*", c.count);
-        Platform generated{listing, mp.fs, mp.processes, mp.random,
-                           mp.dialogs, mp.app, mp.paths, mp.clock};
+        Platform generated{listing,    mp.fs,  mp.processes, mp.random,
+                           mp.dialogs, mp.app, mp.paths,     mp.clock};
         mp.fs.Remove(kList);
         mp.dialogs.shown.clear();
         mp.dialogs.textAnswers = {"List.txt"};

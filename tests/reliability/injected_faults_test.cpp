@@ -173,7 +173,8 @@ TEST_P(RemovedMidRunTest, CopyReportsThePathAndTheReason) {
     std::string start = c.removeDestination
                             ? "ファイルをコピーできませんでした。\n" + destination + "/f"
                             : "読み取れなかったため、フォルダ 0 個とファイル 1 個を飛ばしました。\n"
-                              "最初に飛ばしたもの:\n" + target + "/f";
+                              "最初に飛ばしたもの:\n" +
+                                  target + "/f";
     EXPECT_TRUE(error.starts_with(start)) << error;
     EXPECT_TRUE(error.ends_with(std::string("\n") + std::strerror(ENOENT))) << error;
     EXPECT_EQ(pumps, c.atPump);

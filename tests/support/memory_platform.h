@@ -12,8 +12,8 @@
 namespace tumblot::test {
 
 // Every platform service on fakes: the in-memory file system (Windows style), scripted
-// dialogs and random values, recorded process starts, a clock moved by hand. The application folder C:\Tumblot
-// exists from the start.
+// dialogs and random values, recorded process starts, a clock moved by hand. The application folder
+// C:\Tumblot exists from the start.
 struct MemoryPlatform {
     MemoryFileSystem fs;
     ScriptedDialogs dialogs;
