@@ -13,21 +13,10 @@
 #include <memory>
 
 #include "platform/native_services.h"
+#include "tests/support/fake_app_identity.h"
 #include "ui/Mainform.h"
 
 namespace {
-
-// Keeps the settings file in a folder of the test's own.
-class TempAppIdentity : public tumblot::AppIdentity {
-  public:
-    explicit TempAppIdentity(QString dir) : m_dir(std::move(dir)) {}
-    std::string ApplicationDirectory() override { return m_dir.toStdString(); }
-    std::string DataDirectory() override { return m_dir.toStdString(); }
-    std::string ShortcutMakerPath() override { return (m_dir + "/lnkforge").toStdString(); }
-
-  private:
-    QString m_dir;
-};
 
 void writeFile(const QString& path, const QByteArray& contents) {
     QFile file(path);
@@ -54,7 +43,9 @@ class RunLivenessTest : public QObject {
             writeFile(temp.filePath("src/" + name), "new");
             writeFile(temp.filePath("dest/" + name), "mine");
         }
-        TempAppIdentity app(temp.path());
+        // The settings file in a folder of the test's own.
+        tumblot::test::FakeAppIdentity app;
+        app.applicationDirectory = app.dataDirectory = temp.path().toStdString();
         tumblot::NativeServices native;
         Mainform window({native.Listing(), native.Files(), native.Processes(), native.Random(), app,
                          native.Paths(), native.SystemRegistry()});
