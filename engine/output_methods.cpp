@@ -92,8 +92,7 @@ void OutputMethods::EmitFile(int method, const std::string& relativePath,
         platform_.files.CopyFile(TargetPrefix() + relativePath, DestinationPrefix() + targetName);
         return;
     }
-    // The line methods write into the file PrepareOutput opened; a method switched to one
-    // of them during the run has no file to write to.
+    // The line methods write into the file PrepareOutput opened for the same method.
     if (!output_) return;
     if (method == kMethodShortcut || method == kMethodList) {
         output_->WriteLine(TargetPrefix() + relativePath);
