@@ -704,7 +704,8 @@ TEST_F(SelectionRunTest, TheAcceptedCountBeyondNEndsTheLoop) {
 }
 
 // A folder of many names that holds none of them: the listing makes each name when it is
-// asked for, so millions of candidates cost no memory. Any other pattern lists nothing.
+// asked for, so millions of candidates cost no memory. Only the last name tells its
+// number ("f<count>"), which keeps a pass cheap; any other pattern lists nothing.
 class GeneratedListing : public DirectoryListing {
   public:
     GeneratedListing(std::string pattern, std::int64_t count)
@@ -716,7 +717,7 @@ class GeneratedListing : public DirectoryListing {
     }
     std::string NextName() override {
         if (next_ > count_) return "";
-        return "f" + std::to_string(next_++);
+        return next_++ == count_ ? "f" + std::to_string(count_) : "f";
     }
 
   private:
