@@ -62,8 +62,8 @@ class OutputMethods {
     // destination folder needs a Yes to be replaced; No asks again.
     std::optional<std::string> AskOutputName(std::string& rememberedName);
 
-    // Whether the destination folder holds a file of this name (a name that may lead
-    // through subfolders), found by its listing with the candidate attributes.
+    // Whether the destination folder holds a file of this name, found by its listing with
+    // the candidate attributes.
     bool ExistsInDestination(const std::string& name) const;
     // Whether a copy named fileNamePart would meet an entry of the destination folder: a
     // file, or a folder, which no copy could replace.
