@@ -7,6 +7,7 @@
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
+#include "platform/error_message.h"
 #include "text/folder_prefix.h"
 
 namespace tumblot {
@@ -18,15 +19,53 @@ constexpr const char* kCancelledText = "出力はキャンセルされました�
 constexpr const char* kCancelledTitle = "情報";
 constexpr const char* kOverwriteText = "ファイルを上書きしてよろしいですか？";
 constexpr const char* kOverwriteTitleSuffix = "は既に存在します。";
+constexpr const char* kNameSeparatorText = "出力ファイル名にフォルダの区切り文字は使えません。";
+constexpr const char* kShortcutFailedText = "ショートカットを作成できませんでした。";
+constexpr std::size_t kShownMakerLines = 5;
 
 bool IsHtmlMethod(int method) {
     return method == kMethodHtmlAbsolute || method == kMethodHtmlRelative;
 }
 
+// The box text for a failed shortcut maker: its first few messages (a destination that
+// refuses every link gives one per file), or its exit code when it wrote none.
+std::string ShortcutMakerMessage(const ProcessOutcome& outcome) {
+    std::string message = kShortcutFailedText;
+    std::size_t shown = 0;
+    std::size_t more = 0;
+    std::size_t start = 0;
+    const std::string& output = outcome.errorOutput;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        std::string line = output.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        start = end + 1;
+        if (line.empty()) continue;
+        if (shown < kShownMakerLines) {
+            message += "\n" + line;
+            ++shown;
+        } else {
+            ++more;
+        }
+    }
+    if (more > 0) message += "\n(ほか " + std::to_string(more) + " 件)";
+    if (shown == 0) message += "\n終了コード: " + std::to_string(outcome.exitCode);
+    return message;
+}
+
 }  // namespace
 
-OutputMethods::OutputMethods(MainWindow& window, const Platform& platform)
-    : window_(window), platform_(platform) {}
+bool HoldsSeparator(const std::string& text, const std::string& separator) {
+    if (text.find(separator) != std::string::npos) return true;
+    return separator == "\\" && text.find('/') != std::string::npos;
+}
+
+OutputMethods::OutputMethods(MainWindow& window, const Platform& platform,
+                             std::function<void()> whileShortcutMakerRuns)
+    : window_(window),
+      platform_(platform),
+      whileShortcutMakerRuns_(std::move(whileShortcutMakerRuns)) {}
 
 bool OutputMethods::PrepareOutput(int method) {
     if (method == kMethodShortcut) {
@@ -53,8 +92,7 @@ void OutputMethods::EmitFile(int method, const std::string& relativePath,
         platform_.files.CopyFile(TargetPrefix() + relativePath, DestinationPrefix() + targetName);
         return;
     }
-    // The line methods write into the file PrepareOutput opened; a method switched to one
-    // of them during the run has no file to write to.
+    // The line methods write into the file PrepareOutput opened for the same method.
     if (!output_) return;
     if (method == kMethodShortcut || method == kMethodList) {
         output_->WriteLine(TargetPrefix() + relativePath);
@@ -69,10 +107,16 @@ void OutputMethods::EmitFile(int method, const std::string& relativePath,
 void OutputMethods::FinishOutput(int method) {
     if (IsHtmlMethod(method) && output_) WriteHtmlFooter(*output_);
     CloseOutput();
-    if (method == kMethodShortcut) {
-        platform_.processes.Start(platform_.app.ShortcutMakerPath(),
-                                  {PathListPath(), DestinationPrefix()}, WindowMode::Hidden);
-    }
+    if (method == kMethodShortcut) StartShortcutMaker();
+}
+
+// Started only once the path list is closed, so the maker reads it whole. The run waits
+// for it, so that a destination it cannot write to is reported, not passed in silence.
+void OutputMethods::StartShortcutMaker() {
+    ProcessOutcome outcome = platform_.processes.StartAndWait(
+        platform_.app.ShortcutMakerPath(), {PathListPath(), DestinationPrefix()},
+        WindowMode::Hidden, whileShortcutMakerRuns_);
+    if (outcome.exitCode != 0) throw ShortcutMakerError(ShortcutMakerMessage(outcome));
 }
 
 void OutputMethods::CloseQuietly() {
@@ -91,6 +135,14 @@ std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedN
         if (answer.empty()) {
             ShowCancelled();
             return std::nullopt;
+        }
+        // A name is placed in the destination folder itself: "../x" or "sub/x" would
+        // write elsewhere.
+        if (HoldsSeparator(answer, platform_.paths.Separator())) {
+            platform_.dialogs.ShowMessage(std::string(kNameSeparatorText) + "\n" + answer,
+                                          kErrorTitle, MessageButtons::Ok);
+            defaultAnswer = answer;
+            continue;
         }
         rememberedName = answer;
         if (!ExistsInDestination(answer)) return answer;
@@ -121,6 +173,11 @@ std::string OutputMethods::PathListPath() const {
 bool OutputMethods::ExistsInDestination(const std::string& name) const {
     return NamedFileExists(platform_.listing, DestinationPrefix() + name,
                            FileNamePart(name, platform_.paths.Separator()), kListCandidates);
+}
+
+bool OutputMethods::CopyTargetTaken(const std::string& fileNamePart) const {
+    return NamedFileExists(platform_.listing, DestinationPrefix() + fileNamePart, fileNamePart,
+                           kListCandidates | kAttrDirectory);
 }
 
 void OutputMethods::ShowCancelled() {

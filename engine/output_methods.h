@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/main_window.h"
@@ -20,6 +22,17 @@ inline constexpr int kMethodHtmlRelative = 4;
 // The path list handed to the shortcut maker, in the data directory.
 inline constexpr const char* kPathListName = "Output.tmp";
 
+// The shortcut maker ended in failure; what() is the text of the run's error box, with
+// the maker's own messages.
+class ShortcutMakerError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whether a typed name or pattern holds a folder separator of the path style: "\" and,
+// for the Windows style, "/" as well, which Windows reads as one too.
+bool HoldsSeparator(const std::string& text, const std::string& separator);
+
 // How one run delivers its taken files. The run calls PrepareOutput once, EmitFile once
 // per taken file and FinishOutput once, each with the method read at the moment of the
 // call; any other index does nothing. Prefixes are formed from the folder texts at each
@@ -27,25 +40,34 @@ inline constexpr const char* kPathListName = "Output.tmp";
 // PrepareOutput to FinishOutput. Failing operations throw PlatformError.
 class OutputMethods {
   public:
-    OutputMethods(MainWindow& window, const Platform& platform);
+    // whileShortcutMakerRuns is called again and again while FinishOutput waits for the
+    // shortcut maker, so the window stays live.
+    OutputMethods(MainWindow& window, const Platform& platform,
+                  std::function<void()> whileShortcutMakerRuns = {});
 
     // True to go on; false when the user cancelled the output name (the idle caption and
     // the cancellation notice are already shown, nothing is created).
     bool PrepareOutput(int method);
     void EmitFile(int method, const std::string& relativePath, const std::string& fileNamePart);
+    // For the shortcut method it waits for the shortcut maker and throws
+    // ShortcutMakerError when the maker reports a failure.
     void FinishOutput(int method);
     // Closes the output file, if one is still open, ignoring any failure; used after an
     // error, when the output cannot be finished normally.
     void CloseQuietly();
 
     // Asks for the output file name, offering rememberedName; stores every non-empty
-    // answer there at once. Empty when cancelled. An existing file of that name in the
+    // answer there at once. Empty when cancelled. A name holding a folder separator is
+    // refused with a message and asked for again; an existing file of that name in the
     // destination folder needs a Yes to be replaced; No asks again.
     std::optional<std::string> AskOutputName(std::string& rememberedName);
 
-    // Whether the destination folder holds a file of this name (a name that may lead
-    // through subfolders), found by its listing with the candidate attributes.
+    // Whether the destination folder holds a file of this name, found by its listing with
+    // the candidate attributes.
     bool ExistsInDestination(const std::string& name) const;
+    // Whether a copy named fileNamePart would meet an entry of the destination folder: a
+    // file, or a folder, which no copy could replace.
+    bool CopyTargetTaken(const std::string& fileNamePart) const;
 
   private:
     std::string TargetPrefix() const;
@@ -54,9 +76,11 @@ class OutputMethods {
     void ShowCancelled();
     void CreateOutput(const std::string& path);
     void CloseOutput();
+    void StartShortcutMaker();
 
     MainWindow& window_;
     const Platform& platform_;
+    std::function<void()> whileShortcutMakerRuns_;
     std::unique_ptr<TextWriter> output_;
 };
 

@@ -13,7 +13,10 @@
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
 #include "engine/output_methods.h"
+#include "engine/passed_over.h"
 #include "engine/prefixes.h"
+#include "engine/run_pump.h"
+#include "platform/attributes.h"
 #include "platform/error_message.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
@@ -28,6 +31,9 @@ constexpr const char* kFolderMissingText =
     "対象フォルダあるいは出力先のフォルダが入力されていません。";
 constexpr const char* kFileLimitRangeText =
     "ファイル数が範囲外です。-32768 から 32767 までの数を入力してください。";
+constexpr const char* kPatternSeparatorText = "対象ファイル名にフォルダの区切り文字は使えません。";
+constexpr const char* kTargetNotFolderText =
+    "対象フォルダが見つからないか、フォルダではありません。";
 constexpr const char* kUnexpectedErrorText = "予期しないエラーが発生しました。";
 constexpr double kBytesPerMegabyte = 1048576.0;
 
@@ -54,6 +60,10 @@ class ActiveRun {
     MainWindowState& state_;
 };
 
+// Thrown from the run's busy steps when the window is being closed: the run stops
+// counting or drawing and finishes its output.
+struct RunClosing {};
+
 struct Candidate {
     std::string relativePath;
     std::string fileNamePart;
@@ -67,30 +77,35 @@ class SelectionRun {
           walk_(
               platform.listing, platform.files, [&window] { return window.ExtText(); },
               platform.paths.Separator()),
-          output_(window, platform) {}
+          pump_(platform.dialogs, platform.clock),
+          output_(window, platform, [this] { pump_.PumpIfDue(); }) {}
 
     void Run() {
         window_.SetStartCaption(kBusyCaption);
-        if (!ReadLimit() || !CheckFolders()) {
+        if (!ReadLimit() || !CheckInputs()) {
             window_.SetStartCaption(kIdleCaption);
             return;
         }
         try {
-            if (!output_.PrepareOutput(window_.OutIndex())) return;
+            if (!output_.PrepareOutput(method_)) return;
             prepared_ = true;
-            DrawAll(CountCandidates());
+            DrawUntilDoneOrClosed();
             finishing_ = true;
-            output_.FinishOutput(window_.OutIndex());
+            output_.FinishOutput(method_);
         } catch (const PlatformError& error) {
             Abandon(ErrorMessage(error));
             return;
         } catch (const LimitError& error) {
             Abandon(error.what());
             return;
+        } catch (const ShortcutMakerError& error) {
+            Abandon(error.what());
+            return;
         } catch (const std::exception& error) {
             Abandon(std::string(kUnexpectedErrorText) + "\n" + error.what());
             return;
         }
+        if (!passedOver_.Empty()) ShowError(passedOver_.Message());
         window_.SetStartCaption(ProgressCaption(100));
         window_.SetStartCaption(kIdleCaption);
     }
@@ -114,9 +129,13 @@ class SelectionRun {
         return true;
     }
 
-    // The drive test of the relative HTML method comes before the empty-field test.
-    bool CheckFolders() {
-        if (window_.OutIndex() == kMethodHtmlRelative &&
+    // The method is read here once: the run prepares, delivers and finishes by it, so a
+    // method chosen during the run applies from the next one. The drive test of the
+    // relative HTML method comes before the empty-field test; nothing is opened before
+    // every test has passed.
+    bool CheckInputs() {
+        method_ = window_.OutIndex();
+        if (method_ == kMethodHtmlRelative &&
             !platform_.paths.SameDrive(window_.ToFolderText(), window_.FolderNameText())) {
             ShowError(kDriveMismatchText);
             return false;
@@ -125,7 +144,39 @@ class SelectionRun {
             ShowError(kFolderMissingText);
             return false;
         }
-        return true;
+        // A pattern is a name pattern only: one with folder parts would list elsewhere.
+        if (HoldsSeparator(window_.ExtText(), platform_.paths.Separator())) {
+            ShowError(std::string(kPatternSeparatorText) + "\n" + window_.ExtText());
+            return false;
+        }
+        return CheckTargetFolder();
+    }
+
+    // A mistyped target would otherwise give an empty output, replacing the last one.
+    bool CheckTargetFolder() {
+        std::string reason;
+        try {
+            if ((platform_.files.Attributes(TargetPrefix()) & kAttrDirectory) != 0) return true;
+        } catch (const PlatformError& error) {
+            reason = "\n" + error.reason();
+        }
+        ShowError(std::string(kTargetNotFolderText) + "\n" + window_.FolderNameText() + reason);
+        return false;
+    }
+
+    // Pending events are processed now and then while the run is busy; a close of the
+    // window met there ends the run (its output is still finished).
+    void KeepLive() {
+        pump_.PumpIfDue();
+        if (window_.State().CloseRequested) throw RunClosing{};
+    }
+
+    void DrawUntilDoneOrClosed() {
+        try {
+            DrawAll(CountCandidates());
+        } catch (const RunClosing&) {
+            // The output is finished as after any other end of the draw.
+        }
     }
 
     std::int32_t CountCandidates() {
@@ -144,6 +195,7 @@ class SelectionRun {
         std::int64_t byteTotal = 0;
         bool stop = false;
         while (!stop && accepted <= n) {
+            KeepLive();
             std::int32_t r = Draw(n);
             if (TryTake(r, drawn[r], accepted, byteTotal)) stop = true;
             if (!drawn[r]) {
@@ -167,22 +219,42 @@ class SelectionRun {
     // True when the run is to stop after this draw.
     bool TryTake(std::int32_t r, bool drawnBefore, std::int32_t& accepted,
                  std::int64_t& byteTotal) {
-        bool copy = window_.OutIndex() == kMethodCopy;
+        bool copy = method_ == kMethodCopy;
         // For the methods other than copy a number drawn before is refused without
         // looking its path up; copy decides by the destination folder alone.
         if (!copy && drawnBefore) return false;
         std::optional<Candidate> candidate = Resolve(r);
         if (!candidate) return false;
-        if (copy && output_.ExistsInDestination(candidate->fileNamePart)) return false;
+        if (copy && output_.CopyTargetTaken(candidate->fileNamePart)) return false;
 
         ++accepted;
+        std::int64_t totalBefore = byteTotal;
         bool stop = window_.SelectedOption() == 0 ? ApplyCountLimit(accepted)
                                                   : ApplySizeLimit(*candidate, byteTotal);
-        platform_.dialogs.ProcessEvents();
-        if (!stop)
-            output_.EmitFile(window_.OutIndex(), candidate->relativePath, candidate->fileNamePart);
+        pump_.Pump();
+        if (!stop && !Deliver(*candidate)) {
+            // A file passed over does not count toward the limit.
+            --accepted;
+            byteTotal = totalBefore;
+        }
         // A close of the window during the events ends the run after this file.
         return stop || window_.State().CloseRequested;
+    }
+
+    // Hands a taken file to the method; false when it could not be read for its copy, so
+    // it was passed over and the run goes on. Any other failure ends the run.
+    bool Deliver(const Candidate& candidate) {
+        std::string source = TargetPrefix() + candidate.relativePath;
+        try {
+            output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
+            return true;
+        } catch (const PlatformError& error) {
+            if (method_ != kMethodCopy || error.operation() != Operation::Copy ||
+                error.path() != source)
+                throw;
+            passedOver_.AddFile(source, error.reason());
+            return false;
+        }
     }
 
     bool ApplyCountLimit(std::int32_t accepted) {
@@ -226,13 +298,13 @@ class SelectionRun {
     void Abandon(const std::string& message) {
         if (prepared_ && !finishing_) {
             try {
-                output_.FinishOutput(window_.OutIndex());
+                output_.FinishOutput(method_);
             } catch (const std::exception&) {
                 // The first failure is the one reported.
             }
         }
         output_.CloseQuietly();
-        ShowError(message);
+        ShowError(passedOver_.Empty() ? message : message + "\n\n" + passedOver_.Message());
         window_.SetStartCaption(kIdleCaption);
     }
 
@@ -247,7 +319,10 @@ class SelectionRun {
     MainWindow& window_;
     const Platform& platform_;
     FolderWalk walk_;
+    RunPump pump_;
     OutputMethods output_;
+    PassedOver passedOver_;
+    int method_ = -1;
     bool prepared_ = false;
     bool finishing_ = false;
 };

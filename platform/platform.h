@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app_identity.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
@@ -24,6 +25,7 @@ struct Platform {
     const PathStyle& paths;
     Registry& registry;
     Volumes& volumes;
+    Clock& clock = SteadyClock();
 };
 
 }  // namespace tumblot

@@ -1,10 +1,13 @@
 #include "platform/posix/posix_process_starter.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "platform/posix/posix_error.h"
 
@@ -19,10 +22,12 @@ namespace {
     ::_exit(127);
 }
 
-[[noreturn]] void ExecuteDetached(const char* program, char* const* argv, int devNull, int pipeFd) {
-    ::setsid();
+// Runs the program with the given descriptors as its stdin/stdout and stderr; only
+// async-signal-safe calls, as after a fork.
+[[noreturn]] void ExecuteWithStdio(const char* program, char* const* argv, int devNull,
+                                   int errorOutput, int pipeFd) {
     if (::dup2(devNull, STDIN_FILENO) < 0 || ::dup2(devNull, STDOUT_FILENO) < 0 ||
-        ::dup2(devNull, STDERR_FILENO) < 0)
+        ::dup2(errorOutput, STDERR_FILENO) < 0)
         FailInChild(pipeFd);
     // The program inherits none of our files; the pipe stays open until the exec.
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
@@ -62,50 +67,152 @@ int AboveStdio(int fd) {
     return moved;
 }
 
+// The program's argument vector, prepared before a fork: the child only reads it.
+class ArgumentVector {
+  public:
+    ArgumentVector(const std::string& program, const std::vector<std::string>& arguments) {
+        words_.reserve(arguments.size() + 1);
+        words_.push_back(program);
+        words_.insert(words_.end(), arguments.begin(), arguments.end());
+        for (std::string& word : words_) argv_.push_back(word.data());
+        argv_.push_back(nullptr);
+    }
+    char* const* get() const { return argv_.data(); }
+
+  private:
+    std::vector<std::string> words_;
+    std::vector<char*> argv_;
+};
+
+// The descriptors of a start, all above stdio and close-on-exec: /dev/null, the pipe on
+// which the child reports a failed exec and, for a program waited for, the pipe that
+// carries its standard error. Throws for the program when one cannot be made.
+struct StartDescriptors {
+    int devNull = -1;
+    int execPipe[2] = {-1, -1};
+    int errorPipe[2] = {-1, -1};
+
+    StartDescriptors(const std::string& program, bool withErrorOutput) {
+        try {
+            devNull = AboveStdio(::open("/dev/null", O_RDWR | O_CLOEXEC));
+            if (devNull < 0) throw ErrnoError(Operation::Start, "/dev/null", errno);
+            OpenPipe(execPipe, program);
+            if (withErrorOutput) OpenPipe(errorPipe, program);
+        } catch (const PlatformError&) {
+            CloseAll();
+            throw;
+        }
+    }
+    ~StartDescriptors() { CloseAll(); }
+    StartDescriptors(const StartDescriptors&) = delete;
+    StartDescriptors& operator=(const StartDescriptors&) = delete;
+
+    static void Close(int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+
+  private:
+    static void OpenPipe(int (&fds)[2], const std::string& program) {
+        if (::pipe2(fds, O_CLOEXEC) != 0) throw ErrnoError(Operation::Start, program, errno);
+        fds[0] = AboveStdio(fds[0]);
+        fds[1] = AboveStdio(fds[1]);
+        if (fds[0] < 0 || fds[1] < 0) throw ErrnoError(Operation::Start, program, errno);
+    }
+    void CloseAll() {
+        for (int* fd : {&devNull, &execPipe[0], &execPipe[1], &errorPipe[0], &errorPipe[1]})
+            Close(*fd);
+    }
+};
+
+// Reads what is there of a program's standard error, keeping the first kMaxErrorOutput
+// bytes; false once the program has closed it.
+bool ReadErrorOutput(int fd, std::string& kept) {
+    char block[4096];
+    ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0) return errno == EINTR || errno == EAGAIN;
+    if (n == 0) return false;
+    std::size_t room =
+        ProcessStarter::kMaxErrorOutput - std::min(kept.size(), ProcessStarter::kMaxErrorOutput);
+    kept.append(block, std::min(room, static_cast<std::size_t>(n)));
+    return true;
+}
+
+int ExitCodeOf(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
 }  // namespace
 
 void PosixProcessStarter::Start(const std::string& program,
                                 const std::vector<std::string>& arguments, WindowMode) {
     // Everything the child needs is prepared before the fork.
-    std::vector<std::string> words;
-    words.reserve(arguments.size() + 1);
-    words.push_back(program);
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    int devNull = AboveStdio(::open("/dev/null", O_RDWR | O_CLOEXEC));
-    if (devNull < 0) throw ErrnoError(Operation::Start, "/dev/null", errno);
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        int error = errno;
-        ::close(devNull);
-        throw ErrnoError(Operation::Start, program, error);
-    }
-    pipeFds[0] = AboveStdio(pipeFds[0]);
-    pipeFds[1] = AboveStdio(pipeFds[1]);
-    if (pipeFds[0] < 0 || pipeFds[1] < 0) {
-        int error = errno;
-        for (int fd : {devNull, pipeFds[0], pipeFds[1]})
-            if (fd >= 0) ::close(fd);
-        throw ErrnoError(Operation::Start, program, error);
-    }
+    ArgumentVector argv(program, arguments);
+    StartDescriptors fds(program, false);
 
     pid_t child = ::fork();
     if (child == 0) {
         pid_t grandchild = ::fork();
-        if (grandchild < 0) FailInChild(pipeFds[1]);
+        if (grandchild < 0) FailInChild(fds.execPipe[1]);
         if (grandchild > 0) ::_exit(0);
-        ExecuteDetached(program.c_str(), argv.data(), devNull, pipeFds[1]);
+        ::setsid();
+        ExecuteWithStdio(program.c_str(), argv.get(), fds.devNull, fds.devNull, fds.execPipe[1]);
     }
     int forkError = child < 0 ? errno : 0;
-    ::close(pipeFds[1]);
-    ::close(devNull);
+    StartDescriptors::Close(fds.execPipe[1]);
     if (child > 0) WaitFor(child);
-    int error = forkError != 0 ? forkError : ReadChildError(pipeFds[0]);
-    ::close(pipeFds[0]);
+    int error = forkError != 0 ? forkError : ReadChildError(fds.execPipe[0]);
     if (error != 0) throw ErrnoError(Operation::Start, program, error);
+}
+
+ProcessOutcome PosixProcessStarter::StartAndWait(const std::string& program,
+                                                 const std::vector<std::string>& arguments,
+                                                 WindowMode,
+                                                 const std::function<void()>& whileWaiting) {
+    ArgumentVector argv(program, arguments);
+    StartDescriptors fds(program, true);
+
+    pid_t child = ::fork();
+    if (child == 0)
+        ExecuteWithStdio(program.c_str(), argv.get(), fds.devNull, fds.errorPipe[1],
+                         fds.execPipe[1]);
+    int forkError = child < 0 ? errno : 0;
+    StartDescriptors::Close(fds.execPipe[1]);
+    StartDescriptors::Close(fds.errorPipe[1]);
+    int error = forkError != 0 ? forkError : ReadChildError(fds.execPipe[0]);
+    if (error != 0) {
+        if (child > 0) WaitFor(child);
+        throw ErrnoError(Operation::Start, program, error);
+    }
+
+    // The caller gets its turn every slice, also while the program writes without a pause.
+    auto sliceStart = std::chrono::steady_clock::now();
+    auto letCallerWork = [&] {
+        auto now = std::chrono::steady_clock::now();
+        if (now - sliceStart < std::chrono::milliseconds(kWaitSliceMilliseconds)) return;
+        sliceStart = now;
+        if (whileWaiting) whileWaiting();
+    };
+    ProcessOutcome outcome;
+    // First until the program closes its standard error, then until it ends.
+    for (bool open = true; open;) {
+        pollfd ready = {fds.errorPipe[0], POLLIN, 0};
+        int n = ::poll(&ready, 1, kWaitSliceMilliseconds);
+        if (n > 0) open = ReadErrorOutput(fds.errorPipe[0], outcome.errorOutput);
+        if (n < 0 && errno != EINTR) open = false;
+        letCallerWork();
+    }
+    int status = 0;
+    for (;;) {
+        pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child || (ended < 0 && errno != EINTR)) break;
+        ::usleep(kWaitSliceMilliseconds * 1000);
+        letCallerWork();
+    }
+    outcome.exitCode = ExitCodeOf(status);
+    return outcome;
 }
 
 void PosixProcessStarter::StartCommand(const std::string& commandLine, WindowMode mode) {

@@ -147,8 +147,15 @@ std::int64_t Win32FileSystem::FileLength(const std::string& path) {
 
 void Win32FileSystem::CopyFile(const std::string& source, const std::string& target) {
     TemporaryFile temporary(target);
-    if (!CopyFileW(Widen(source).c_str(), temporary.path().c_str(), FALSE))
-        ThrowLastError(Operation::Copy, source);
+    if (!CopyFileW(Widen(source).c_str(), temporary.path().c_str(), FALSE)) {
+        DWORD error = GetLastError();
+        // CopyFileW does not say which side failed; a full or write-protected disk is the
+        // destination's, so the run stops there instead of passing the source over as
+        // unreadable.
+        bool destination = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ||
+                           error == ERROR_WRITE_PROTECT;
+        ThrowError(Operation::Copy, destination ? target : source, error);
+    }
     if (!MoveFileExW(temporary.path().c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING))
         ThrowLastError(Operation::Copy, target);
     temporary.Release();

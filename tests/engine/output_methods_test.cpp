@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/captions.h"
+#include "platform/error_message.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/memory_platform.h"
 
@@ -100,15 +101,14 @@ TEST_F(OutputMethodsTest, ShortcutMethodHandsThePathListAndDestinationPrefixToTh
 }
 
 TEST_F(OutputMethodsTest, HtmlPageGetsHeaderEntriesAndFooterUnderTheTypedName) {
-    mp.dialogs.textAnswers = {"sub\\Page.html"};
-    mp.fs.AddFolder("D:\\lists\\sub");
+    mp.dialogs.textAnswers = {"Page.html"};
     ASSERT_TRUE(output.PrepareOutput(kMethodHtmlAbsolute));
-    EXPECT_EQ(window.State().HtmlName, "sub\\Page.html");
-    EXPECT_EQ(mp.fs.Lines("D:\\lists\\sub\\Page.html").size(), 8u);
+    EXPECT_EQ(window.State().HtmlName, "Page.html");
+    EXPECT_EQ(mp.fs.Lines("D:\\lists\\Page.html").size(), 8u);
     output.EmitFile(kMethodHtmlAbsolute, "a.mp3", "a.mp3");
     output.EmitFile(kMethodHtmlRelative, "b.mp3", "b.mp3");
     output.FinishOutput(kMethodHtmlAbsolute);
-    std::vector<std::string> lines = mp.fs.Lines("D:\\lists\\sub\\Page.html");
+    std::vector<std::string> lines = mp.fs.Lines("D:\\lists\\Page.html");
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_NE(lines[8].find("a.mp3"), std::string::npos);
     EXPECT_NE(lines[9].find("b.mp3"), std::string::npos);
@@ -126,6 +126,77 @@ TEST_F(OutputMethodsTest, CopyFlattensTheTreeInTreeModeOnly) {
     EXPECT_FALSE(mp.fs.Exists("D:\\lists\\live"));
     output.FinishOutput(kMethodCopy);
     EXPECT_TRUE(mp.processes.started.empty());
+}
+
+TEST_F(OutputMethodsTest, NamesWithAFolderPartAreRefusedAndAskedAgain) {
+    for (std::string typed : {"..\\escape.txt", "sub/List.txt", "C:\\x.txt"}) {
+        mp.dialogs.shown.clear();
+        mp.fs.Remove("D:\\lists\\Fine.txt");
+        mp.dialogs.textAnswers = {typed, "Fine.txt"};
+        window.State().ListName = "List.txt";
+        ASSERT_TRUE(output.PrepareOutput(kMethodList)) << typed;
+        auto messages = mp.dialogs.Messages();
+        ASSERT_EQ(messages.size(), 1u) << typed;
+        EXPECT_EQ(messages[0].title, kErrorTitle);
+        EXPECT_NE(messages[0].text.find("区切り文字"), std::string::npos);
+        EXPECT_NE(messages[0].text.find(typed), std::string::npos);
+        // Asked again with what was typed; only the accepted name is remembered.
+        EXPECT_EQ(Inputs(), (std::vector<std::string>{"List.txt", typed})) << typed;
+        EXPECT_EQ(window.State().ListName, "Fine.txt");
+        output.FinishOutput(kMethodList);
+    }
+    EXPECT_EQ(mp.fs.CallCount(Operation::Create), 3);
+    EXPECT_FALSE(mp.fs.Exists("D:\\escape.txt"));
+}
+
+TEST(HoldsSeparator, WindowsStyleTakesBothSlashesPosixOnlyItsOwn) {
+    EXPECT_TRUE(HoldsSeparator("a\\b", "\\"));
+    EXPECT_TRUE(HoldsSeparator("a/b", "\\"));
+    EXPECT_TRUE(HoldsSeparator("a/b", "/"));
+    EXPECT_FALSE(HoldsSeparator("a\\b", "/"));
+    EXPECT_FALSE(HoldsSeparator("*.mp3", "\\"));
+}
+
+TEST_F(OutputMethodsTest, ShortcutMakerStartsOnTheClosedListAndIsWaitedForWithTheWindowLive) {
+    ASSERT_TRUE(output.PrepareOutput(kMethodShortcut));
+    output.EmitFile(kMethodShortcut, "a.mp3", "a.mp3");
+    int closesAtStart = -1;
+    mp.processes.onRun = [&] { closesAtStart = mp.fs.CallCount(Operation::Close); };
+    mp.processes.waitSlices = 3;
+    int turns = 0;
+    OutputMethods waiting(window, services, [&] { ++turns; });
+    ASSERT_TRUE(waiting.PrepareOutput(kMethodShortcut));
+    waiting.EmitFile(kMethodShortcut, "a.mp3", "a.mp3");
+    waiting.FinishOutput(kMethodShortcut);
+    EXPECT_EQ(closesAtStart, 1);
+    EXPECT_EQ(turns, 3);
+    ASSERT_EQ(mp.processes.started.size(), 1u);
+    EXPECT_TRUE(mp.processes.started[0].waited);
+    EXPECT_EQ(mp.processes.started[0].mode, WindowMode::Hidden);
+}
+
+TEST_F(OutputMethodsTest, AFailedShortcutMakerIsReportedWithItsMessages) {
+    struct Case {
+        int exitCode;
+        std::string errorOutput;
+        std::string expected;  // after the first sentence
+    };
+    const std::vector<Case> cases = {
+        {1, "lnkforge: D:\\gone\\: The system cannot find the path specified.\r\n",
+         "\nlnkforge: D:\\gone\\: The system cannot find the path specified."},
+        {1, "1\n2\n3\n4\n5\n6\n7\n", "\n1\n2\n3\n4\n5\n(ほか 2 件)"},
+        {3, "", "\n終了コード: 3"},
+    };
+    for (const Case& c : cases) {
+        mp.processes.outcome = {c.exitCode, c.errorOutput};
+        ASSERT_TRUE(output.PrepareOutput(kMethodShortcut));
+        try {
+            output.FinishOutput(kMethodShortcut);
+            ADD_FAILURE() << "no failure reported for " << c.errorOutput;
+        } catch (const ShortcutMakerError& error) {
+            EXPECT_EQ(error.what(), "ショートカットを作成できませんでした。" + c.expected);
+        }
+    }
 }
 
 TEST_F(OutputMethodsTest, OtherIndicesDoNothing) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -19,6 +20,7 @@
 #include "tests/support/fake_main_window.h"
 #include "tests/support/fake_registry.h"
 #include "tests/support/fake_volumes.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
@@ -232,6 +234,57 @@ TEST_F(SelectionRunNativeTest, RelativeHtmlLinksResolveFromThePageFolderToTheDra
     for (const char* name : {"a.mp3", ".hidden.mp3", "live/b.mp3", "alias.mp3"})
         expected.insert(fs::weakly_canonical(fs::path(target) / name).string());
     EXPECT_EQ(resolved, expected);
+}
+
+TEST_F(SelectionRunNativeTest, AShortcutRunIntoAReadOnlyDestinationShowsTheMakersMessage) {
+    if (RanAsOrdinaryUser()) return;
+    fs::permissions(destination, fs::perms::owner_read | fs::perms::owner_exec);
+    window.outIndex = kMethodShortcut;
+    Run();
+    EXPECT_EQ(ErrorBoxes(),
+              std::vector<std::string>{"ショートカットを作成できませんでした。\nlnkforge: " +
+                                       destination + "/: " + std::strerror(EACCES)});
+    EXPECT_TRUE(fs::is_empty(destination));
+    EXPECT_EQ(window.startCaption, kIdleCaption);
+}
+
+TEST_F(SelectionRunNativeTest, AShortcutRunIntoAMissingDestinationShowsTheMakersMessage) {
+    window.outIndex = kMethodShortcut;
+    window.toFolder = temp.PathOf("nowhere");
+    Run();
+    EXPECT_EQ(ErrorBoxes(),
+              std::vector<std::string>{"ショートカットを作成できませんでした。\nlnkforge: " +
+                                       window.toFolder + "/: " + std::strerror(ENOENT)});
+    EXPECT_FALSE(fs::exists(window.toFolder));
+}
+
+TEST_F(SelectionRunNativeTest, CopyPassesOverAnUnreadableFileAndDeliversTheRest) {
+    if (RanAsOrdinaryUser()) return;
+    // alias.mp3 is a link to a.mp3, so it cannot be read either.
+    fs::permissions(target + "/a.mp3", fs::perms::none);
+    window.outIndex = kMethodCopy;
+    Run();
+    EXPECT_EQ(NamesIn(destination), (std::set<std::string>{".hidden.mp3", "b.mp3"}));
+    std::vector<std::string> errors = ErrorBoxes();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("読み取れなかったため、フォルダ 0 個とファイル 2 個を飛ばしました。\n"
+                              "最初に飛ばしたもの:\n" +
+                                  target + "/a",
+                              0),
+              0u)
+        << errors[0];
+    EXPECT_TRUE(errors[0].ends_with(std::string("\n") + std::strerror(EACCES))) << errors[0];
+    EXPECT_EQ(window.startCaption, kIdleCaption);
+}
+
+TEST_F(SelectionRunNativeTest, CopyRefusesANameThatAFolderInTheDestinationHolds) {
+    temp.MakeFolder("out/b.mp3");
+    window.outIndex = kMethodCopy;
+    Run();
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_TRUE(fs::is_directory(destination + "/b.mp3"));
+    EXPECT_EQ(NamesIn(destination),
+              (std::set<std::string>{"a.mp3", ".hidden.mp3", "b.mp3", "alias.mp3"}));
 }
 
 }  // namespace

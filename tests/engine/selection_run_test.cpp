@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -328,7 +330,7 @@ struct FailureCase {
     const char* name;
     int method;
     std::function<void(MemoryPlatform&)> arrange;
-    std::string sentence;  // the first line of the error box
+    std::string sentence;  // the start of the error box
 };
 
 class SelectionRunFailureTest : public SelectionRunTest,
@@ -339,6 +341,9 @@ TEST_P(SelectionRunFailureTest, ShowsTheErrorBoxFinishesTheOutputAndReturnsToIdl
     AddFiles("C:\\music", 5);
     window.outIndex = c.method;
     window.subValue = 1;
+    // Size mode, so that the run reads the lengths of the files it takes.
+    window.unitCaption = "MB";
+    window.selectedOption = 1;
     c.arrange(mp);
     Run();
     std::vector<std::string> errors = ErrorBoxes();
@@ -355,11 +360,25 @@ std::vector<FailureCase> FailureCases() {
          [](MemoryPlatform& mp) { mp.fs.Remove("D:\\lists"); }, "ファイルを作成できませんでした。"},
         {"FullDiskDuringTheList", kMethodList, [](MemoryPlatform& mp) { mp.fs.SetFreeSpace(40); },
          "ファイルに書き込めませんでした。"},
-        {"SourceRemovedMidRun", kMethodCopy,
+        {"DestinationRemovedMidRun", kMethodCopy,
          [](MemoryPlatform& mp) {
-             mp.dialogs.onProcessEvents = [&mp] { mp.fs.Remove("C:\\music"); };
+             mp.dialogs.onProcessEvents = [&mp] { mp.fs.Remove("D:\\lists"); };
          },
          "ファイルをコピーできませんでした。"},
+        {"LengthReadFails", kMethodList,
+         [](MemoryPlatform& mp) { mp.fs.FailNext(Operation::ReadLength, "", "device not ready"); },
+         "ファイルのサイズを読み取れませんでした。"},
+        {"AttributeReadFailsInTheWalk", kMethodList,
+         [](MemoryPlatform& mp) {
+             mp.fs.AddFolder("C:\\music\\sub");
+             mp.fs.FailNext(Operation::ReadAttributes, "C:\\music\\sub", "device not ready");
+         },
+         "ファイルの属性を読み取れませんでした。"},
+        {"ShortcutMakerFails", kMethodShortcut,
+         [](MemoryPlatform& mp) {
+             mp.processes.outcome = {1, "lnkforge: D:\\lists\\f01.mp3: Access is denied.\n"};
+         },
+         "ショートカットを作成できませんでした。\nlnkforge: D:\\lists\\f01.mp3: Access is denied."},
         {"ListingFailsMidRun", kMethodHtmlAbsolute,
          [](MemoryPlatform& mp) {
              mp.dialogs.onProcessEvents = [&mp] {
@@ -429,6 +448,316 @@ TEST_F(SelectionRunTest, ClosingTheWindowEndsTheRunAfterTheCurrentFile) {
     EXPECT_EQ(mp.fs.Lines("C:\\pages\\Index.html").size(), 8u + 1u + 4u);
     EXPECT_EQ(captions.back(), kIdleCaption);
     EXPECT_EQ(mp.dialogs.eventPumps, 1);
+}
+
+TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
+    // Each caption change is logged with the number of boxes already shown.
+    std::vector<std::pair<std::string, std::size_t>> log;
+    window.onStartCaption = [&](const std::string& c) {
+        log.emplace_back(c, mp.dialogs.shown.size());
+    };
+    AddFiles("C:\\music", 3);
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::size_t boxesBeforeIdle;  // boxes up before the idle caption
+        std::size_t boxes;
+    };
+    const std::vector<Case> cases = {
+        // A cancelled name: the idle caption, then the notice.
+        {"cancelled prompt", [&] { mp.dialogs.textAnswers.clear(); }, 1, 2},
+        // A failed check: the message, then the idle caption.
+        {"drive check",
+         [&] {
+             window.outIndex = kMethodHtmlRelative;
+             window.toFolder = "D:\\lists";
+         },
+         1, 1},
+        // A failed run: the message, then the idle caption.
+        {"failed run", [&] { mp.fs.FailNext(Operation::Create, kList, "Access is denied."); }, 2,
+         2},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        mp.dialogs.shown.clear();
+        mp.dialogs.textAnswers = {"List.txt"};
+        window.outIndex = kMethodList;
+        c.arrange();
+        Run();
+        ASSERT_FALSE(log.empty()) << c.name;
+        EXPECT_EQ(log.back(), std::make_pair(std::string(kIdleCaption), c.boxesBeforeIdle))
+            << c.name;
+        EXPECT_EQ(mp.dialogs.shown.size(), c.boxes) << c.name;
+    }
+}
+
+TEST_F(SelectionRunTest, AMissingTargetOrAFileAsTargetIsReportedBeforeAnythingIsPrepared) {
+    mp.fs.AddFile(kList, std::string("C:\\music\\old.mp3\r\n"));
+    mp.fs.AddFile("C:\\notes.txt", std::string("n"));
+    for (int method : {kMethodCopy, kMethodShortcut, kMethodList, kMethodHtmlAbsolute}) {
+        for (std::string target : {"C:\\musik", "C:\\notes.txt"}) {
+            window.outIndex = method;
+            window.folderName = target;
+            mp.dialogs.shown.clear();
+            captions.clear();
+            Run();
+            ASSERT_EQ(ErrorBoxes().size(), 1u) << target;
+            EXPECT_EQ(ErrorBoxes()[0].rfind(
+                          "対象フォルダが見つからないか、フォルダではありません。\n" + target, 0),
+                      0u)
+                << ErrorBoxes()[0];
+            EXPECT_EQ(mp.dialogs.shown.size(), 1u) << "no name was asked for";
+            EXPECT_EQ(captions, (std::vector<std::string>{kBusyCaption, kIdleCaption}));
+        }
+    }
+    EXPECT_EQ(ListLines(), std::vector<std::string>{"C:\\music\\old.mp3"});
+    EXPECT_EQ(mp.fs.CallCount(Operation::Create), 0);
+    EXPECT_TRUE(mp.processes.started.empty());
+}
+
+TEST_F(SelectionRunTest, APatternWithAFolderPartIsRefusedBeforeAnythingIsOpened) {
+    mp.fs.AddFile("C:\\music\\live\\a.mp3", 1);
+    for (int sub : {0, 1}) {
+        for (std::string pattern : {"live\\*.mp3", "live/*.mp3", "..\\*.*"}) {
+            window.ext = pattern;
+            window.subValue = sub;
+            mp.dialogs.shown.clear();
+            captions.clear();
+            Run();
+            ASSERT_EQ(ErrorBoxes().size(), 1u) << pattern;
+            EXPECT_NE(ErrorBoxes()[0].find("区切り文字"), std::string::npos);
+            EXPECT_NE(ErrorBoxes()[0].find(pattern), std::string::npos);
+            EXPECT_EQ(mp.dialogs.shown.size(), 1u);
+            EXPECT_EQ(captions, (std::vector<std::string>{kBusyCaption, kIdleCaption}));
+        }
+    }
+    EXPECT_EQ(mp.fs.CallCount(Operation::List), 0);
+    EXPECT_FALSE(mp.fs.Exists(kList));
+}
+
+TEST_F(SelectionRunTest, AMethodChosenDuringARunAppliesFromTheNextRun) {
+    struct Case {
+        int prepared;
+        int chosenDuringTheRun;
+    };
+    for (Case c : {Case{kMethodCopy, kMethodHtmlAbsolute}, Case{kMethodCopy, kMethodShortcut},
+                   Case{kMethodList, kMethodCopy}, Case{kMethodShortcut, kMethodList}}) {
+        mp.fs.Remove("C:\\music");
+        mp.fs.Remove("D:\\lists");
+        mp.fs.AddFolder("D:\\lists");
+        mp.processes.started.clear();
+        AddFiles("C:\\music", 4);
+        window.outIndex = c.prepared;
+        window.counter = "10";
+        mp.dialogs.textAnswers = {"List.txt", "Index.html"};
+        mp.dialogs.onProcessEvents = [&] { window.outIndex = c.chosenDuringTheRun; };
+        Run();
+        std::string what =
+            std::to_string(c.prepared) + " to " + std::to_string(c.chosenDuringTheRun);
+        std::vector<std::string> names = mp.fs.Names("D:\\lists");
+        if (c.prepared == kMethodCopy) {
+            EXPECT_EQ(names.size(), 4u) << what;
+        } else if (c.prepared == kMethodList) {
+            EXPECT_EQ(ListLines().size(), 4u) << what;
+            EXPECT_EQ(names, std::vector<std::string>{"List.txt"}) << what;
+        } else {
+            EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 4u) << what;
+            EXPECT_TRUE(names.empty()) << what;
+        }
+        EXPECT_EQ(mp.processes.started.size(), c.prepared == kMethodShortcut ? 1u : 0u) << what;
+        EXPECT_TRUE(ErrorBoxes().empty()) << what;
+    }
+}
+
+TEST_F(SelectionRunTest, CopyRefusesANameThatAFolderInTheDestinationHolds) {
+    mp.fs.AddFile("C:\\music\\a.mp3", std::string("a"));
+    mp.fs.AddFile("C:\\music\\b.mp3", std::string("b"));
+    mp.fs.AddFolder("D:\\lists\\A.MP3");
+    window.outIndex = kMethodCopy;
+    Run();
+    EXPECT_TRUE(mp.dialogs.shown.empty());
+    EXPECT_TRUE(mp.fs.IsFolder("D:\\lists\\A.MP3"));
+    EXPECT_EQ(mp.fs.Contents("D:\\lists\\b.mp3"), "b");
+    EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 1);
+    EXPECT_EQ(captions.back(), kIdleCaption);
+}
+
+TEST_F(SelectionRunTest, AnUnreadableFileIsPassedOverWithoutCountingAndReportedOnceAfterTheRun) {
+    AddFiles("C:\\music", 5);
+    mp.fs.FailNext(Operation::Copy, "C:\\music\\f02.mp3", "Access is denied.",
+                   MemoryFileSystem::kEveryTime);
+    mp.fs.FailNext(Operation::Copy, "C:\\music\\f04.mp3", "Access is denied.",
+                   MemoryFileSystem::kEveryTime);
+    // f02 first, then f04, then f02 again: each is passed over, counted once.
+    mp.random.values = {ScriptedRandom::ValueFor(2, 5), ScriptedRandom::ValueFor(4, 5),
+                        ScriptedRandom::ValueFor(2, 5)};
+    window.outIndex = kMethodCopy;
+    window.counter = "2";
+    Run();
+    std::vector<std::string> names = mp.fs.Names("D:\\lists");
+    EXPECT_EQ(names.size(), 2u);
+    for (const std::string& name : names) EXPECT_TRUE(name != "f02.mp3" && name != "f04.mp3");
+    EXPECT_EQ(ErrorBoxes(),
+              std::vector<std::string>{
+                  "読み取れなかったため、フォルダ 0 個とファイル 2 個を飛ばしました。\n"
+                  "最初に飛ばしたもの:\nC:\\music\\f02.mp3\nAccess is denied."});
+    // The box comes after the run, before the idle caption.
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_EQ(captions[captions.size() - 2], Progress("100"));
+}
+
+TEST_F(SelectionRunTest, APassedOverFileIsNamedAlsoWhenTheRunFailsLater) {
+    AddFiles("C:\\music", 3);
+    mp.fs.FailNext(Operation::Copy, "C:\\music\\f01.mp3", "Access is denied.",
+                   MemoryFileSystem::kEveryTime);
+    mp.random.values = {ScriptedRandom::ValueFor(1, 3), ScriptedRandom::ValueFor(2, 3)};
+    window.outIndex = kMethodCopy;
+    mp.fs.SetFreeSpace(0);
+    Run();
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].rfind("ファイルをコピーできませんでした。\nD:\\lists\\f02.mp3", 0),
+              0u);
+    EXPECT_NE(ErrorBoxes()[0].find(
+                  "ファイル 1 個を飛ばしました。\n最初に飛ばしたもの:\nC:\\music\\f01.mp3"),
+              std::string::npos);
+}
+
+// Every call of the file system takes a quarter of a millisecond of the clock.
+class SlowFolderTest : public SelectionRunTest {
+  protected:
+    void SetUp() override {
+        SelectionRunTest::SetUp();
+        mp.fs.onCall = [this](Operation, const std::string&) {
+            mp.clock.Advance(std::chrono::microseconds(250));
+        };
+        mp.dialogs.onProcessEvents = [this] { pumpTimes.push_back(mp.clock.now); };
+    }
+
+    // The longest time the window went without its events, from the click to the end.
+    std::chrono::milliseconds LongestGap(std::chrono::steady_clock::time_point start) const {
+        std::chrono::milliseconds longest{0};
+        auto last = start;
+        std::vector<std::chrono::steady_clock::time_point> times = pumpTimes;
+        times.push_back(mp.clock.now);
+        for (auto time : times) {
+            longest = std::max(longest,
+                               std::chrono::duration_cast<std::chrono::milliseconds>(time - last));
+            last = time;
+        }
+        return longest;
+    }
+
+    std::vector<std::chrono::steady_clock::time_point> pumpTimes;
+};
+
+TEST_F(SlowFolderTest, RefusedDrawsLetTheWindowProcessItsEventsEveryFiftyMilliseconds) {
+    AddFiles("C:\\music", 20);
+    AddFiles("D:\\lists", 20);
+    window.outIndex = kMethodCopy;
+    auto start = mp.clock.now;
+    Run();
+    EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 0);
+    EXPECT_GT(pumpTimes.size(), 2u);
+    EXPECT_LE(LongestGap(start), std::chrono::milliseconds(50));
+}
+
+TEST_F(SlowFolderTest, ACloseRequestDuringRefusedDrawsEndsTheRunThere) {
+    AddFiles("C:\\music", 20);
+    AddFiles("D:\\lists", 20);
+    window.outIndex = kMethodCopy;
+    mp.dialogs.onProcessEvents = [this] { window.State().CloseRequested = true; };
+    Run();
+    int listingsAtClose = mp.fs.CallCount(Operation::List);
+    EXPECT_EQ(mp.dialogs.eventPumps, 1);
+    EXPECT_TRUE(mp.dialogs.shown.empty());
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_FALSE(window.State().RunActive);
+    // The draws of the first 40 ms (some 160 calls), not the whole pool of draws.
+    EXPECT_LT(listingsAtClose, 250);
+}
+
+TEST_F(SlowFolderTest, WaitingForTheShortcutMakerKeepsTheWindowLive) {
+    AddFiles("C:\\music", 3);
+    window.outIndex = kMethodShortcut;
+    mp.processes.waitSlices = 10;
+    mp.processes.onRun = [this] { mp.clock.Advance(std::chrono::milliseconds(200)); };
+    Run();
+    // The maker's wait keeps the window live too.
+    EXPECT_GE(mp.dialogs.eventPumps, 3 + 1);
+    EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 3u);
+}
+
+TEST_F(SelectionRunTest, TheAcceptedCountBeyondNEndsTheLoop) {
+    // Two candidates; every copy is taken away again during the events, so number 1 is
+    // taken again and again. The loop ends once three have been taken.
+    mp.fs.AddFile("C:\\music\\a.mp3", std::string("a"));
+    mp.fs.AddFile("C:\\music\\b.mp3", std::string("b"));
+    mp.fs.onCall = [this](Operation operation, const std::string& path) {
+        if (operation == Operation::List && path == "D:\\lists\\a.mp3")
+            mp.fs.Remove("D:\\lists\\a.mp3");
+    };
+    mp.random.values = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    window.outIndex = kMethodCopy;
+    Run();
+    EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 3);
+    EXPECT_EQ(mp.dialogs.eventPumps, 3);
+}
+
+// A folder of many names that holds none of them: the listing makes each name when it is
+// asked for, so millions of candidates cost no memory. Only the last name tells its
+// number ("f<count>"), which keeps a pass cheap; any other pattern lists nothing.
+class GeneratedListing : public DirectoryListing {
+  public:
+    GeneratedListing(std::string pattern, std::int64_t count)
+        : pattern_(std::move(pattern)), count_(count) {}
+
+    std::string FirstName(const std::string& pattern, int) override {
+        next_ = pattern == pattern_ ? 1 : count_ + 1;
+        return NextName();
+    }
+    std::string NextName() override {
+        if (next_ > count_) return "";
+        return next_++ == count_ ? "f" + std::to_string(count_) : "f";
+    }
+
+  private:
+    std::string pattern_;
+    std::int64_t count_;
+    std::int64_t next_ = 0;
+};
+
+TEST_F(SelectionRunTest, CountsBeyondSixteenBitsAndUpToTheCapAreDrawn) {
+    struct Case {
+        std::int64_t count;
+        std::string line;  // "" for the cap's message
+    };
+    const std::vector<Case> cases = {
+        {40000, "C:\\music\\f40000"},
+        {16'777'216, "C:\\music\\f16777216"},
+        {16'777'217, ""},
+    };
+    for (const Case& c : cases) {
+        GeneratedListing listing("C:\\music\\*.*", c.count);
+        Platform generated{listing, mp.fs,    mp.processes, mp.random,  mp.dialogs,
+                           mp.app,  mp.paths, mp.registry,  mp.volumes, mp.clock};
+        mp.fs.Remove(kList);
+        mp.dialogs.shown.clear();
+        mp.dialogs.textAnswers = {"List.txt"};
+        window.counter = "1";
+        // The last number, then a limit of 1 ends the run at the second taken draw.
+        mp.random.values = {static_cast<float>((c.count - 1.0) / static_cast<double>(c.count)),
+                            0.0f};
+        if (c.count == 16'777'216) mp.random.values.front() = 0.99999994f;
+        RunSelection(window, generated);
+        if (c.line.empty()) {
+            ASSERT_EQ(ErrorBoxes().size(), 1u);
+            EXPECT_EQ(ErrorBoxes()[0].rfind("対象のファイルが多すぎます。", 0), 0u);
+            EXPECT_TRUE(ListLines().empty());
+        } else {
+            EXPECT_TRUE(ErrorBoxes().empty()) << c.count;
+            EXPECT_EQ(ListLines(), std::vector<std::string>{c.line});
+        }
+    }
 }
 
 }  // namespace

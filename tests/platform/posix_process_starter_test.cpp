@@ -139,5 +139,38 @@ TEST(PosixProcessStarter, StartCommandRunsTheSplitCommand) {
     }
 }
 
+TEST(PosixProcessStarter, StartAndWaitGivesTheExitCodeAndTheErrorOutputWhileTheCallerWorks) {
+    PosixProcessStarter starter;
+    int turns = 0;
+    ProcessOutcome outcome = starter.StartAndWait(
+        "/bin/sh",
+        {"-c",
+         "echo \"$(readlink /proc/$$/fd/0) $(readlink /proc/$$/fd/1)\" >&2; sleep 0.2; exit 3"},
+        WindowMode::Hidden, [&] { ++turns; });
+    EXPECT_EQ(outcome.exitCode, 3);
+    EXPECT_EQ(outcome.errorOutput, "/dev/null /dev/null\n");
+    // About every 20 ms of the 200 ms.
+    EXPECT_GE(turns, 5);
+    EXPECT_FALSE(HasUnreapedChild());
+}
+
+TEST(PosixProcessStarter, StartAndWaitKeepsTheStartOfALongErrorOutputAndNeverBlocks) {
+    PosixProcessStarter starter;
+    ProcessOutcome outcome = starter.StartAndWait(
+        "/bin/sh", {"-c", "head -c 1000000 /dev/zero | tr '\\0' x >&2"}, WindowMode::Hidden, [] {});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errorOutput, std::string(ProcessStarter::kMaxErrorOutput, 'x'));
+}
+
+TEST(PosixProcessStarter, StartAndWaitOfAMissingProgramThrowsAndASignalShowsInTheCode) {
+    PosixProcessStarter starter;
+    EXPECT_THROW(starter.StartAndWait("/nonexistent/lnkforge", {}, WindowMode::Hidden, [] {}),
+                 PlatformError);
+    ProcessOutcome killed =
+        starter.StartAndWait("/bin/sh", {"-c", "kill -9 $$"}, WindowMode::Hidden, [] {});
+    EXPECT_EQ(killed.exitCode, 128 + 9);
+    EXPECT_FALSE(HasUnreapedChild());
+}
+
 }  // namespace
 }  // namespace tumblot::test

@@ -4,5 +4,5 @@ if(WIN32)
   tumblot_add_test(win32_process_starter_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/win32_process_starter_test.cpp
     LIBS tumblot_platform)
-  add_dependencies(win32_process_starter_test win32_args_probe)
+  add_dependencies(win32_process_starter_test win32_args_probe lnkforge)
 endif()

@@ -80,5 +80,26 @@ TEST_F(Win32ProcessStarterTest, AMissingProgramThrows) {
     EXPECT_THROW(starter.StartCommand(Quoted(missing) + " /x", WindowMode::Normal), PlatformError);
 }
 
+TEST_F(Win32ProcessStarterTest, StartAndWaitReturnsOnceTheProgramHasEnded) {
+    std::string report = folder.Prefix() + "report.txt";
+    ProcessOutcome outcome =
+        starter.StartAndWait(Probe(), {report, "a b"}, WindowMode::Hidden, [] {});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errorOutput, "");
+    // No waiting here: the report is whole once the start has returned.
+    EXPECT_EQ(Win32TestFolder::Contents(report), "a b\n");
+}
+
+TEST_F(Win32ProcessStarterTest, StartAndWaitGivesTheErrorOutputAndTheExitCode) {
+    std::string lnkforge = Win32AppIdentity().ApplicationDirectory() + "\\lnkforge.exe";
+    ProcessOutcome outcome =
+        starter.StartAndWait(lnkforge, {"only-one"}, WindowMode::Hidden, [] {});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.errorOutput.rfind("usage: lnkforge", 0), 0u) << outcome.errorOutput;
+    EXPECT_THROW(
+        starter.StartAndWait(folder.Prefix() + "missing.exe", {}, WindowMode::Hidden, [] {}),
+        PlatformError);
+}
+
 }  // namespace
 }  // namespace tumblot::test

@@ -171,9 +171,14 @@ TEST_P(RemovedMidRunTest, CopyReportsThePathAndTheReason) {
     std::multiset<std::string> descriptors = OpenDescriptors();
     ClickStart();
     std::string error = OnlyErrorBox();
-    std::string blamedFolder = c.removeDestination ? destination : target;
-    EXPECT_TRUE(error.starts_with("ファイルをコピーできませんでした。\n" + blamedFolder + "/f"))
-        << error;
+    // A source that has gone cannot be read: it is passed over and the run goes on; a
+    // destination that has gone ends the run.
+    std::string start = c.removeDestination
+                            ? "ファイルをコピーできませんでした。\n" + destination + "/f"
+                            : "読み取れなかったため、フォルダ 0 個とファイル 1 個を飛ばしました。\n"
+                              "最初に飛ばしたもの:\n" +
+                                  target + "/f";
+    EXPECT_TRUE(error.starts_with(start)) << error;
     EXPECT_TRUE(error.ends_with(std::string("\n") + std::strerror(ENOENT))) << error;
     EXPECT_EQ(pumps, c.atPump);
     if (!c.removeDestination) {
@@ -312,9 +317,9 @@ TEST_F(InjectedFaultsTest, SettingsFolderThatCannotBeMadeGivesTheRealReason) {
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     PosixAppIdentity installed("/nonexistent-tumblot-folder/bin/tumblot");
     Platform platform = Services();
-    const Platform installedPlatform{platform.listing, platform.files,    platform.processes,
-                                     platform.random,  platform.dialogs,  installed,
-                                     platform.paths,   platform.registry, platform.volumes};
+    const Platform installedPlatform{
+        platform.listing, platform.files, platform.processes, platform.random,  platform.dialogs,
+        installed,        platform.paths, platform.registry,  platform.volumes, platform.clock};
     const char* oldConfigHome = std::getenv("XDG_CONFIG_HOME");
     const std::string savedConfigHome = oldConfigHome != nullptr ? oldConfigHome : "";
     ::setenv("XDG_CONFIG_HOME", (locked + "/xdg").c_str(), 1);

@@ -7,14 +7,15 @@
 #include "tests/support/fake_process_starter.h"
 #include "tests/support/fake_registry.h"
 #include "tests/support/fake_volumes.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
 
 namespace tumblot::test {
 
 // Every platform service on fakes: the in-memory file system (Windows style), scripted
-// dialogs and random values, recorded process starts, an empty registry and the drive C:\.
-// The application folder C:\Tumblot exists from the start.
+// dialogs and random values, recorded process starts, an empty registry, the drive C:\,
+// and a clock moved by hand. The application folder C:\Tumblot exists from the start.
 struct MemoryPlatform {
     MemoryFileSystem fs;
     ScriptedDialogs dialogs;
@@ -24,11 +25,12 @@ struct MemoryPlatform {
     WindowsPathStyle paths;
     FakeRegistry registry;
     FakeVolumes volumes;
+    ManualClock clock;
 
     MemoryPlatform() { fs.AddFolder(app.applicationDirectory); }
 
     Platform Services() {
-        return Platform{fs, fs, processes, random, dialogs, app, paths, registry, volumes};
+        return Platform{fs, fs, processes, random, dialogs, app, paths, registry, volumes, clock};
     }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
 namespace tumblot::test {
@@ -103,6 +104,46 @@ TEST(Lnkforge, UnreadableListOrWrongArgumentsFail) {
         EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
     }
     EXPECT_TRUE(fs::is_empty(temp.PathOf("out")));
+}
+
+TEST(Lnkforge, AClashOfANameNearTheLengthLimitShortensTheStem) {
+    TempFolder temp;
+    const std::string a = "あ";
+    std::string ascii = std::string(251, 'x') + ".txt";  // 255 bytes, the most a name holds
+    std::string wide;
+    for (int i = 0; i < 83; ++i) wide += a;
+    wide += ".txt";  // 253 bytes
+    std::string list;
+    for (const std::string& name : {ascii, wide}) {
+        list += temp.WriteFile("music/" + name, "source") + "\n";
+        temp.WriteFile("out/" + name, "already here");
+    }
+    std::string listPath = temp.WriteFile("Output.tmp", list);
+
+    Outcome outcome = RunLnkforge(temp, {listPath, temp.Prefix() + "out/"});
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.errors;
+    std::string shortAscii = std::string(247, 'x') + " (2).txt";
+    std::string shortWide;
+    for (int i = 0; i < 82; ++i) shortWide += a;
+    shortWide += " (2).txt";
+    EXPECT_EQ(LinkTarget(temp.PathOf("out/" + shortAscii)), temp.PathOf("music/" + ascii));
+    EXPECT_EQ(LinkTarget(temp.PathOf("out/" + shortWide)), temp.PathOf("music/" + wide));
+}
+
+TEST(Lnkforge, ADestinationItMayNotWriteToIsReportedOnce) {
+    if (RanAsOrdinaryUser()) return;
+    TempFolder temp;
+    std::string list;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        list += temp.WriteFile(std::string("music/") + name) + "\n";
+    std::string listPath = temp.WriteFile("Output.tmp", list);
+    std::string out = temp.MakeFolder("out");
+    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
+
+    Outcome outcome = RunLnkforge(temp, {listPath, out});
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.errors, "lnkforge: " + out + "/: Permission denied\n");
+    EXPECT_TRUE(fs::is_empty(out));
 }
 
 }  // namespace

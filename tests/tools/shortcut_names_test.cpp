@@ -26,6 +26,34 @@ TEST(ShortcutNames, NumberGoesBeforeTheExtension) {
         EXPECT_EQ(NumberedName(c.name, c.number), c.expected) << c.name << " " << c.number;
 }
 
+TEST(ShortcutNames, ANameTooLongForTheNumberLosesTheEndOfItsStem) {
+    struct Case {
+        std::string name;
+        int number;
+        std::size_t maxBytes;
+        std::string expected;
+    };
+    const std::string a = "あ";  // three bytes
+    const Case cases[] = {
+        {"abcdef.txt", 1, 10, "abcdef.txt"},
+        {"abcdef.txt", 2, 10, "ab (2).txt"},
+        {"abcdef.txt", 2, 14, "abcdef (2).txt"},
+        {"abcdef.txt", 2, 13, "abcde (2).txt"},
+        {".profile", 2, 10, ".profi (2)"},
+        // Never inside a character.
+        {a + a + a + ".txt", 2, 13, a + " (2).txt"},
+        {a + a + a + ".txt", 2, 16, a + a + " (2).txt"},
+        {a + a + a + ".txt", 2, 17, a + a + a + " (2).txt"},
+        // Not one byte of the stem fits: no name.
+        {"abcdef.txt", 2, 8, ""},
+        {"abcdef.txt", 2, 7, ""},
+        {a + ".txt", 2, 10, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberedName(c.name, c.number, c.maxBytes), c.expected)
+            << c.name << " " << c.number << " " << c.maxBytes;
+}
+
 TEST(ShortcutNames, FileNamePartFollowsTheLastSeparator) {
     EXPECT_EQ(FileNamePart("/music/live/a.mp3", "/"), "a.mp3");
     EXPECT_EQ(FileNamePart("C:\\pics\\98\\x.jpg", "\\/"), "x.jpg");

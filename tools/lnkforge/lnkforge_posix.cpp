@@ -2,9 +2,12 @@
 //
 // Makes, in the destination folder, a symbolic link to each file the path list names,
 // named after the file. An existing name is never replaced: the link takes the first free
-// name of "a.jpg", "a (2).jpg", "a (3).jpg", ... A link that cannot be made is reported
-// and the others are still made.
+// name of "a.jpg", "a (2).jpg", "a (3).jpg", ..., its stem shortened where the number
+// would make the name too long for the folder. A link that cannot be made is reported on
+// the standard error and the others are still made; a destination that is no folder we
+// may write to is reported once. The exit code is 0 only when every link was made.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,8 +60,33 @@ void Report(const std::string& path, const char* reason) {
     std::fprintf(stderr, "lnkforge: %s: %s\n", path.c_str(), reason);
 }
 
+// The longest file name the destination folder takes.
+std::size_t MaxNameBytes(const std::string& destinationPrefix) {
+    long max = ::pathconf(destinationPrefix.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : 255;
+}
+
+// Whether the destination is a folder links can be made in; reported when not.
+bool UsableDestination(const std::string& destinationPrefix) {
+    struct stat info;
+    if (::stat(destinationPrefix.c_str(), &info) != 0) {
+        Report(destinationPrefix, std::strerror(errno));
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        Report(destinationPrefix, std::strerror(ENOTDIR));
+        return false;
+    }
+    if (::access(destinationPrefix.c_str(), W_OK | X_OK) != 0) {
+        Report(destinationPrefix, std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 // Links one file into the destination under its first free name.
-bool MakeLink(const std::string& path, const std::string& destinationPrefix) {
+bool MakeLink(const std::string& path, const std::string& destinationPrefix,
+              std::size_t maxNameBytes) {
     std::string_view fileName = FileNamePart(path, "/");
     if (fileName.empty()) {
         Report(path, "the path names no file");
@@ -66,7 +94,12 @@ bool MakeLink(const std::string& path, const std::string& destinationPrefix) {
     }
     std::string target = AbsolutePath(path);
     for (int number = 1; number <= kMaxShortcutNumber; ++number) {
-        std::string link = destinationPrefix + NumberedName(fileName, number);
+        std::string name = NumberedName(fileName, number, maxNameBytes);
+        if (name.empty()) {
+            Report(path, "the name is too long for a link in the destination folder");
+            return false;
+        }
+        std::string link = destinationPrefix + name;
         if (::symlink(target.c_str(), link.c_str()) == 0) return true;
         if (errno != EEXIST) {
             Report(link, std::strerror(errno));
@@ -93,9 +126,11 @@ int main(int argc, char** argv) {
     }
     std::string destinationPrefix = argv[2];
     if (!destinationPrefix.ends_with('/')) destinationPrefix += '/';
+    if (!UsableDestination(destinationPrefix)) return 1;
 
+    std::size_t maxNameBytes = MaxNameBytes(destinationPrefix);
     int failures = 0;
     for (const std::string& path : tumblot::PathListLines(contents))
-        if (!MakeLink(path, destinationPrefix)) ++failures;
+        if (!MakeLink(path, destinationPrefix, maxNameBytes)) ++failures;
     return failures == 0 ? 0 : 1;
 }

@@ -2,13 +2,32 @@
 
 namespace tumblot {
 
-std::string NumberedName(std::string_view fileName, int number) {
-    if (number <= 1) return std::string(fileName);
+namespace {
+
+// The longest start of text within maxBytes that does not end inside a UTF-8 sequence.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+std::string NumberedName(std::string_view fileName, int number, std::size_t maxBytes) {
     std::size_t dot = fileName.rfind('.');
     if (dot == 0 || dot == std::string_view::npos) dot = fileName.size();
-    std::string name(fileName.substr(0, dot));
-    name += " (" + std::to_string(number) + ")";
-    name += fileName.substr(dot);
+    std::string_view stem = fileName.substr(0, dot);
+    std::string_view extension = fileName.substr(dot);
+    std::string suffix = number <= 1 ? "" : " (" + std::to_string(number) + ")";
+    std::size_t fixed = suffix.size() + extension.size();
+    if (stem.size() + fixed > maxBytes) {
+        stem = fixed < maxBytes ? Utf8Prefix(stem, maxBytes - fixed) : std::string_view();
+        if (stem.empty()) return "";
+    }
+    std::string name(stem);
+    name += suffix;
+    name += extension;
     return name;
 }
 

@@ -1,0 +1,29 @@
+#include "engine/passed_over.h"
+
+namespace tumblot {
+
+void PassedOver::AddFolder(const std::string& path, const std::string& reason) {
+    if (folders_.insert(path).second) Remember(path, reason);
+}
+
+void PassedOver::AddFile(const std::string& path, const std::string& reason) {
+    if (files_.insert(path).second) Remember(path, reason);
+}
+
+bool PassedOver::Empty() const { return folders_.empty() && files_.empty(); }
+
+std::string PassedOver::Message() const {
+    std::string message = "読み取れなかったため、フォルダ " + std::to_string(folders_.size()) +
+                          " 個とファイル " + std::to_string(files_.size()) +
+                          " 個を飛ばしました。\n最初に飛ばしたもの:\n" + firstPath_;
+    if (!firstReason_.empty()) message += "\n" + firstReason_;
+    return message;
+}
+
+void PassedOver::Remember(const std::string& path, const std::string& reason) {
+    if (!firstPath_.empty()) return;
+    firstPath_ = path;
+    firstReason_ = reason;
+}
+
+}  // namespace tumblot

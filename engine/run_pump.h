@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace tumblot {
+
+// Keeps the window live during a run. Pending events are processed after every taken
+// draw and, while the run is busy otherwise (refused draws, a long count, the shortcut
+// maker at work), whenever kBusyInterval has passed since they were last processed.
+class RunPump {
+  public:
+    // Under the 50 ms a window may go without its events, leaving room for the one step
+    // of work between two checks.
+    static constexpr std::chrono::milliseconds kBusyInterval{40};
+
+    RunPump(Dialogs& dialogs, Clock& clock);
+
+    // Processes pending events once, now.
+    void Pump();
+    // Processes them when kBusyInterval has passed since the last time (or the start).
+    void PumpIfDue();
+
+  private:
+    Dialogs& dialogs_;
+    Clock& clock_;
+    std::chrono::steady_clock::time_point last_;
+};
+
+}  // namespace tumblot

@@ -1,0 +1,20 @@
+#include "platform/clock.h"
+
+namespace tumblot {
+namespace {
+
+class MonotonicClock : public Clock {
+  public:
+    std::chrono::steady_clock::time_point Now() override {
+        return std::chrono::steady_clock::now();
+    }
+};
+
+}  // namespace
+
+Clock& SteadyClock() {
+    static MonotonicClock clock;
+    return clock;
+}
+
+}  // namespace tumblot

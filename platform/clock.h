@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+
+namespace tumblot {
+
+// The time the run measures its event processing against. Tests set it by hand.
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual std::chrono::steady_clock::time_point Now() = 0;
+};
+
+// The machine's monotonic clock.
+Clock& SteadyClock();
+
+}  // namespace tumblot
