@@ -55,13 +55,14 @@ class FolderSelectTest : public QObject {
     QString tempPath(const QString& name) const { return native(m_temp->filePath(name)); }
     QLineEdit* box(const char* name) { return m_window->findChild<QLineEdit*>(name); }
 
-    // Clicks a browse button and runs the action once the chooser is the modal window.
+    // Clicks a browse button and runs the action once the chooser is the modal window and
+    // active (the platform may activate it a few event loop passes after showing it).
     void browse(const char* button, const ChooserAction& action) {
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* chooser = qobject_cast<FolderSelect*>(QApplication::activeModalWidget());
-            if (!chooser || !chooser->isVisible()) return;
+            if (!chooser || !chooser->isVisible() || !chooser->isActiveWindow()) return;
             poll.stop();
             action(*chooser);
         });
