@@ -27,7 +27,9 @@ class AboutFormTest : public QObject {
         auto about = std::make_unique<AboutForm>(m_native->SystemRegistry(), m_native->Processes(),
                                                  m_native->Listing(), *m_dialogs, m_icon);
         about->show();
-        if (!QTest::qWaitForWindowExposed(about.get())) qFatal("About box not shown");
+        // Active, not only shown: the tests follow the keyboard focus, which the platform
+        // may hand over a few event loop passes after showing.
+        if (!QTest::qWaitForWindowActive(about.get())) qFatal("About box not active");
         return about;
     }
     static QString label(AboutForm& about, const char* name) {
