@@ -25,7 +25,9 @@ class AboutFormTest : public QObject {
     std::unique_ptr<AboutForm> open() {
         auto about = std::make_unique<AboutForm>(m_platform->Services(), m_icon);
         about->show();
-        if (!QTest::qWaitForWindowExposed(about.get())) qFatal("About box not shown");
+        // Active, not only shown: the tests follow the keyboard focus, which the platform
+        // may hand over a few event loop passes after showing.
+        if (!QTest::qWaitForWindowActive(about.get())) qFatal("About box not active");
         return about;
     }
     static QString label(AboutForm& about, const char* name) {

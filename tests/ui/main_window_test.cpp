@@ -173,16 +173,20 @@ class AttributeFiles : public tumblot::FileOperations {
     void RemoveFile(const std::string&) override {}
 };
 
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+std::string nativeStd(const QString& path) { return native(path).toStdString(); }
+
 void writeFile(const QString& path, const QByteArray& contents = "x") {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
 }
 
+// The lines of a list, which is written in the system's text encoding.
 QStringList listLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {"<missing>"};
-    QString contents = QString::fromUtf8(file.readAll());
+    QString contents = QString::fromLocal8Bit(file.readAll());
     if (contents.isEmpty()) return {};
     if (!contents.endsWith("\r\n")) return {"<unterminated>", contents};
     contents.chop(2);
@@ -234,8 +238,9 @@ class MainWindowTest : public QObject {
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &drop);
     }
-    // A source folder of count files and an empty destination, entered into the window
-    // with the list method selected.
+    // A source folder of count files and an empty destination, entered into the window in
+    // their native form as a user would, with the list method selected. Returns the
+    // files' paths as the list names them.
     QStringList prepareListRun(int count) {
         QDir(m_temp->path()).mkdir("src");
         QDir(m_temp->path()).mkdir("dest");
@@ -243,10 +248,10 @@ class MainWindowTest : public QObject {
         for (int i = 0; i < count; ++i) {
             QString path = tempPath(QString("src/file%1.txt").arg(i));
             writeFile(path);
-            sources << path;
+            sources << native(path);
         }
-        window().SetFolderNameText(tempPath("src").toStdString());
-        window().SetToFolderText(tempPath("dest").toStdString());
+        window().SetFolderNameText(nativeStd(tempPath("src")));
+        window().SetToFolderText(nativeStd(tempPath("dest")));
         control<QComboBox>("CMBOut")->setCurrentIndex(2);
         return sources;
     }
@@ -488,22 +493,23 @@ class MainWindowTest : public QObject {
     void drops_data() {
         QTest::addColumn<QStringList>("dropped");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("folder") << QStringList{"/data/pics"} << "/data/pics";
-        QTest::newRow("file") << QStringList{"/data/pics/a.jpg"} << "/data/pics";
-        QTest::newRow("file in root") << QStringList{"/a.txt"} << "/";
-        QTest::newRow("root folder") << QStringList{"/"} << "/";
-        QTest::newRow("several items") << QStringList{"/data/pics/a.jpg", "/data"} << "/data/pics";
+        QTest::newRow("folder") << QStringList{"/data/pics"} << native("/data/pics");
+        QTest::newRow("file") << QStringList{"/data/pics/a.jpg"} << native("/data/pics");
+        QTest::newRow("file in root") << QStringList{"/a.txt"} << native("/");
+        QTest::newRow("root folder") << QStringList{"/"} << native("/");
+        QTest::newRow("several items")
+            << QStringList{"/data/pics/a.jpg", "/data"} << native("/data/pics");
         QTest::newRow("gone since the drag") << QStringList{"/data/gone.txt"} << "unchanged";
     }
+    // A drop hands the window the native form of the dropped paths.
     void drops() {
         QFETCH(QStringList, dropped);
         QFETCH(QString, expected);
         AttributeFiles files;
-        files.attributes = {{"/data", tumblot::kAttrDirectory},
-                            {"/data/pics", tumblot::kAttrDirectory},
-                            {"/data/pics/a.jpg", tumblot::kAttrNormal},
-                            {"/a.txt", tumblot::kAttrNormal},
-                            {"/", tumblot::kAttrDirectory}};
+        for (const char* folder : {"/data", "/data/pics", "/"})
+            files.attributes[nativeStd(folder)] = tumblot::kAttrDirectory;
+        for (const char* file : {"/data/pics/a.jpg", "/a.txt"})
+            files.attributes[nativeStd(file)] = tumblot::kAttrNormal;
         m_window = std::make_unique<Mainform>(platform(files));
         for (const char* boxName : {"TBXFolderName", "TBXToFolder"}) {
             auto* box = control<QLineEdit>(boxName);
@@ -720,8 +726,10 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("ext");
         QTest::addColumn<int>("outIndex");
+        // Decoded as the system's text: UTF-8 (each bad byte a replacement character) on
+        // POSIX, the ANSI code page on Windows.
         QTest::newRow("binary garbage") << QByteArray("\xff\xfe\x00\r\n\x80*.\xc3\r\n\x01\x02", 13)
-                                        << QString::fromUtf8("\xef\xbf\xbd*.\xef\xbf\xbd") << 0;
+                                        << QString::fromLocal8Bit("\x80*.\xc3") << 0;
         QTest::newRow("ends after line 4")
             << QByteArray("/a\r\n*.txt\r\n/b\r\n 3 ") << "*.txt" << 3;
         QTest::newRow("method out of range")
