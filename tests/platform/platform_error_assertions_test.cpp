@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,8 @@ TEST(ExpectPlatformError, PassesForTheOperationAndThePathWithAReason) {
     EXPECT_PLATFORM_ERROR(Throw(Operation::Remove, "a.txt", "busy"), Operation::Remove, "a.txt");
     EXPECT_PLATFORM_ERROR_REASON(Throw(Operation::Remove, "a.txt", "busy"), Operation::Remove,
                                  "a.txt", "busy");
+    const std::exception_ptr thrown = ThrownBy([] { Throw(Operation::Read, "b.ini", "io"); });
+    EXPECT_PLATFORM_ERROR(Rethrow(thrown), Operation::Read, "b.ini");
 }
 
 TEST(ExpectPlatformError, FailsNamingWhatWasThrownInstead) {
@@ -38,6 +41,9 @@ TEST(ExpectPlatformError, FailsNamingWhatWasThrownInstead) {
     EXPECT_NONFATAL_FAILURE(EXPECT_PLATFORM_ERROR(static_cast<void>(0), Operation::Open, "a.txt"),
                             "Expected: static_cast<void>(0) throws PlatformError(Open, \"a.txt\")"
                             " with a reason\n  Actual: it throws nothing");
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_PLATFORM_ERROR(Rethrow(ThrownBy([] {})), Operation::Open, "a.txt"),
+        "Actual: it throws nothing");
     EXPECT_NONFATAL_FAILURE(
         EXPECT_PLATFORM_ERROR(throw std::logic_error("bad state"), Operation::Open, "a.txt"),
         "it throws another exception: bad state");

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <future>
 #include <ostream>
@@ -463,16 +464,11 @@ TEST(PosixTextFiles, FailedWriteLeavesOnlyWholeLines) {
     setrlimit(RLIMIT_FSIZE, &limited);
 
     writer->WriteLine("abcd");
-    bool threw = false;
-    try {
-        writer->WriteLine("efghij");
-    } catch (const PlatformError& error) {
-        threw = error.operation() == Operation::Write;
-    }
+    const std::exception_ptr thrown = ThrownBy([&] { writer->WriteLine("efghij"); });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 
-    EXPECT_TRUE(threw);
+    EXPECT_PLATFORM_ERROR(Rethrow(thrown), Operation::Write, path);
     writer->Close();
     EXPECT_EQ(ReadWholeFile(path), "abcd\r\n");
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <thread>
 
@@ -63,18 +64,15 @@ TEST(PosixProcessStarter, ClosedStdioOfOurOwnStillGivesTheChildItsStdio) {
     int saved[3];
     for (int fd = 0; fd < 3; ++fd) saved[fd] = fcntl(fd, F_DUPFD_CLOEXEC, 10);
     for (int fd = 0; fd < 3; ++fd) close(fd);
-    bool missingThrew = false;
-    try {
+    const std::exception_ptr thrown = ThrownBy([&] {
         StartReporter(starter, report);
         starter.Start(temp.PathOf("missing"), {}, WindowMode::Hidden);
-    } catch (const PlatformError&) {
-        missingThrew = true;
-    }
+    });
     for (int fd = 0; fd < 3; ++fd) {
         dup2(saved[fd], fd);
         close(saved[fd]);
     }
-    EXPECT_TRUE(missingThrew);
+    EXPECT_PLATFORM_ERROR(Rethrow(thrown), Operation::Start, temp.PathOf("missing"));
     EXPECT_EQ(AwaitFile(report), "/dev/null /dev/null /dev/null 1\n");
     EXPECT_FALSE(HasUnreapedChild());
 }

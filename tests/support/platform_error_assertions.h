@@ -76,6 +76,23 @@ inline std::string DescribePlatformError(Operation operation, const std::string&
     return text + ")";
 }
 
+// What action throws, or nothing. For a statement that must run where a failure cannot be
+// reported yet (stdio closed, a file size limit in force): the check comes afterwards, as
+// EXPECT_PLATFORM_ERROR(Rethrow(thrown), ...).
+template <typename Action>
+std::exception_ptr ThrownBy(Action action) {
+    try {
+        action();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+inline void Rethrow(const std::exception_ptr& thrown) {
+    if (thrown) std::rethrow_exception(thrown);
+}
+
 // The check behind EXPECT_PLATFORM_ERROR: runs statement and compares what it throws.
 template <typename Statement>
 ::testing::AssertionResult ThrowsPlatformError(const char* statementText, Statement statement,
