@@ -25,6 +25,8 @@ const char* FailureSentence(Operation operation) {
             return "ファイルを読み取れませんでした。";
         case Operation::Rename:
             return "ファイルを置き換えられませんでした。";
+        case Operation::Remove:
+            return "ファイルを削除できませんでした。";
         case Operation::Start:
             return "プログラムを起動できませんでした。";
     }

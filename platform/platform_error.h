@@ -17,6 +17,7 @@ enum class Operation {
     Open,            // opening a file for reading
     Read,            // reading a line
     Rename,          // replacing a file by another
+    Remove,          // removing a file
     Start,           // starting a process
 };
 

@@ -392,7 +392,7 @@ void PosixFileSystem::ReplaceFile(const std::string& source, const std::string& 
 
 void PosixFileSystem::RemoveFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        throw ErrnoError(Operation::Create, path, errno);
+        throw ErrnoError(Operation::Remove, path, errno);
 }
 
 }  // namespace tumblot

@@ -201,7 +201,7 @@ void Win32FileSystem::RemoveFile(const std::string& path) {
     if (DeleteFileW(Widen(path).c_str())) return;
     DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-        ThrowError(Operation::Create, path, error);
+        ThrowError(Operation::Remove, path, error);
 }
 
 }  // namespace tumblot

@@ -1,6 +1,8 @@
 # The installed tree (cmake --install into a staging folder) and where an installed and a
 # portable copy of the program keep their files when they run.
-if(TARGET tumblot)
+# The Windows build ships its own folder (the tumblot_windows component) and is tried by
+# scripts/test-windows instead.
+if(TARGET tumblot AND NOT WIN32)
   add_test(NAME install_tree
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_install_tree.sh
                    ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${TUMBLOT_APP_ID})

@@ -7,16 +7,11 @@
 
 #include "platform/attributes.h"
 #include "platform/platform_error.h"
+#include "tests/support/list_all.h"
+#include "tests/support/platform_error_assertions.h"
 
 namespace tumblot::test {
 namespace {
-
-std::vector<std::string> ListAll(MemoryFileSystem& fs, const std::string& pattern, int attributes) {
-    std::vector<std::string> names;
-    for (std::string name = fs.FirstName(pattern, attributes); !name.empty(); name = fs.NextName())
-        names.push_back(name);
-    return names;
-}
 
 class MemoryFileSystemTest : public ::testing::Test {
   protected:
@@ -53,9 +48,9 @@ TEST_F(MemoryFileSystemTest, ListingAdmitsSpecialEntriesOnlyWhenAsked) {
 }
 
 TEST_F(MemoryFileSystemTest, AskingAfterTheEndOrAfterAbandoningIsAnError) {
-    EXPECT_THROW(fs.NextName(), PlatformError);  // nothing started
+    EXPECT_PLATFORM_ERROR(fs.NextName(), Operation::List, "");  // nothing started
     EXPECT_EQ(fs.FirstName("C:\\pics\\x*", kListCandidates), "");
-    EXPECT_THROW(fs.NextName(), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.NextName(), Operation::List, "C:\\pics\\x*");
 
     // One listing at a time: starting another abandons the first.
     EXPECT_EQ(fs.FirstName("C:\\pics\\*.*", kListCandidates), "b.JPG");
@@ -71,22 +66,16 @@ TEST_F(MemoryFileSystemTest, AttributesAndLengthsFollowDotsAndFailForMissingPath
     EXPECT_EQ(fs.FileLength("C:\\pics\\b.jpg"), 3);
     fs.AddFile("C:\\big.iso", std::int64_t{5} << 31);
     EXPECT_EQ(fs.FileLength("C:\\big.iso"), std::int64_t{5} << 31);
-    try {
-        fs.Attributes("C:\\pics\\none");
-        FAIL();
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(e.operation(), Operation::ReadAttributes);
-        EXPECT_EQ(e.path(), "C:\\pics\\none");
-        EXPECT_FALSE(e.reason().empty());
-    }
-    EXPECT_THROW(fs.FileLength("C:\\pics\\sub"), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.Attributes("C:\\pics\\none"), Operation::ReadAttributes,
+                          "C:\\pics\\none");
+    EXPECT_PLATFORM_ERROR(fs.FileLength("C:\\pics\\sub"), Operation::ReadLength, "C:\\pics\\sub");
 }
 
 TEST_F(MemoryFileSystemTest, TextFilesAreWrittenInWholeCrLfLines) {
     fs.SetFreeSpace(10);
     auto writer = fs.CreateTextFile("C:\\pics\\out.txt");
     writer->WriteLine("abcd");  // 6 bytes
-    EXPECT_THROW(writer->WriteLine("efgh"), PlatformError);
+    EXPECT_PLATFORM_ERROR(writer->WriteLine("efgh"), Operation::Write, "C:\\pics\\out.txt");
     writer->Close();
     writer->Close();
     EXPECT_EQ(fs.Contents("C:\\pics\\out.txt"), "abcd\r\n");
@@ -98,9 +87,9 @@ TEST_F(MemoryFileSystemTest, TextFilesAreWrittenInWholeCrLfLines) {
     while (auto line = reader->ReadLine()) lines.push_back(*line);
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four"}));
 
-    EXPECT_THROW(fs.CreateTextFile("C:\\nowhere\\x.txt"), PlatformError);
-    EXPECT_THROW(fs.CreateTextFile("C:\\pics\\r.jpg"), PlatformError);  // read-only
-    EXPECT_THROW(fs.CreateTextFile("C:\\pics\\a*b.txt"), PlatformError);
+    for (const char* path :
+         {"C:\\nowhere\\x.txt", "C:\\pics\\r.jpg" /* read-only */, "C:\\pics\\a*b.txt"})
+        EXPECT_PLATFORM_ERROR(fs.CreateTextFile(path), Operation::Create, path);
 }
 
 TEST_F(MemoryFileSystemTest, CopyReplacesOrLeavesTheTargetUntouched) {
@@ -110,13 +99,15 @@ TEST_F(MemoryFileSystemTest, CopyReplacesOrLeavesTheTargetUntouched) {
     EXPECT_EQ(fs.Contents("C:\\pics\\dst.txt"), "new");
 
     fs.SetFreeSpace(2);
-    EXPECT_THROW(fs.CopyFile("C:\\src.txt", "C:\\pics\\full.txt"), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.CopyFile("C:\\src.txt", "C:\\pics\\full.txt"), Operation::Copy,
+                          "C:\\pics\\full.txt");
     EXPECT_FALSE(fs.Exists("C:\\pics\\full.txt"));
     fs.SetFreeSpace(-1);
 
-    EXPECT_THROW(fs.CopyFile("C:\\gone.txt", "C:\\pics\\x.txt"), PlatformError);
-    EXPECT_THROW(fs.CopyFile("C:\\src.txt", "C:\\nowhere\\x.txt"), PlatformError);
-    EXPECT_THROW(fs.CopyFile("C:\\src.txt", "C:\\pics\\r.jpg"), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.CopyFile("C:\\gone.txt", "C:\\pics\\x.txt"), Operation::Copy,
+                          "C:\\gone.txt");
+    for (const char* target : {"C:\\nowhere\\x.txt", "C:\\pics\\r.jpg"})
+        EXPECT_PLATFORM_ERROR(fs.CopyFile("C:\\src.txt", target), Operation::Copy, target);
     EXPECT_FALSE(fs.Exists("C:\\pics\\x.txt"));
 }
 
@@ -133,19 +124,15 @@ TEST_F(MemoryFileSystemTest, ReplaceMovesTheFileOverTheTarget) {
 
 TEST_F(MemoryFileSystemTest, InjectedFaultsHitTheNamedPathTheGivenNumberOfTimes) {
     fs.FailNext(Operation::List, "C:\\pics", "busy");
-    try {
-        fs.FirstName("C:\\pics\\*.*", kListCandidates);
-        FAIL();
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(e.reason(), "busy");
-        EXPECT_EQ(e.path(), "C:\\pics\\*.*");
-    }
+    EXPECT_PLATFORM_ERROR_REASON(fs.FirstName("C:\\pics\\*.*", kListCandidates), Operation::List,
+                                 "C:\\pics\\*.*", "busy");
     EXPECT_EQ(fs.FirstName("C:\\pics\\*.*", kListCandidates), "b.JPG");
 
     fs.FailNext(Operation::Write, "C:\\pics\\w.txt", "io", MemoryFileSystem::kEveryTime);
     auto writer = fs.CreateTextFile("C:\\pics\\w.txt");
-    EXPECT_THROW(writer->WriteLine("a"), PlatformError);
-    EXPECT_THROW(writer->WriteLine("b"), PlatformError);
+    for (const char* line : {"a", "b"})
+        EXPECT_PLATFORM_ERROR_REASON(writer->WriteLine(line), Operation::Write, "C:\\pics\\w.txt",
+                                     "io");
     EXPECT_EQ(fs.Contents("C:\\pics\\w.txt"), "");
 }
 
@@ -155,7 +142,8 @@ TEST_F(MemoryFileSystemTest, HookRunsBeforeEachCallAndMayChangeTheTree) {
         seen.push_back(op);
         if (op == Operation::ReadLength) fs.Remove(path);
     };
-    EXPECT_THROW(fs.FileLength("C:\\pics\\b.jpg"), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.FileLength("C:\\pics\\b.jpg"), Operation::ReadLength,
+                          "C:\\pics\\b.jpg");
     EXPECT_EQ(seen, std::vector<Operation>{Operation::ReadLength});
     EXPECT_EQ(fs.CallCount(Operation::ReadLength), 1);
 }

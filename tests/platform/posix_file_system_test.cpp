@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <future>
 #include <ostream>
@@ -26,33 +27,14 @@
 
 #include "platform/attributes.h"
 #include "platform/platform_error.h"
+#include "tests/support/list_all.h"
+#include "tests/support/platform_error_assertions.h"
 #include "tests/support/temp_folder.h"
 
 namespace tumblot::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-#define EXPECT_PLATFORM_ERROR(statement, expectedOperation)       \
-    do {                                                          \
-        try {                                                     \
-            statement;                                            \
-            ADD_FAILURE() << "no PlatformError from " #statement; \
-        } catch (const PlatformError& error) {                    \
-            EXPECT_EQ(error.operation(), expectedOperation);      \
-            EXPECT_FALSE(error.reason().empty());                 \
-        }                                                         \
-    } while (false)
-
-// Every name a listing returns, in listing order.
-std::vector<std::string> ListAll(PosixFileSystem& files, const std::string& pattern,
-                                 int attributes) {
-    std::vector<std::string> names;
-    for (std::string name = files.FirstName(pattern, attributes); !name.empty();
-         name = files.NextName())
-        names.push_back(name);
-    return names;
-}
 
 std::set<std::string> ListSet(PosixFileSystem& files, const std::string& pattern, int attributes) {
     std::vector<std::string> names = ListAll(files, pattern, attributes);
@@ -125,12 +107,12 @@ TEST_F(PosixListingTest, PatternsMatchNamesIgnoringCase) {
 }
 
 TEST_F(PosixListingTest, AskingAgainAfterTheEndThrows) {
-    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List);
+    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List, "");
     ListAll(files, temp.Prefix(), kListCandidates);
-    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List);
+    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List, temp.Prefix());
 
     EXPECT_EQ(files.FirstName(temp.PathOf("nowhere/*.*"), kListCandidates), "");
-    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List);
+    EXPECT_PLATFORM_ERROR(files.NextName(), Operation::List, temp.PathOf("nowhere/"));
 }
 
 TEST_F(PosixListingTest, StartingAListingAbandonsTheOneInProgress) {
@@ -155,7 +137,8 @@ TEST_F(PosixListingTest, AttributesOfListedEntriesAndOfPathsAlone) {
     EXPECT_EQ(files.Attributes(temp.PathOf("ro.txt")), kAttrReadOnly);
     EXPECT_EQ(files.Attributes(temp.PathOf("link_file")), kAttrReadOnly);
     EXPECT_EQ(files.Attributes(temp.PathOf("plain.txt")), kAttrNormal);
-    EXPECT_PLATFORM_ERROR(files.Attributes(temp.PathOf("missing")), Operation::ReadAttributes);
+    EXPECT_PLATFORM_ERROR(files.Attributes(temp.PathOf("missing")), Operation::ReadAttributes,
+                          temp.PathOf("missing"));
 }
 
 TEST(PosixListing, RootListsNoDotEntries) {
@@ -173,7 +156,8 @@ TEST(PosixFileOperations, FileLengthIsSixtyFourBit) {
     fs::resize_file(path, fiveGiB);  // sparse: takes no room
     PosixFileSystem files;
     EXPECT_EQ(files.FileLength(path), static_cast<std::int64_t>(fiveGiB));
-    EXPECT_PLATFORM_ERROR(files.FileLength(temp.PathOf("missing")), Operation::ReadLength);
+    EXPECT_PLATFORM_ERROR(files.FileLength(temp.PathOf("missing")), Operation::ReadLength,
+                          temp.PathOf("missing"));
 }
 
 // A fixed modification time, to the nanosecond, set on a file.
@@ -228,13 +212,8 @@ TEST(PosixFileOperations, FailedCopyLeavesNoTemporaryAndNamesThePath) {
         {temp.PathOf("dst"), temp.PathOf("dst/c.jpg"), temp.PathOf("dst")},
     };
     for (const Case& c : cases) {
-        try {
-            files.CopyFile(c.source, c.target);
-            ADD_FAILURE() << "copy to " << c.target << " succeeded";
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(error.operation(), Operation::Copy);
-            EXPECT_EQ(error.path(), c.blamed);
-        }
+        EXPECT_PLATFORM_ERROR(files.CopyFile(c.source, c.target), Operation::Copy, c.blamed)
+            << c.target;
         EXPECT_EQ(LeftoverTemporaries(temp.PathOf("dst")), 0) << c.target;
     }
     EXPECT_TRUE(fs::is_directory(temp.PathOf("dst/a.jpg")));
@@ -400,8 +379,8 @@ TEST(PosixFileOperations, CopyRefusesAFifoWithoutBlocking) {
     TempFolder temp;
     ASSERT_EQ(mkfifo(temp.PathOf("fifo").c_str(), 0644), 0);
     PosixFileSystem files;
-    EXPECT_PLATFORM_ERROR(files.CopyFile(temp.PathOf("fifo"), temp.PathOf("copy")),
-                          Operation::Copy);
+    EXPECT_PLATFORM_ERROR(files.CopyFile(temp.PathOf("fifo"), temp.PathOf("copy")), Operation::Copy,
+                          temp.PathOf("fifo"));
     EXPECT_FALSE(fs::exists(temp.PathOf("copy")));
 }
 
@@ -416,8 +395,9 @@ TEST(PosixTextFiles, WriterEndsLinesWithCrLfAndPassesBytesThrough) {
     writer->Close();
     writer->Close();
     EXPECT_EQ(ReadWholeFile(path), "/music/live/a.mp3\r\n\r\n日本語の名前.jpg\r\n");
-    EXPECT_PLATFORM_ERROR(writer->WriteLine("after close"), Operation::Write);
-    EXPECT_PLATFORM_ERROR(files.CreateTextFile(temp.PathOf("nowhere/x.txt")), Operation::Create);
+    EXPECT_PLATFORM_ERROR(writer->WriteLine("after close"), Operation::Write, path);
+    EXPECT_PLATFORM_ERROR(files.CreateTextFile(temp.PathOf("nowhere/x.txt")), Operation::Create,
+                          temp.PathOf("nowhere/x.txt"));
 }
 
 // An output name where a symbolic link stands: the shortcut maker leaves links to source
@@ -465,7 +445,7 @@ TEST(PosixTextFiles, WriterReplacesALinkAndNeverTouchesItsTarget) {
 TEST(PosixTextFiles, FailedWriteThrows) {
     PosixFileSystem files;
     auto writer = files.CreateTextFile("/dev/full");
-    EXPECT_PLATFORM_ERROR(writer->WriteLine("no room"), Operation::Write);
+    EXPECT_PLATFORM_ERROR(writer->WriteLine("no room"), Operation::Write, "/dev/full");
 }
 
 // With the file size limit inside the second line, that line is written only in part; the
@@ -484,16 +464,11 @@ TEST(PosixTextFiles, FailedWriteLeavesOnlyWholeLines) {
     setrlimit(RLIMIT_FSIZE, &limited);
 
     writer->WriteLine("abcd");
-    bool threw = false;
-    try {
-        writer->WriteLine("efghij");
-    } catch (const PlatformError& error) {
-        threw = error.operation() == Operation::Write;
-    }
+    const std::exception_ptr thrown = ThrownBy([&] { writer->WriteLine("efghij"); });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 
-    EXPECT_TRUE(threw);
+    EXPECT_PLATFORM_ERROR(Rethrow(thrown), Operation::Write, path);
     writer->Close();
     EXPECT_EQ(ReadWholeFile(path), "abcd\r\n");
 }
@@ -518,7 +493,7 @@ TEST(PosixTextFiles, AFifoNeverBlocksTheOpen) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     PosixFileSystem files;
     ExpectNoWaitOnFifo(
-        fifo, [&] { EXPECT_PLATFORM_ERROR(files.CreateTextFile(fifo), Operation::Create); });
+        fifo, [&] { EXPECT_PLATFORM_ERROR(files.CreateTextFile(fifo), Operation::Create, fifo); });
     ExpectNoWaitOnFifo(fifo, [&] {
         auto reader = files.OpenTextFile(fifo);
         EXPECT_EQ(reader->ReadLine(), std::nullopt);
@@ -548,7 +523,8 @@ TEST(PosixTextFiles, ReaderSplitsAtEveryLineEnd) {
         while (auto line = reader->ReadLine()) lines.push_back(*line);
         EXPECT_EQ(lines, c.lines) << c.contents.substr(0, 20);
     }
-    EXPECT_PLATFORM_ERROR(files.OpenTextFile(temp.PathOf("missing.txt")), Operation::Open);
+    EXPECT_PLATFORM_ERROR(files.OpenTextFile(temp.PathOf("missing.txt")), Operation::Open,
+                          temp.PathOf("missing.txt"));
 }
 
 TEST(PosixFileOperations, ResolveLinkFollowsAChainToItsLastTarget) {
@@ -567,7 +543,8 @@ TEST(PosixFileOperations, ResolveLinkFollowsAChainToItsLastTarget) {
     EXPECT_EQ(fs::path(files.ResolveLink(temp.PathOf("chain"))), fs::path(file));
     EXPECT_EQ(fs::path(files.ResolveLink(temp.PathOf("dangling"))),
               fs::path(temp.PathOf("dotfiles/gone.ini")));
-    EXPECT_PLATFORM_ERROR(files.ResolveLink(temp.PathOf("loop")), Operation::ReadAttributes);
+    EXPECT_PLATFORM_ERROR(files.ResolveLink(temp.PathOf("loop")), Operation::ReadAttributes,
+                          temp.PathOf("loop"));
 }
 
 TEST(PosixFileOperations, ReplaceAndRemove) {
@@ -578,11 +555,13 @@ TEST(PosixFileOperations, ReplaceAndRemove) {
     files.ReplaceFile(fresh, old);
     EXPECT_EQ(ReadWholeFile(old), "new");
     EXPECT_FALSE(fs::exists(fresh));
-    EXPECT_PLATFORM_ERROR(files.ReplaceFile(fresh, old), Operation::Rename);
+    EXPECT_PLATFORM_ERROR(files.ReplaceFile(fresh, old), Operation::Rename, old);
 
     files.RemoveFile(old);
     EXPECT_FALSE(fs::exists(old));
     EXPECT_NO_THROW(files.RemoveFile(old));
+    const std::string folder = temp.MakeFolder("folder");
+    EXPECT_PLATFORM_ERROR(files.RemoveFile(folder), Operation::Remove, folder);
 }
 
 }  // namespace

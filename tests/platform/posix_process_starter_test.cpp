@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <thread>
 
 #include "platform/platform_error.h"
+#include "tests/support/platform_error_assertions.h"
 #include "tests/support/temp_folder.h"
 
 namespace tumblot::test {
@@ -62,18 +64,15 @@ TEST(PosixProcessStarter, ClosedStdioOfOurOwnStillGivesTheChildItsStdio) {
     int saved[3];
     for (int fd = 0; fd < 3; ++fd) saved[fd] = fcntl(fd, F_DUPFD_CLOEXEC, 10);
     for (int fd = 0; fd < 3; ++fd) close(fd);
-    bool missingThrew = false;
-    try {
+    const std::exception_ptr thrown = ThrownBy([&] {
         StartReporter(starter, report);
         starter.Start(temp.PathOf("missing"), {}, WindowMode::Hidden);
-    } catch (const PlatformError&) {
-        missingThrew = true;
-    }
+    });
     for (int fd = 0; fd < 3; ++fd) {
         dup2(saved[fd], fd);
         close(saved[fd]);
     }
-    EXPECT_TRUE(missingThrew);
+    EXPECT_PLATFORM_ERROR(Rethrow(thrown), Operation::Start, temp.PathOf("missing"));
     EXPECT_EQ(AwaitFile(report), "/dev/null /dev/null /dev/null 1\n");
     EXPECT_FALSE(HasUnreapedChild());
 }
@@ -93,14 +92,8 @@ TEST(PosixProcessStarter, ProgramThatCannotRunThrows) {
     };
     PosixProcessStarter starter;
     for (const Case& c : cases) {
-        try {
-            starter.Start(c.program, {}, WindowMode::Hidden);
-            ADD_FAILURE() << c.program << " started";
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(error.operation(), Operation::Start);
-            EXPECT_EQ(error.path(), c.program);
-            EXPECT_EQ(error.reason(), std::strerror(c.error));
-        }
+        EXPECT_PLATFORM_ERROR_REASON(starter.Start(c.program, {}, WindowMode::Hidden),
+                                     Operation::Start, c.program, std::strerror(c.error));
     }
     EXPECT_FALSE(HasUnreapedChild());
 }
@@ -131,12 +124,7 @@ TEST(PosixProcessStarter, StartCommandRunsTheSplitCommand) {
     starter.StartCommand("/bin/cp /proc/self/cmdline \"" + target + "\"", WindowMode::Normal);
     std::string cmdline = AwaitFile(target);
     EXPECT_EQ(cmdline, std::string("/bin/cp\0/proc/self/cmdline\0", 27) + target + '\0');
-    try {
-        starter.StartCommand("   ", WindowMode::Normal);
-        ADD_FAILURE() << "an empty command started";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(error.operation(), Operation::Start);
-    }
+    EXPECT_PLATFORM_ERROR(starter.StartCommand("   ", WindowMode::Normal), Operation::Start, "   ");
 }
 
 TEST(PosixProcessStarter, StartAndWaitGivesTheExitCodeAndTheErrorOutputWhileTheCallerWorks) {
@@ -164,8 +152,9 @@ TEST(PosixProcessStarter, StartAndWaitKeepsTheStartOfALongErrorOutputAndNeverBlo
 
 TEST(PosixProcessStarter, StartAndWaitOfAMissingProgramThrowsAndASignalShowsInTheCode) {
     PosixProcessStarter starter;
-    EXPECT_THROW(starter.StartAndWait("/nonexistent/lnkforge", {}, WindowMode::Hidden, [] {}),
-                 PlatformError);
+    EXPECT_PLATFORM_ERROR(
+        starter.StartAndWait("/nonexistent/lnkforge", {}, WindowMode::Hidden, [] {}),
+        Operation::Start, "/nonexistent/lnkforge");
     ProcessOutcome killed =
         starter.StartAndWait("/bin/sh", {"-c", "kill -9 $$"}, WindowMode::Hidden, [] {});
     EXPECT_EQ(killed.exitCode, 128 + 9);

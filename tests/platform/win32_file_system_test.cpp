@@ -1,27 +1,20 @@
 #include "platform/win32/win32_file_system.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/attributes.h"
 #include "platform/platform_error.h"
 #include "tests/platform/win32_test_folder.h"
+#include "tests/support/list_all.h"
+#include "tests/support/platform_error_assertions.h"
 
 namespace tumblot::test {
 namespace {
-
-// Every name a listing returns, in a set: the order is the file system's.
-std::multiset<std::string> ListAll(DirectoryListing& listing, const std::string& pattern,
-                                   int admitted) {
-    std::multiset<std::string> names;
-    for (std::string name = listing.FirstName(pattern, admitted); !name.empty();
-         name = listing.NextName())
-        names.insert(name);
-    return names;
-}
 
 class Win32FileSystemTest : public ::testing::Test {
   protected:
@@ -48,7 +41,7 @@ TEST_F(Win32ListingTest, AdmitsSpecialEntriesOnlyWhenTheirAttributeIs) {
     struct Case {
         std::string pattern;
         int admitted;
-        std::multiset<std::string> expected;
+        std::vector<std::string> expected;  // in any order: the order is the file system's
     };
     const std::vector<Case> cases = {
         {"*.*", kListNamedFile, {"README", "plain.txt", "readonly.txt"}},
@@ -67,7 +60,8 @@ TEST_F(Win32ListingTest, AdmitsSpecialEntriesOnlyWhenTheirAttributeIs) {
         {"nothing*", kListCandidates, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ListAll(fs, folder.Prefix() + c.pattern, c.admitted), c.expected)
+        EXPECT_THAT(ListAll(fs, folder.Prefix() + c.pattern, c.admitted),
+                    ::testing::UnorderedElementsAreArray(c.expected))
             << "pattern \"" << c.pattern << "\", admitted " << c.admitted;
     }
 }
@@ -75,10 +69,10 @@ TEST_F(Win32ListingTest, AdmitsSpecialEntriesOnlyWhenTheirAttributeIs) {
 TEST_F(Win32ListingTest, AskingAgainAfterTheEndThrows) {
     EXPECT_EQ(fs.FirstName(folder.Prefix() + "plain.txt", kListNamedFile), "plain.txt");
     EXPECT_EQ(fs.NextName(), "");
-    EXPECT_THROW(fs.NextName(), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.NextName(), Operation::List, "");
 
     EXPECT_EQ(fs.FirstName(folder.Prefix() + "missing\\*.*", kListCandidates), "");
-    EXPECT_THROW(fs.NextName(), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.NextName(), Operation::List, "");
 }
 
 TEST_F(Win32ListingTest, NewListingAbandonsTheOneInProgress) {
@@ -91,8 +85,8 @@ TEST_F(Win32ListingTest, NewListingAbandonsTheOneInProgress) {
 TEST_F(Win32FileSystemTest, NamesBeyondTheAnsiCodePageListAndCopyWhole) {
     const std::vector<std::string> names = {"写真・夏.jpg", "사진.jpg", "曲🎵.mp3"};
     for (const std::string& name : names) folder.MakeFile(name, "data of " + name);
-    std::multiset<std::string> expected(names.begin(), names.end());
-    EXPECT_EQ(ListAll(fs, folder.Prefix() + "*.*", kListCandidates), expected);
+    EXPECT_THAT(ListAll(fs, folder.Prefix() + "*.*", kListCandidates),
+                ::testing::UnorderedElementsAreArray(names));
 
     std::string target = folder.MakeFolder("出力");
     for (const std::string& name : names) {
@@ -122,16 +116,9 @@ TEST_F(Win32FileSystemTest, AttributesReportTheFourBits) {
 
 TEST_F(Win32FileSystemTest, MissingPathsThrowWithPathAndReason) {
     std::string missing = folder.Prefix() + "missing.txt";
-    try {
-        fs.Attributes(missing);
-        FAIL() << "no error for a missing path";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(error.operation(), Operation::ReadAttributes);
-        EXPECT_EQ(error.path(), missing);
-        EXPECT_FALSE(error.reason().empty());
-    }
-    EXPECT_THROW(fs.FileLength(missing), PlatformError);
-    EXPECT_THROW(fs.OpenTextFile(missing), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.Attributes(missing), Operation::ReadAttributes, missing);
+    EXPECT_PLATFORM_ERROR(fs.FileLength(missing), Operation::ReadLength, missing);
+    EXPECT_PLATFORM_ERROR(fs.OpenTextFile(missing), Operation::Open, missing);
     EXPECT_NO_THROW(fs.RemoveFile(missing));
 }
 
@@ -161,25 +148,21 @@ TEST_F(Win32FileSystemTest, CopyReplacesTheTargetAndLeavesNoTemporary) {
 
 TEST_F(Win32FileSystemTest, FailedCopyKeepsTheTargetAndLeavesNoTemporary) {
     std::string target = folder.MakeFile("target.txt", "kept");
-    try {
-        fs.CopyFile(folder.Prefix() + "missing.txt", target);
-        FAIL() << "no error for a missing source";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(error.operation(), Operation::Copy);
-        EXPECT_EQ(error.path(), folder.Prefix() + "missing.txt");
-    }
+    EXPECT_PLATFORM_ERROR(fs.CopyFile(folder.Prefix() + "missing.txt", target), Operation::Copy,
+                          folder.Prefix() + "missing.txt");
     EXPECT_EQ(Win32TestFolder::Contents(target), "kept");
 
     // A folder cannot be replaced by a file: the rename fails after the copy, and the
     // temporary, read-only like its source, goes too.
     std::string source = folder.MakeFile("source.txt", "new", FILE_ATTRIBUTE_READONLY);
     std::string taken = folder.MakeFolder("taken.txt");
-    EXPECT_THROW(fs.CopyFile(source, taken), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.CopyFile(source, taken), Operation::Copy, taken);
     EXPECT_EQ(fs.Attributes(taken), kAttrDirectory);
     EXPECT_EQ(Win32TestFolder::NamesIn(folder.path()),
               (std::vector<std::string>{"source.txt", "taken.txt", "target.txt"}));
 
-    EXPECT_THROW(fs.CopyFile(source, folder.Prefix() + "no folder\\x.txt"), PlatformError);
+    const std::string nowhere = folder.Prefix() + "no folder\\x.txt";
+    EXPECT_PLATFORM_ERROR(fs.CopyFile(source, nowhere), Operation::Copy, nowhere);
 }
 
 TEST_F(Win32FileSystemTest, ReplaceAndRemove) {
@@ -190,7 +173,9 @@ TEST_F(Win32FileSystemTest, ReplaceAndRemove) {
     EXPECT_EQ(Win32TestFolder::Contents(source), "<missing>");
     fs.RemoveFile(target);
     EXPECT_EQ(Win32TestFolder::Contents(target), "<missing>");
-    EXPECT_THROW(fs.ReplaceFile(source, target), PlatformError);
+    EXPECT_PLATFORM_ERROR(fs.ReplaceFile(source, target), Operation::Rename, target);
+    const std::string subfolder = folder.MakeFolder("sub");
+    EXPECT_PLATFORM_ERROR(fs.RemoveFile(subfolder), Operation::Remove, subfolder);
 }
 
 // A symbolic link to a file, where the system lets this process make one.

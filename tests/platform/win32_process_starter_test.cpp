@@ -5,6 +5,7 @@
 #include "platform/platform_error.h"
 #include "platform/win32/win32_app_identity.h"
 #include "tests/platform/win32_test_folder.h"
+#include "tests/support/platform_error_assertions.h"
 
 namespace tumblot::test {
 namespace {
@@ -70,14 +71,11 @@ TEST_F(Win32ProcessStarterTest, StartCommandPassesTheCommandLineUnchanged) {
 
 TEST_F(Win32ProcessStarterTest, AMissingProgramThrows) {
     std::string missing = folder.Prefix() + "lnkforge.exe";
-    try {
-        starter.Start(missing, {"x"}, WindowMode::Hidden);
-        FAIL() << "a missing program started";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(error.operation(), Operation::Start);
-        EXPECT_EQ(error.path(), missing);
-    }
-    EXPECT_THROW(starter.StartCommand(Quoted(missing) + " /x", WindowMode::Normal), PlatformError);
+    EXPECT_PLATFORM_ERROR(starter.Start(missing, {"x"}, WindowMode::Hidden), Operation::Start,
+                          missing);
+    const std::string command = Quoted(missing) + " /x";
+    EXPECT_PLATFORM_ERROR(starter.StartCommand(command, WindowMode::Normal), Operation::Start,
+                          command);
 }
 
 TEST_F(Win32ProcessStarterTest, StartAndWaitReturnsOnceTheProgramHasEnded) {
@@ -96,9 +94,9 @@ TEST_F(Win32ProcessStarterTest, StartAndWaitGivesTheErrorOutputAndTheExitCode) {
         starter.StartAndWait(lnkforge, {"only-one"}, WindowMode::Hidden, [] {});
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.errorOutput.rfind("usage: lnkforge", 0), 0u) << outcome.errorOutput;
-    EXPECT_THROW(
-        starter.StartAndWait(folder.Prefix() + "missing.exe", {}, WindowMode::Hidden, [] {}),
-        PlatformError);
+    const std::string missing = folder.Prefix() + "missing.exe";
+    EXPECT_PLATFORM_ERROR(starter.StartAndWait(missing, {}, WindowMode::Hidden, [] {}),
+                          Operation::Start, missing);
 }
 
 }  // namespace

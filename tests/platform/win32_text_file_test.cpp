@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/platform_error.h"
 #include "tests/platform/win32_test_folder.h"
+#include "tests/support/platform_error_assertions.h"
 
 namespace tumblot::test {
 namespace {
@@ -44,17 +46,11 @@ TEST_F(Win32TextFileTest, RefusesALineTheCodePageCannotHoldAndKeepsTheWholeLines
     std::string path = folder.Prefix() + "Output.tmp";
     Win32TextWriter writer(path);
     writer.WriteLine("C:\\a.jpg");
-    try {
-        writer.WriteLine("C:\\사진.jpg");
-        FAIL() << "a line outside the code page was written";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(error.operation(), Operation::Write);
-        EXPECT_EQ(error.path(), path);
-    }
+    EXPECT_PLATFORM_ERROR(writer.WriteLine("C:\\사진.jpg"), Operation::Write, path);
     writer.WriteLine("C:\\b.jpg");
     writer.Close();
     EXPECT_EQ(Win32TestFolder::Contents(path), "C:\\a.jpg\r\nC:\\b.jpg\r\n");
-    EXPECT_THROW(writer.WriteLine("late"), PlatformError);
+    EXPECT_PLATFORM_ERROR(writer.WriteLine("late"), Operation::Write, path);
 }
 
 TEST_F(Win32TextFileTest, ReadsEveryLineEnding) {
@@ -85,13 +81,10 @@ TEST_F(Win32TextFileTest, ReadsTheAnsiCodePageIntoUtf8) {
 }
 
 TEST_F(Win32TextFileTest, FailuresToOpenThrow) {
-    EXPECT_THROW(Win32TextWriter(folder.Prefix() + "missing\\List.txt"), PlatformError);
-    try {
-        Win32TextReader reader(folder.Prefix() + "missing.ini");
-        FAIL() << "a missing file opened";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(error.operation(), Operation::Open);
-    }
+    const std::string list = folder.Prefix() + "missing\\List.txt";
+    EXPECT_PLATFORM_ERROR(Win32TextWriter{list}, Operation::Create, list);
+    const std::string ini = folder.Prefix() + "missing.ini";
+    EXPECT_PLATFORM_ERROR(Win32TextReader{ini}, Operation::Open, ini);
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/attributes.h"
-#include "platform/platform_error.h"
+#include "tests/support/attribute_files.h"
 #include "tests/support/fake_main_window.h"
 
 namespace tumblot::test {
@@ -114,25 +113,6 @@ TEST(Spinner, RepeatedTenthsStayClean) {
     SpinnerDown(window);
     EXPECT_EQ(window.counter, "0");
 }
-
-// Attributes by path; any other path is missing.
-class AttributeFiles : public FileOperations {
-  public:
-    std::map<std::string, int> attributes;
-
-    int Attributes(const std::string& path) override {
-        auto it = attributes.find(path);
-        if (it == attributes.end())
-            throw PlatformError(Operation::ReadAttributes, path, "No such file or directory");
-        return it->second;
-    }
-    std::int64_t FileLength(const std::string&) override { return 0; }
-    void CopyFile(const std::string&, const std::string&) override {}
-    std::unique_ptr<TextWriter> CreateTextFile(const std::string&) override { return nullptr; }
-    std::unique_ptr<TextReader> OpenTextFile(const std::string&) override { return nullptr; }
-    void ReplaceFile(const std::string&, const std::string&) override {}
-    void RemoveFile(const std::string&) override {}
-};
 
 TEST(DropOnFolderBox, TakesFolderOrFileFolderOfFirstPath) {
     AttributeFiles files;

@@ -24,13 +24,12 @@
 #include <QUrl>
 #include <clocale>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "platform/attributes.h"
 #include "platform/native_services.h"
-#include "platform/platform_error.h"
 #include "platform/qt/qt_dialogs.h"
+#include "tests/support/attribute_files.h"
 #include "tests/support/layout_checks.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/main_window.h"
@@ -146,31 +145,6 @@ class BoxAnswerer : public QObject {
     QList<Answer> m_answers;
     QTimer m_timer;
     QPointer<QWidget> m_lastBox;
-};
-
-// Attributes by path for the drop tests, so a file in the root needs no real one.
-class AttributeFiles : public tumblot::FileOperations {
-  public:
-    std::map<std::string, int> attributes;
-
-    int Attributes(const std::string& path) override {
-        auto it = attributes.find(path);
-        if (it == attributes.end())
-            throw tumblot::PlatformError(tumblot::Operation::ReadAttributes, path, "missing");
-        return it->second;
-    }
-    std::int64_t FileLength(const std::string&) override { return 0; }
-    void CopyFile(const std::string&, const std::string&) override {}
-    std::unique_ptr<tumblot::TextWriter> CreateTextFile(const std::string& path) override {
-        throw tumblot::PlatformError(tumblot::Operation::Create, path, "read-only fake");
-    }
-    std::unique_ptr<tumblot::TextReader> OpenTextFile(const std::string& path) override {
-        throw tumblot::PlatformError(tumblot::Operation::Open, path, "read-only fake");
-    }
-    void ReplaceFile(const std::string& source, const std::string&) override {
-        throw tumblot::PlatformError(tumblot::Operation::Rename, source, "read-only fake");
-    }
-    void RemoveFile(const std::string&) override {}
 };
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -505,7 +479,7 @@ class MainWindowTest : public QObject {
     void drops() {
         QFETCH(QStringList, dropped);
         QFETCH(QString, expected);
-        AttributeFiles files;
+        tumblot::test::AttributeFiles files;
         for (const char* folder : {"/data", "/data/pics", "/"})
             files.attributes[nativeStd(folder)] = tumblot::kAttrDirectory;
         for (const char* file : {"/data/pics/a.jpg", "/a.txt"})
