@@ -66,7 +66,7 @@ class SelectionRun {
           platform_(platform),
           walk_(
               platform.listing, platform.files, [&window] { return window.ExtText(); },
-              platform.paths.Separator()),
+              platform.paths.Separator(), platform.changes),
           output_(window, platform) {}
 
     void Run() {

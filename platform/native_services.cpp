@@ -16,10 +16,11 @@ RandomGenerator& NativeServices::Random() { return impl_->random; }
 AppIdentity& NativeServices::App() { return impl_->app; }
 const PathStyle& NativeServices::Paths() { return impl_->paths; }
 Registry& NativeServices::SystemRegistry() { return impl_->registry; }
+ChangeWatch& NativeServices::Changes() { return impl_->changes; }
 
 Platform NativeServices::Bind(Dialogs& dialogs) {
     return Platform{impl_->fileSystem, impl_->fileSystem, impl_->processes, impl_->random,
-                    dialogs,           impl_->app,        impl_->paths};
+                    dialogs,           impl_->app,        impl_->paths,     &impl_->changes};
 }
 
 }  // namespace tumblot

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/app_identity.h"
+#include "platform/change_watch.h"
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
@@ -30,6 +31,7 @@ class NativeServices {
     AppIdentity& App();
     const PathStyle& Paths();
     Registry& SystemRegistry();
+    ChangeWatch& Changes();
 
     Platform Bind(Dialogs& dialogs);
 

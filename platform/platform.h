@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app_identity.h"
+#include "platform/change_watch.h"
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
@@ -19,6 +20,9 @@ struct Platform {
     Dialogs& dialogs;
     AppIdentity& app;
     const PathStyle& paths;
+    // The watch that lets the folder walk keep an index for a run; none (the walk then
+    // lists the folders afresh at every lookup) where the platform offers no watch.
+    ChangeWatch* changes = nullptr;
 };
 
 }  // namespace tumblot

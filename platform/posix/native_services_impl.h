@@ -3,6 +3,7 @@
 #include "platform/clock_random_generator.h"
 #include "platform/native_services.h"
 #include "platform/posix/posix_app_identity.h"
+#include "platform/posix/posix_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_starter.h"
 #include "platform/posix/posix_registry.h"
@@ -16,6 +17,7 @@ struct NativeServices::Impl {
     PosixAppIdentity app;
     PosixPathStyle paths;
     PosixRegistry registry;
+    PosixChangeWatch changes;
 };
 
 }  // namespace tumblot

@@ -134,24 +134,54 @@ TEST_F(FolderWalkTest, DescendsToDepth255AndRefusesToGoDeeper) {
     EXPECT_THROW(Walk().FindTreeFile("C:\\deep\\", 1), LimitError);
 }
 
-TEST_F(FolderWalkTest, FailingListingsAndAttributeReadsReachTheCaller) {
-    fs.FailNext(Operation::List, "C:\\pics\\misc", "busy");
-    EXPECT_THROW(Walk().CountTreeFiles("C:\\pics\\"), PlatformError);
-    fs.FailNext(Operation::ReadAttributes, "C:\\pics\\old", "denied");
-    EXPECT_THROW(Walk().FindTreeFile("C:\\pics\\", 7), PlatformError);
-    EXPECT_EQ(Walk().CountTreeFiles("C:\\pics\\"), 7);
+TEST_F(FolderWalkTest, UnlistableFoldersArePassedOverLikeEmptyOnesAndReportedOncePerCount) {
+    FolderWalk walk = Walk();
+    std::vector<std::string> passedOver;
+    walk.SetPassedOverHandler([&](const std::string& folder, const std::string& reason) {
+        passedOver.push_back(folder + " " + reason);
+    });
+    fs.FailNext(Operation::List, "C:\\pics\\misc", "busy", MemoryFileSystem::kEveryTime);
+    fs.FailNext(Operation::ReadAttributes, "C:\\pics\\old\\deep", "denied",
+                MemoryFileSystem::kEveryTime);
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 5);
+    EXPECT_EQ(passedOver,
+              (std::vector<std::string>{"C:\\pics\\old\\ denied", "C:\\pics\\misc\\ busy"}));
+    // deep and misc pass out of the numbering; every later lookup agrees.
+    EXPECT_EQ(
+        AllInOrder("C:\\pics\\"),
+        (std::vector<std::string>{"C:\\pics\\old\\o.jpg", "C:\\pics\\98\\x.jpg",
+                                  "C:\\pics\\98\\y.jpg", "C:\\pics\\a.jpg", "C:\\pics\\b.jpg"}));
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 1), "C:\\pics\\old\\o.jpg");
+    EXPECT_EQ(passedOver.size(), 2u);
+
+    fs.FailNext(Operation::List, "C:\\pics\\", "gone", MemoryFileSystem::kEveryTime);
+    EXPECT_EQ(walk.CountFolderFiles("C:\\pics\\*.*"), 0);
+    EXPECT_EQ(walk.FindFolderFile("C:\\pics\\*.*", 1), "");
+    EXPECT_EQ(passedOver.back(), "C:\\pics\\ gone");
 }
 
 TEST_F(FolderWalkTest, SubfoldersVanishingDuringAWalkEndItCleanly) {
     // While deep's files are listed, two of the root's three subfolders go away: the walk
-    // finds no 2nd subfolder any more and goes on with the one that is left.
+    // finds no 2nd subfolder any more, and the one left (old) is finished already.
     fs.onCall = [this](Operation op, const std::string& path) {
         if (op == Operation::List && path == "C:\\pics\\old\\deep\\*.*") {
             fs.Remove("C:\\pics\\98");
             fs.Remove("C:\\pics\\misc");
         }
     };
-    EXPECT_EQ(Walk().CountTreeFiles("C:\\pics\\"), 6);
+    EXPECT_EQ(Walk().CountTreeFiles("C:\\pics\\"), 4);  // d, o, a, b
+    // A folder that vanishes before the finished one shifts the countdown onto it.
+    fs.AddFolder("C:\\pics\\98");
+    fs.AddFile("C:\\pics\\98\\x.jpg", 1);
+    fs.AddFolder("C:\\pics\\misc");
+    fs.AddFile("C:\\pics\\misc\\m.jpg", 1);
+    fs.AddFile("C:\\pics\\last\\l.jpg", 1);
+    fs.onCall = [this](Operation op, const std::string& path) {
+        if (op == Operation::List && path == "C:\\pics\\last\\*.*") fs.Remove("C:\\pics\\old");
+    };
+    // Root now lists old, 98, misc, last; last is entered first, then old goes: the 3rd
+    // subfolder is now last itself, so the walk goes on with misc.
+    EXPECT_EQ(Walk().FindTreeFile("C:\\pics\\", 2), "C:\\pics\\misc\\m.jpg");
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ std::string Progress(const std::string& percent) {
     return std::string(kBusyCaption) + percent + kProgressSuffix;
 }
 
+// A chain of folders below C:\music one level deeper than the walk may go.
+void AddTooDeepChain(MemoryPlatform& mp) {
+    std::string folder = "C:\\music";
+    for (int depth = 0; depth <= 256; ++depth) folder += "\\d";
+    mp.fs.AddFolder(folder);
+}
+
 class SelectionRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -360,23 +367,13 @@ std::vector<FailureCase> FailureCases() {
              mp.dialogs.onProcessEvents = [&mp] { mp.fs.Remove("C:\\music"); };
          },
          "ファイルをコピーできませんでした。"},
-        {"ListingFailsMidRun", kMethodHtmlAbsolute,
-         [](MemoryPlatform& mp) {
-             mp.dialogs.onProcessEvents = [&mp] {
-                 mp.fs.FailNext(Operation::List, "C:\\music", "device not ready");
-             };
-         },
-         "フォルダの内容を読み取れませんでした。"},
+        {"TreeGrowsTooDeepMidRun", kMethodHtmlAbsolute,
+         [](MemoryPlatform& mp) { mp.dialogs.onProcessEvents = [&mp] { AddTooDeepChain(mp); }; },
+         "フォルダの階層が深すぎます。"},
         {"MissingShortcutMaker", kMethodShortcut,
          [](MemoryPlatform& mp) { mp.processes.failReason = "No such file or directory"; },
          "プログラムを起動できませんでした。"},
-        {"TooDeepTree", kMethodList,
-         [](MemoryPlatform& mp) {
-             std::string folder = "C:\\music";
-             for (int depth = 0; depth <= 256; ++depth) folder += "\\d";
-             mp.fs.AddFolder(folder);
-         },
-         "フォルダの階層が深すぎます。"},
+        {"TooDeepTree", kMethodList, AddTooDeepChain, "フォルダの階層が深すぎます。"},
     };
 }
 
@@ -386,19 +383,20 @@ INSTANTIATE_TEST_SUITE_P(Failures, SelectionRunFailureTest, ::testing::ValuesIn(
 TEST_F(SelectionRunTest, AFailedRunLeavesAFinishedOutput) {
     AddFiles("C:\\music", 5);
     window.outIndex = kMethodHtmlAbsolute;
+    window.subValue = 1;
     mp.dialogs.textAnswers = {"Index.html"};
     int pumps = 0;
     mp.dialogs.onProcessEvents = [&] {
-        if (++pumps == 2) mp.fs.FailNext(Operation::List, "C:\\music", "device not ready");
+        if (++pumps == 2) AddTooDeepChain(mp);
     };
     Run();
     // Header, the two entries emitted before the failure, footer; the page was closed.
     std::vector<std::string> lines = mp.fs.Lines("D:\\lists\\Index.html");
     EXPECT_EQ(lines.size(), 8u + 2u + 4u);
     EXPECT_EQ(mp.fs.CallCount(Operation::Close), 1);
-    std::string expected =
-        ErrorMessage(PlatformError(Operation::List, "C:\\music\\*.*", "device not ready"));
-    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{expected});
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_TRUE(ErrorBoxes()[0].starts_with("フォルダの階層が深すぎます。")) << ErrorBoxes()[0];
+    mp.fs.Remove("C:\\music\\d");
 
     // The shortcut method still hands over what was written when the maker is there.
     mp.processes.failReason.clear();

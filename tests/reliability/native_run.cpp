@@ -23,7 +23,7 @@ NativeRun::NativeRun() : listing(&native.Listing()) {
 
 Platform NativeRun::Services() {
     return Platform{*listing, native.Files(), native.Processes(), native.Random(), dialogs,
-                    app,      native.Paths()};
+                    app,      native.Paths(), &native.Changes()};
 }
 
 void NativeRun::ClickStart() { RunSelection(window, Services()); }

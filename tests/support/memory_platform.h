@@ -10,9 +10,9 @@
 
 namespace tumblot::test {
 
-// Every platform service on fakes: the in-memory file system (Windows style), scripted
-// dialogs and random values, recorded process starts. The application folder C:\Tumblot
-// exists from the start.
+// Every platform service on fakes: the in-memory file system (Windows style, also the change
+// watch), scripted dialogs and random values, recorded process starts. The application folder
+// C:\Tumblot exists from the start.
 struct MemoryPlatform {
     MemoryFileSystem fs;
     ScriptedDialogs dialogs;
@@ -23,7 +23,7 @@ struct MemoryPlatform {
 
     MemoryPlatform() { fs.AddFolder(app.applicationDirectory); }
 
-    Platform Services() { return Platform{fs, fs, processes, random, dialogs, app, paths}; }
+    Platform Services() { return Platform{fs, fs, processes, random, dialogs, app, paths, &fs}; }
 };
 
 }  // namespace tumblot::test
