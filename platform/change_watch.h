@@ -6,8 +6,8 @@ namespace tumblot {
 
 // Tells whether the entries of watched folders have changed: a name added, removed or
 // renamed, or an entry's attributes changed. Contents written to a file are no change,
-// since they do not alter which names a listing returns. One watch at a time: beginning
-// a watch ends the one before.
+// since they do not alter which names a listing returns. One watch at a time, serving one
+// folder walk: beginning a watch ends the one before.
 class ChangeWatch {
   public:
     virtual ~ChangeWatch() = default;

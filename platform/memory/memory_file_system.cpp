@@ -216,7 +216,7 @@ void MemoryFileSystem::AddFile(const std::string& path, const std::string& conte
 void MemoryFileSystem::Remove(const std::string& path) {
     Node* node = Find(path);
     if (node == nullptr) return;
-    NoteChange(node);
+    NoteRemoval(*node);
     NoteChange(node->parent);
     if (node->parent != nullptr) {
         node->parent->Detach(node);
@@ -537,6 +537,12 @@ bool MemoryFileSystem::Changed() { return !watching_ || watchedChanges_ > 0; }
 void MemoryFileSystem::End() {
     watching_ = false;
     watched_.clear();
+}
+
+// Every folder of a removed tree goes, as inotify reports for each of them.
+void MemoryFileSystem::NoteRemoval(const Node& node) {
+    NoteChange(&node);
+    for (const auto& child : node.children) NoteRemoval(*child);
 }
 
 void MemoryFileSystem::NoteChange(const Node* folder) {

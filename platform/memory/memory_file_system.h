@@ -127,6 +127,7 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     void CloseWriter(const std::string& path);
     // Counts a change to the entries of a folder, if it is watched.
     void NoteChange(const Node* folder);
+    void NoteRemoval(const Node& node);
 
     std::vector<std::unique_ptr<Node>> drives_;
     std::vector<Fault> faults_;

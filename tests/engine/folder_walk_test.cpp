@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/attributes.h"
 #include "platform/memory/memory_file_system.h"
 #include "platform/platform_error.h"
+#include "tests/support/walk_differential.h"
 
 namespace tumblot::test {
 namespace {
@@ -30,44 +32,71 @@ class FolderWalkTest : public ::testing::Test {
         fs.AddFile("C:\\pics\\old\\deep\\d.jpg", 1);
     }
 
-    FolderWalk Walk() {
+    // With indexed, the walk keeps an index behind the file system's change watch.
+    FolderWalk Walk(bool indexed = false) {
         return FolderWalk(
-            fs, fs,
+            listing, fs,
             [this] {
                 ++patternReads;
                 return pattern;
             },
-            "\\");
+            "\\", indexed ? &fs : nullptr);
     }
 
     std::vector<std::string> AllInOrder(const std::string& root) {
         FolderWalk walk = Walk();
+        return AllInOrder(walk, root);
+    }
+
+    static std::vector<std::string> AllInOrder(FolderWalk& walk, const std::string& root) {
         std::vector<std::string> paths;
         std::int32_t count = walk.CountTreeFiles(root);
         for (std::int32_t n = 1; n <= count; ++n) paths.push_back(walk.FindTreeFile(root, n));
         return paths;
     }
 
+    // The listing patterns started, in order.
+    class RecordingListing : public DirectoryListing {
+      public:
+        explicit RecordingListing(DirectoryListing& inner) : inner_(inner) {}
+        std::string FirstName(const std::string& pattern, int admittedAttributes) override {
+            started.push_back(pattern);
+            return inner_.FirstName(pattern, admittedAttributes);
+        }
+        std::string NextName() override { return inner_.NextName(); }
+        void EndListing() override { inner_.EndListing(); }
+        std::vector<std::string> started;
+
+      private:
+        DirectoryListing& inner_;
+    };
+
     MemoryFileSystem fs;
+    RecordingListing listing{fs};
     std::string pattern = "*.*";
     int patternReads = 0;
 };
 
 TEST_F(FolderWalkTest, NumbersTheExampleTreeInPostOrderWithSubfoldersReversed) {
-    FolderWalk walk = Walk();
-    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
-    EXPECT_EQ(patternReads, 5);  // once per folder whose files are listed
-    EXPECT_EQ(
-        AllInOrder("C:\\pics\\"),
-        (std::vector<std::string>{"C:\\pics\\old\\deep\\d.jpg", "C:\\pics\\old\\o.jpg",
-                                  "C:\\pics\\misc\\m.jpg", "C:\\pics\\98\\x.jpg",
-                                  "C:\\pics\\98\\y.jpg", "C:\\pics\\a.jpg", "C:\\pics\\b.jpg"}));
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 4), "C:\\pics\\98\\x.jpg");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 7), "C:\\pics\\b.jpg");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 8), "");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 0), "C:\\pics\\old\\deep\\d.jpg");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", -5), "C:\\pics\\old\\deep\\d.jpg");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\old\\", 2), "C:\\pics\\old\\o.jpg");
+    for (bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "indexed" : "walked");
+        patternReads = 0;
+        FolderWalk walk = Walk(indexed);
+        EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"),
+                  (std::vector<std::string>{"C:\\pics\\old\\deep\\d.jpg", "C:\\pics\\old\\o.jpg",
+                                            "C:\\pics\\misc\\m.jpg", "C:\\pics\\98\\x.jpg",
+                                            "C:\\pics\\98\\y.jpg", "C:\\pics\\a.jpg",
+                                            "C:\\pics\\b.jpg"}));
+        // The count reads the pattern once per folder whose files it lists, the walk at
+        // every such listing of a lookup, the index once per lookup.
+        EXPECT_EQ(patternReads, 5 + (indexed ? 7 : 1 + 2 + 3 + 4 + 4 + 5 + 5));
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 4), "C:\\pics\\98\\x.jpg");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 7), "C:\\pics\\b.jpg");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 8), "");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 0), "C:\\pics\\old\\deep\\d.jpg");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", -5), "C:\\pics\\old\\deep\\d.jpg");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\old\\", 2), "C:\\pics\\old\\o.jpg");
+    }
 }
 
 TEST_F(FolderWalkTest, EntersOnlyPlainFoldersAndCountsFilesOfAnyAttribute) {
@@ -121,17 +150,61 @@ TEST_F(FolderWalkTest, DescendsToDepth255AndRefusesToGoDeeper) {
     std::string folder = "C:\\deep";
     for (int depth = 1; depth <= 255; ++depth) folder += "\\d";
     fs.AddFile(folder + "\\bottom.txt", 1);
-    EXPECT_EQ(Walk().CountTreeFiles("C:\\deep\\"), 1);
-    EXPECT_EQ(Walk().FindTreeFile("C:\\deep\\", 1), folder + "\\bottom.txt");
+    for (bool indexed : {false, true}) {
+        FolderWalk walk = Walk(indexed);
+        EXPECT_EQ(walk.CountTreeFiles("C:\\deep\\"), 1);
+        EXPECT_EQ(walk.FindTreeFile("C:\\deep\\", 1), folder + "\\bottom.txt");
+    }
 
     fs.AddFolder(folder + "\\d");
-    try {
-        Walk().CountTreeFiles("C:\\deep\\");
-        FAIL() << "no limit error";
-    } catch (const LimitError& error) {
-        EXPECT_NE(std::string(error.what()).find("255"), std::string::npos);
+    for (bool indexed : {false, true}) {
+        try {
+            Walk(indexed).CountTreeFiles("C:\\deep\\");
+            FAIL() << "no limit error";
+        } catch (const LimitError& error) {
+            EXPECT_NE(std::string(error.what()).find("255"), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find(folder + "\\"), std::string::npos);
+        }
+        EXPECT_FALSE(fs.Watching());
     }
     EXPECT_THROW(Walk().FindTreeFile("C:\\deep\\", 1), LimitError);
+}
+
+// A listing of many generated names, to reach the candidate cap without holding them.
+class ManyNamesListing : public DirectoryListing {
+  public:
+    explicit ManyNamesListing(std::int64_t names) : names_(names) {}
+    std::string FirstName(const std::string& pattern, int admittedAttributes) override {
+        // Subfolder listings find nothing; file listings count up.
+        next_ = admittedAttributes == kListSubfolders || pattern.ends_with("\\") ? names_ : 0;
+        return NextName();
+    }
+    std::string NextName() override { return next_ < names_ ? "f" + std::to_string(next_++) : ""; }
+
+  private:
+    std::int64_t names_;
+    std::int64_t next_ = 0;
+};
+
+TEST_F(FolderWalkTest, CountsUpToTheCandidateCapAndRefusesOneMore) {
+    fs.AddFolder("C:\\big");
+    for (std::int64_t names :
+         {std::int64_t{FolderWalk::kMaxCandidates}, std::int64_t{FolderWalk::kMaxCandidates} + 1}) {
+        ManyNamesListing many(names);
+        FolderWalk walk(
+            many, fs, [] { return "*.*"; }, "\\", &fs);
+        FolderWalk flat(
+            many, fs, [] { return "*.*"; }, "\\");
+        if (names == FolderWalk::kMaxCandidates) {
+            EXPECT_EQ(walk.CountTreeFiles("C:\\big\\"), FolderWalk::kMaxCandidates);
+            EXPECT_EQ(walk.FindTreeFile("C:\\big\\", FolderWalk::kMaxCandidates),
+                      "C:\\big\\f16777215");
+            EXPECT_EQ(flat.CountFolderFiles("C:\\big\\*.*"), FolderWalk::kMaxCandidates);
+        } else {
+            EXPECT_THROW(walk.CountTreeFiles("C:\\big\\"), LimitError);
+            EXPECT_THROW(flat.CountFolderFiles("C:\\big\\*.*"), LimitError);
+        }
+    }
 }
 
 TEST_F(FolderWalkTest, UnlistableFoldersArePassedOverLikeEmptyOnesAndReportedOncePerCount) {
@@ -182,6 +255,132 @@ TEST_F(FolderWalkTest, SubfoldersVanishingDuringAWalkEndItCleanly) {
     // Root now lists old, 98, misc, last; last is entered first, then old goes: the 3rd
     // subfolder is now last itself, so the walk goes on with misc.
     EXPECT_EQ(Walk().FindTreeFile("C:\\pics\\", 2), "C:\\pics\\misc\\m.jpg");
+}
+
+TEST_F(FolderWalkTest, CountListsEachFolderOnceForSubfoldersAndOnceForFiles) {
+    fs.AddFolder("C:\\pics\\.git", kAttrHidden);
+    FolderWalk walk = Walk(true);
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    EXPECT_EQ(listing.started,
+              (std::vector<std::string>{"C:\\pics\\", "C:\\pics\\old\\", "C:\\pics\\old\\deep\\",
+                                        "C:\\pics\\old\\deep\\*.*", "C:\\pics\\old\\*.*",
+                                        "C:\\pics\\misc\\", "C:\\pics\\misc\\*.*", "C:\\pics\\98\\",
+                                        "C:\\pics\\98\\*.*", "C:\\pics\\*.*"}));
+    // A lookup lists only the folder holding its number.
+    for (auto [n, folder] : std::vector<std::pair<int, std::string>>{
+             {4, "C:\\pics\\98\\*.*"}, {7, "C:\\pics\\*.*"}, {0, "C:\\pics\\old\\deep\\*.*"}}) {
+        listing.started.clear();
+        walk.FindTreeFile("C:\\pics\\", n);
+        EXPECT_EQ(listing.started, std::vector<std::string>{folder});
+    }
+    listing.started.clear();
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 8), "");
+    EXPECT_TRUE(listing.started.empty());
+
+    // A change in a folder the walk never enters leaves the index in use.
+    fs.AddFile("C:\\pics\\.git\\more.jpg", 1);
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 1), "C:\\pics\\old\\deep\\d.jpg");
+    EXPECT_TRUE(fs.Watching());
+
+    walk.Release();
+    EXPECT_FALSE(fs.Watching());
+}
+
+TEST_F(FolderWalkTest, FlatIndexAnswersWithoutListingAgain) {
+    for (int i = 0; i < 40; ++i) fs.AddFile("C:\\flat\\n" + std::to_string(i) + ".jpg", 1);
+    FolderWalk walk = Walk(true);
+    EXPECT_EQ(walk.CountFolderFiles("C:\\flat\\*.jpg"), 40);
+    listing.started.clear();
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 1), "n0.jpg");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 17), "n16.jpg");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 40), "n39.jpg");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 41), "");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 0), "");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", -1), "");
+    EXPECT_TRUE(listing.started.empty());
+    // The tree pair has no use for it.
+    EXPECT_EQ(walk.FindTreeFile("C:\\flat\\", 2), "C:\\flat\\n1.jpg");
+    EXPECT_FALSE(fs.Watching());
+}
+
+TEST_F(FolderWalkTest, WithoutAWatchEveryLookupWalksTheFolders) {
+    fs.SetWatchLimit(3);  // fewer than the five folders entered
+    FolderWalk walk = Walk(true);
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    EXPECT_FALSE(fs.Watching());
+    listing.started.clear();
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 7), "C:\\pics\\b.jpg");
+    EXPECT_GT(listing.started.size(), 5u);
+    fs.SetWatchLimit(0);
+    EXPECT_EQ(walk.CountFolderFiles("C:\\pics\\*.*"), 2);
+    listing.started.clear();
+    EXPECT_EQ(walk.FindFolderFile("C:\\pics\\*.*", 2), "b.jpg");
+    EXPECT_EQ(listing.started.size(), 1u);
+}
+
+// Each change between lookups, made before or after the folder holding the number looked
+// up, gives what the walk without an index gives at that moment.
+TEST_F(FolderWalkTest, ChangesBetweenLookupsGiveWhatTheWalkGives) {
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    std::string root = "C:\\pics\\";
+    int subValue = 1;
+    std::vector<Change> changes = {
+        {"file added before", [this] { fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1); }},
+        {"file added after", [this] { fs.AddFile("C:\\pics\\c.jpg", 1); }},
+        {"file removed before", [this] { fs.RemoveFile("C:\\pics\\old\\o.jpg"); }},
+        {"file removed after", [this] { fs.RemoveFile("C:\\pics\\a.jpg"); }},
+        {"file renamed", [this] { fs.ReplaceFile("C:\\pics\\98\\x.jpg", "C:\\pics\\98\\z.jpg"); }},
+        {"folder added", [this] { fs.AddFile("C:\\pics\\new\\n.jpg", 1); }},
+        {"folder removed", [this] { fs.Remove("C:\\pics\\misc"); }},
+        {"folder hidden", [this] { fs.SetAttributes("C:\\pics\\old", kAttrHidden); }},
+        {"pattern edited", [this] { pattern = "*y*"; }},
+        {"target edited", [&root] { root = "C:\\pics\\old\\"; }},
+        {"subfolder check cleared", [&subValue] { subValue = 0; }},
+    };
+    FolderWalk reference = Walk();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        pattern = "*.*";
+        root = "C:\\pics\\";
+        subValue = 1;
+        FolderWalk walk = Walk(true);
+        ASSERT_EQ(walk.CountTreeFiles(root), 7);
+        EXPECT_EQ(walk.FindTreeFile(root, 4), "C:\\pics\\98\\x.jpg");
+        change.apply();
+        for (std::int32_t n = -1; n <= 9; ++n) {
+            if (subValue != 0)
+                EXPECT_EQ(walk.FindTreeFile(root, n), reference.FindTreeFile(root, n)) << n;
+            else
+                EXPECT_EQ(walk.FindFolderFile(root + pattern, n),
+                          reference.FindFolderFile(root + pattern, n))
+                    << n;
+        }
+        fs.Remove("C:\\pics");
+    }
+}
+
+// Generated trees and changes: both walks agree on every number at every moment.
+TEST(FolderWalkDifferentialTest, GeneratedTreesAndChangesAgreeWithTheWalk) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        WalkDifferential differential([&random] { return static_cast<std::uint8_t>(random()); });
+        differential.DrawTree();
+        std::string log = "seed " + std::to_string(seed);
+        SCOPED_TRACE(log);
+        ASSERT_EQ(differential.CountAndCompare(), "");
+        ASSERT_EQ(differential.CompareLookups(), "");
+        for (int step = 0; step < 12; ++step) {
+            std::string change = differential.DrawChange();
+            ASSERT_EQ(differential.CompareLookups(), "") << change;
+            if (step % 4 == 3) {
+                ASSERT_EQ(differential.CountAndCompare(), "") << change;
+            }
+        }
+    }
 }
 
 }  // namespace
