@@ -79,16 +79,30 @@ std::string TreeIndex::PrefixOf(std::int32_t folder) const {
 }
 
 void FlatIndex::Add(std::string_view name) {
-    NameBlocks::Place place = names_.Add(name);
-    if (count_ % kMarkEvery == 0) marks_.push_back(place);
+    bool marked = count_ % kMarkEvery == 0;
+    std::size_t shared = 0;
+    if (!marked) {
+        std::size_t limit = std::min({name.size(), last_.size(), kMaxShared});
+        while (shared < limit && name[shared] == last_[shared]) ++shared;
+    }
+    entry_.assign(1, static_cast<char>(shared + 1)).append(name.substr(shared));
+    NameBlocks::Place place = names_.Add(entry_);
+    if (marked) marks_.push_back(place);
+    last_.assign(name);
     ++count_;
 }
 
 std::string FlatIndex::Name(std::int32_t n) const {
     std::int32_t index = n - 1;
     NameBlocks::Place place = marks_[static_cast<std::size_t>(index / kMarkEvery)];
-    for (std::int32_t skip = index % kMarkEvery; skip > 0; --skip) place = names_.After(place);
-    return std::string(names_.At(place));
+    std::string name;
+    for (std::int32_t step = 0;; ++step) {
+        std::string_view entry = names_.At(place);
+        name.resize(static_cast<unsigned char>(entry[0]) - 1u);
+        name.append(entry.substr(1));
+        if (step == index % kMarkEvery) return name;
+        place = names_.After(place);
+    }
 }
 
 }  // namespace tumblot

@@ -69,8 +69,11 @@ class TreeIndex {
     std::int32_t count_ = 0;
 };
 
-// What a flat count learnt: the folder's candidate names in listing order. Each costs its
-// length and one byte, plus half a byte for the place of every 16th name.
+// What a flat count learnt: the folder's candidate names in listing order. A name is held
+// as the length of the part it shares with the name before it and the rest, which names of
+// one folder make short ("IMG_0412.JPG" after "IMG_0419.JPG" keeps "2.JPG"); every 32nd
+// name is held whole, with its place, so a lookup decodes at most 32 names. A name costs
+// its unshared bytes and 2 bytes, plus a quarter byte for the places.
 class FlatIndex {
   public:
     void Add(std::string_view name);
@@ -79,11 +82,15 @@ class FlatIndex {
     std::string Name(std::int32_t n) const;
 
   private:
-    static constexpr std::int32_t kMarkEvery = 16;
+    static constexpr std::int32_t kMarkEvery = 32;
+    // Held in the entry's first byte as shared + 1, so that it is never a NUL.
+    static constexpr std::size_t kMaxShared = 254;
 
     NameBlocks names_;
     std::vector<NameBlocks::Place> marks_;
     std::int32_t count_ = 0;
+    std::string last_;   // the name added last
+    std::string entry_;  // the entry being added, kept to spare an allocation per name
 };
 
 }  // namespace tumblot

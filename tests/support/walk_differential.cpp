@@ -116,15 +116,32 @@ std::string WalkDifferential::CountAndCompare() {
     return "count " + indexed + " against " + reference;
 }
 
-std::string WalkDifferential::CompareLookups() {
+// -1 when the reference walk stops at a limit.
+std::int32_t WalkDifferential::ReferenceCount() {
     std::string count = Count(reference_);
-    std::int32_t last = count.starts_with("limit") ? 1 : std::stoi(count) + 1;
-    for (std::int32_t n = -1; n <= last; ++n) {
-        std::string indexed = Lookup(indexed_, n);
-        std::string reference = Lookup(reference_, n);
-        if (indexed != reference)
-            return "number " + std::to_string(n) + ": " + indexed + " against " + reference;
-    }
+    return count.starts_with("limit") ? -1 : std::stoi(count);
+}
+
+std::string WalkDifferential::CompareLookup(std::int32_t n) {
+    std::string indexed = Lookup(indexed_, n);
+    std::string reference = Lookup(reference_, n);
+    if (indexed == reference) return "";
+    return "number " + std::to_string(n) + ": " + indexed + " against " + reference;
+}
+
+std::string WalkDifferential::CompareLookups() {
+    std::int32_t count = ReferenceCount();
+    for (std::int32_t n = -1; n <= count + 1; ++n)
+        if (std::string mismatch = CompareLookup(n); !mismatch.empty()) return mismatch;
+    return "";
+}
+
+std::string WalkDifferential::CompareDrawnLookups() {
+    std::int32_t count = ReferenceCount();
+    std::vector<std::int32_t> numbers = {-1, 0, 1, count, count + 1};
+    for (int i = 0; i < 4 && count > 0; ++i) numbers.push_back(1 + Byte() % count);
+    for (std::int32_t n : numbers)
+        if (std::string mismatch = CompareLookup(n); !mismatch.empty()) return mismatch;
     return "";
 }
 

@@ -30,6 +30,9 @@ class WalkDifferential {
     std::string CountAndCompare();
     // Every number from -1 to the reference count + 1 looked up through both walks.
     std::string CompareLookups();
+    // The same for the edge numbers (-1, 0, 1, the count and one more) and a few drawn
+    // numbers, where every number would cost too much (a fuzzer's many inputs).
+    std::string CompareDrawnLookups();
     // Applies one drawn change to the tree or the inputs; a description of it.
     std::string DrawChange();
 
@@ -46,6 +49,8 @@ class WalkDifferential {
     // The outcome of a call as text: its result, or the limit error it threw.
     std::string Count(FolderWalk& walk);
     std::string Lookup(FolderWalk& walk, std::int32_t n);
+    std::int32_t ReferenceCount();
+    std::string CompareLookup(std::int32_t n);
 
     ByteSource next_;
     FolderWalk indexed_;
