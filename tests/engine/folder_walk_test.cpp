@@ -363,6 +363,37 @@ TEST_F(FolderWalkTest, ChangesBetweenLookupsGiveWhatTheWalkGives) {
     }
 }
 
+TEST_F(FolderWalkTest, IdleHandlerRunsAfterEveryFolderAndEveryFewThousandNames) {
+    for (bool indexed : {false, true}) {
+        FolderWalk walk = Walk(indexed);
+        int calls = 0;
+        walk.SetIdleHandler([&calls] { ++calls; });
+        walk.CountTreeFiles("C:\\pics\\");
+        EXPECT_GE(calls, 4) << indexed;  // every folder below the root at least
+    }
+    for (int i = 0; i < 3 * FolderWalk::kNamesPerIdleCall; ++i)
+        fs.AddFile("C:\\many\\f" + std::to_string(i), 1);
+    FolderWalk walk = Walk(true);
+    int calls = 0;
+    walk.SetIdleHandler([&calls] { ++calls; });
+    walk.CountFolderFiles("C:\\many\\*.*");
+    EXPECT_EQ(calls, 3);
+}
+
+// The window is live during a count: a pattern edited then leaves no index behind, and
+// the lookups give what the walk gives with the new pattern.
+TEST_F(FolderWalkTest, PatternEditedDuringTheCountLeavesNoIndex) {
+    FolderWalk walk = Walk(true);
+    int calls = 0;
+    walk.SetIdleHandler([&] {
+        if (++calls == 2) pattern = "*y*";
+    });
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 3);  // d, o with *.*, then y alone
+    EXPECT_FALSE(fs.Watching());
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 1), "C:\\pics\\98\\y.jpg");
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 2), "");
+}
+
 // Generated trees and changes: both walks agree on every number at every moment.
 TEST(FolderWalkDifferentialTest, GeneratedTreesAndChangesAgreeWithTheWalk) {
     for (unsigned seed = 1; seed <= 300; ++seed) {
