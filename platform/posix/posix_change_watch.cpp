@@ -28,6 +28,9 @@ bool PosixChangeWatch::Begin(const std::string&, bool) {
 bool PosixChangeWatch::WatchFolder(const std::string& prefix) {
     if (fd_ < 0) return false;
     if (::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges) >= 0) return true;
+    // A folder without read permission cannot be listed either, so the walk passes it over;
+    // a change of its permissions shows in its parent's watch.
+    if (errno == EACCES) return true;
     // The watch limit (ENOSPC), a folder gone already, a file system without
     // notifications: nothing can vouch for the folders any more.
     End();

@@ -215,8 +215,10 @@ TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
             walk.SetPassedOverHandler([&](const std::string& folder, const std::string& reason) {
                 out << "passed over " << folder.substr(root.size()) << ": " << reason << "\n";
             });
+            int before = OpenDescriptors();
             std::int32_t count = walk.CountTreeFiles(root);
-            out << "count " << count << "\n";
+            // The index is kept, its watch open, though two folders could not be watched.
+            out << "count " << count << (OpenDescriptors() > before) << "\n";
             for (std::int32_t n = 1; n <= count + 1; ++n)
                 out << walk.FindTreeFile(root, n).substr(
                            std::min(root.size(), walk.FindTreeFile(root, n).size()))
@@ -234,7 +236,7 @@ TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
     for (int half = 0; half < 2; ++half) {
         auto at = got.begin() + half * 6;
         EXPECT_EQ(std::set<std::string>(at, at + 2), expectedPassed) << seen;
-        EXPECT_EQ(at[2], "count 2") << seen;
+        EXPECT_EQ(at[2], half == 0 ? "count 21" : "count 20") << seen;
         EXPECT_EQ(std::set<std::string>(at + 3, at + 5),
                   (std::set<std::string>{"a.jpg", "music/b.jpg"}))
             << seen;
