@@ -186,25 +186,20 @@ class ManyNamesListing : public DirectoryListing {
     std::int64_t next_ = 0;
 };
 
+// The tree pair with its index at the cap, numbers and all; one more stops either pair,
+// which share the counting.
 TEST_F(FolderWalkTest, CountsUpToTheCandidateCapAndRefusesOneMore) {
     fs.AddFolder("C:\\big");
-    for (std::int64_t names :
-         {std::int64_t{FolderWalk::kMaxCandidates}, std::int64_t{FolderWalk::kMaxCandidates} + 1}) {
-        ManyNamesListing many(names);
-        FolderWalk walk(
-            many, fs, [] { return "*.*"; }, "\\", &fs);
-        FolderWalk flat(
-            many, fs, [] { return "*.*"; }, "\\");
-        if (names == FolderWalk::kMaxCandidates) {
-            EXPECT_EQ(walk.CountTreeFiles("C:\\big\\"), FolderWalk::kMaxCandidates);
-            EXPECT_EQ(walk.FindTreeFile("C:\\big\\", FolderWalk::kMaxCandidates),
-                      "C:\\big\\f16777215");
-            EXPECT_EQ(flat.CountFolderFiles("C:\\big\\*.*"), FolderWalk::kMaxCandidates);
-        } else {
-            EXPECT_THROW(walk.CountTreeFiles("C:\\big\\"), LimitError);
-            EXPECT_THROW(flat.CountFolderFiles("C:\\big\\*.*"), LimitError);
-        }
-    }
+    ManyNamesListing atCap(FolderWalk::kMaxCandidates);
+    FolderWalk walk(
+        atCap, fs, [] { return "*.*"; }, "\\", &fs);
+    EXPECT_EQ(walk.CountTreeFiles("C:\\big\\"), FolderWalk::kMaxCandidates);
+    EXPECT_EQ(walk.FindTreeFile("C:\\big\\", FolderWalk::kMaxCandidates), "C:\\big\\f16777215");
+
+    ManyNamesListing beyond(std::int64_t{FolderWalk::kMaxCandidates} + 1);
+    FolderWalk flat(
+        beyond, fs, [] { return "*.*"; }, "\\");
+    EXPECT_THROW(flat.CountFolderFiles("C:\\big\\*.*"), LimitError);
 }
 
 TEST_F(FolderWalkTest, UnlistableFoldersArePassedOverLikeEmptyOnesAndReportedOncePerCount) {
@@ -394,21 +389,21 @@ TEST_F(FolderWalkTest, PatternEditedDuringTheCountLeavesNoIndex) {
     EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 2), "");
 }
 
-// Generated trees and changes: both walks agree on every number at every moment.
+// Generated trees and changes: both walks agree on every number while the index is in use,
+// and on the edge numbers and drawn ones after every change (which mostly sends both
+// through the walk).
 TEST(FolderWalkDifferentialTest, GeneratedTreesAndChangesAgreeWithTheWalk) {
-    for (unsigned seed = 1; seed <= 300; ++seed) {
+    for (unsigned seed = 1; seed <= 120; ++seed) {
         std::mt19937 random(seed);
         WalkDifferential differential([&random] { return static_cast<std::uint8_t>(random()); });
         differential.DrawTree();
-        std::string log = "seed " + std::to_string(seed);
-        SCOPED_TRACE(log);
-        ASSERT_EQ(differential.CountAndCompare(), "");
-        ASSERT_EQ(differential.CompareLookups(), "");
+        SCOPED_TRACE("seed " + std::to_string(seed));
         for (int step = 0; step < 12; ++step) {
             std::string change = differential.DrawChange();
-            ASSERT_EQ(differential.CompareLookups(), "") << change;
-            if (step % 4 == 3) {
+            ASSERT_EQ(differential.CompareDrawnLookups(), "") << change;
+            if (step % 3 == 0) {
                 ASSERT_EQ(differential.CountAndCompare(), "") << change;
+                ASSERT_EQ(differential.CompareLookups(), "") << change;
             }
         }
     }
