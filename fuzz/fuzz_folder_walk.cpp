@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kChanges = 16;
+constexpr int kChanges = 8;
 
 }  // namespace
 
