@@ -1,5 +1,6 @@
 #include "engine/folder_walk.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/limit_error.h"
@@ -25,107 +26,324 @@ void CountCandidate(std::int64_t& count, const std::string& where) {
 }  // namespace
 
 FolderWalk::FolderWalk(DirectoryListing& listing, FileOperations& files,
-                       std::function<std::string()> filePattern, std::string separator)
+                       std::function<std::string()> filePattern, std::string separator,
+                       ChangeWatch* watch)
     : listing_(listing),
       files_(files),
       filePattern_(std::move(filePattern)),
-      separator_(std::move(separator)) {}
+      separator_(std::move(separator)),
+      watch_(watch),
+      finished_(kMaxDepth + 1) {}
+
+FolderWalk::~FolderWalk() { Discard(); }
+
+void FolderWalk::SetPassedOverHandler(PassedOverHandler handler) {
+    passedOver_ = std::move(handler);
+}
+
+void FolderWalk::SetIdleHandler(IdleHandler handler) { idle_ = std::move(handler); }
+
+void FolderWalk::Release() { Discard(); }
+
+void FolderWalk::StartCount() {
+    Discard();
+    reported_.clear();
+}
+
+void FolderWalk::Discard() {
+    tree_.reset();
+    flat_.reset();
+    if (watch_ != nullptr) watch_->End();
+}
+
+// --- Tree pair ---
 
 std::int32_t FolderWalk::CountTreeFiles(const std::string& rootPrefix) {
+    StartCount();
+    if (watch_ == nullptr) return CountTreeByWalk(rootPrefix);
+    try {
+        return CountTreeIndexed(rootPrefix);
+    } catch (...) {
+        Discard();
+        throw;
+    }
+}
+
+std::int32_t FolderWalk::CountTreeByWalk(const std::string& rootPrefix) {
     std::int64_t count = 0;
     WalkTree(rootPrefix, [&](const std::string& prefix) {
-        for (std::string name = listing_.FirstName(FilesPattern(prefix), kListCandidates);
-             !name.empty(); name = listing_.NextName())
-            CountCandidate(count, rootPrefix);
+        CountFiles(prefix + filePattern_(), prefix, count, rootPrefix, nullptr);
         return false;
     });
     return static_cast<std::int32_t>(count);
 }
 
+// The same numbering as the walk, listing each folder once for its subfolders and once
+// for its files: the subfolders of the folders on the current path are held in the index
+// anyway, so the next one to enter needs no second listing of its parent.
+std::int32_t FolderWalk::CountTreeIndexed(const std::string& rootPrefix) {
+    auto tree = std::make_unique<TreeIndex>(rootPrefix, separator_);
+    bool keep = watch_->Begin(rootPrefix, true);
+    struct Frame {
+        std::int32_t folder;
+        std::int32_t firstChild;
+        std::int32_t toEnter;  // the subfolders not yet entered, from the first child on
+    };
+    std::vector<Frame> path;
+    std::string prefix = rootPrefix;
+    auto enter = [&](std::int32_t folder) {
+        // The watch goes on before the listing, so no change after the listing escapes it.
+        if (keep) keep = watch_->WatchFolder(prefix);
+        std::int32_t first = tree->FolderCount();
+        ListSubfolders(prefix, [&](const std::string& name) { tree->AddFolder(folder, name); });
+        std::int32_t subfolders = tree->FolderCount() - first;
+        if (subfolders > 0 && path.size() == kMaxDepth) ThrowTooDeep(prefix);
+        path.push_back({folder, first, subfolders});
+    };
+
+    std::int64_t count = 0;
+    std::string pattern;
+    bool patternRead = false;
+    enter(TreeIndex::kRoot);
+    while (!path.empty()) {
+        Frame& top = path.back();
+        if (top.toEnter > 0) {
+            std::int32_t child = top.firstChild + --top.toEnter;
+            prefix.append(tree->Name(child)).append(separator_);
+            enter(child);
+            continue;
+        }
+        std::string filePattern = filePattern_();
+        // A pattern edited during the count leaves an index that no pattern describes.
+        if (patternRead && filePattern != pattern) keep = false;
+        pattern = std::move(filePattern);
+        patternRead = true;
+        tree->AddFiles(top.folder,
+                       CountFiles(prefix + pattern, prefix, count, rootPrefix, nullptr));
+        path.pop_back();
+        if (!path.empty()) prefix = ParentPrefix(prefix);
+        Idle();
+    }
+    if (keep && !watch_->Changed()) {
+        tree_ = std::move(tree);
+        indexPattern_ = pattern;
+    } else {
+        watch_->End();
+    }
+    return static_cast<std::int32_t>(count);
+}
+
 std::string FolderWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n) {
+    std::string path;
+    if (TreeIndexServes(rootPrefix) && FindIndexedTreeFile(n, path)) return path;
+    return FindTreeFileByWalk(rootPrefix, n);
+}
+
+bool FolderWalk::TreeIndexServes(const std::string& rootPrefix) {
+    if (!tree_) {
+        // A flat index is of no use to the tree pair.
+        Discard();
+        return false;
+    }
+    if (rootPrefix == tree_->RootPrefix() && filePattern_() == indexPattern_ && !watch_->Changed())
+        return true;
+    Discard();
+    return false;
+}
+
+// Lists only the folder that holds candidate n; false (with the index gone) when that
+// folder no longer answers as counted, so the walk decides.
+bool FolderWalk::FindIndexedTreeFile(std::int32_t n, std::string& path) {
+    if (n > tree_->Count() || tree_->Count() == 0) {
+        path.clear();
+        return true;
+    }
+    TreeIndex::Location location = tree_->Locate(std::max(n, std::int32_t{1}));
+    std::string name;
+    try {
+        std::int32_t place = 0;
+        for (name = listing_.FirstName(location.prefix + indexPattern_, kListCandidates);
+             !name.empty() && ++place < location.place; name = listing_.NextName()) {
+        }
+    } catch (const PlatformError&) {
+        name.clear();
+    }
+    listing_.EndListing();
+    if (name.empty() || watch_->Changed()) {
+        Discard();
+        return false;
+    }
+    path = location.prefix + name;
+    return true;
+}
+
+std::string FolderWalk::FindTreeFileByWalk(const std::string& rootPrefix, std::int32_t n) {
     std::int64_t position = 0;
     std::string result;
     WalkTree(rootPrefix, [&](const std::string& prefix) {
-        for (std::string name = listing_.FirstName(FilesPattern(prefix), kListCandidates);
-             !name.empty(); name = listing_.NextName()) {
-            if (++position >= n) {
-                result = prefix + name;
-                return true;
+        try {
+            for (std::string name = listing_.FirstName(prefix + filePattern_(), kListCandidates);
+                 !name.empty(); name = listing_.NextName()) {
+                if (++position >= n) {
+                    result = prefix + name;
+                    return true;
+                }
+                IdleAfterName();
             }
+        } catch (const PlatformError& error) {
+            PassOver(prefix, error);
         }
         return false;
     });
     return result;
 }
 
+// --- Flat pair ---
+
 std::int32_t FolderWalk::CountFolderFiles(const std::string& pattern) {
+    StartCount();
+    std::string folder = FolderOfPattern(pattern);
+    std::unique_ptr<FlatIndex> flat;
+    if (watch_ != nullptr && !folder.empty() && watch_->Begin(folder, false) &&
+        watch_->WatchFolder(folder))
+        flat = std::make_unique<FlatIndex>();
     std::int64_t count = 0;
-    for (std::string name = listing_.FirstName(pattern, kListCandidates); !name.empty();
-         name = listing_.NextName())
-        CountCandidate(count, pattern);
+    try {
+        CountFiles(pattern, folder, count, pattern, [&](const std::string& name) {
+            if (flat) flat->Add(name);
+        });
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    if (flat && !watch_->Changed()) {
+        flat_ = std::move(flat);
+        indexPattern_ = pattern;
+    } else {
+        Discard();
+    }
     return static_cast<std::int32_t>(count);
 }
 
 std::string FolderWalk::FindFolderFile(const std::string& pattern, std::int32_t n) {
+    if (FlatIndexServes(pattern)) return n < 1 || n > flat_->Count() ? "" : flat_->Name(n);
     // The listing is read to its end even after the name is found, so that no listing is
     // left in progress.
     std::int64_t number = 0;
     std::string result;
-    for (std::string name = listing_.FirstName(pattern, kListCandidates); !name.empty();
-         name = listing_.NextName())
-        if (++number == n) result = name;
+    try {
+        for (std::string name = listing_.FirstName(pattern, kListCandidates); !name.empty();
+             name = listing_.NextName()) {
+            if (++number == n) result = name;
+            IdleAfterName();
+        }
+    } catch (const PlatformError& error) {
+        PassOver(FolderOfPattern(pattern), error);
+    }
     return result;
 }
 
+bool FolderWalk::FlatIndexServes(const std::string& pattern) {
+    if (flat_ && pattern == indexPattern_ && !watch_->Changed()) return true;
+    Discard();
+    return false;
+}
+
+// --- The walk ---
+
 // The walk holds no open listing while it moves between folders: it remembers its place
-// only as the countdown of subfolders per depth and finds the next subfolder by listing
-// the folder again from its first entry.
+// only as the countdown of subfolders per depth (and the names finished there) and finds
+// the next subfolder by listing the folder again from its first entry.
 void FolderWalk::WalkTree(const std::string& rootPrefix, const FilesStep& takeFiles) {
     std::string prefix = rootPrefix;
     int depth = 0;
-    subCount_[0] = CountSubfolders(prefix);
+    EnterOnWalk(0, prefix);
     for (;;) {
         if (subCount_[depth] > 0) {
             if (depth == kMaxDepth) ThrowTooDeep(prefix);
-            std::int32_t found = 0;
-            std::string name = ChooseSubfolder(prefix, subCount_[depth], found);
-            if (name.empty()) {
-                // The folder has lost subfolders since they were counted: go on with the
-                // ones that are still there.
-                subCount_[depth] = found;
-                continue;
-            }
+            std::string name = ChooseSubfolder(prefix, depth);
+            if (name.empty()) continue;
             prefix += name + separator_;
             ++depth;
-            subCount_[depth] = CountSubfolders(prefix);
+            EnterOnWalk(depth, prefix);
             continue;
         }
         if (takeFiles(prefix) || depth == 0) return;
         --depth;
         --subCount_[depth];
+        finished_[depth].insert(LastName(prefix));
         prefix = ParentPrefix(prefix);
+        Idle();
     }
 }
 
-std::int32_t FolderWalk::CountSubfolders(const std::string& prefix) {
+void FolderWalk::EnterOnWalk(int depth, const std::string& prefix) {
     std::int32_t count = 0;
-    for (std::string name = listing_.FirstName(prefix, kListSubfolders); !name.empty();
-         name = listing_.NextName())
-        if (!IsDotEntry(name) && IsSubfolderEntry(prefix, name)) ++count;
-    return count;
+    ListSubfolders(prefix, [&count](const std::string&) { ++count; });
+    subCount_[depth] = count;
+    finished_[depth].clear();
 }
 
-// The k-th subfolder entry of prefix in listing order, or "" when the listing ends first;
-// found tells how many subfolder entries were seen. Every entry examined has its
-// attributes read before its name is tested, and nothing after the chosen one is read.
-std::string FolderWalk::ChooseSubfolder(const std::string& prefix, std::int32_t k,
-                                        std::int32_t& found) {
-    found = 0;
-    for (std::string name = listing_.FirstName(prefix, kListSubfolders); !name.empty();
-         name = listing_.NextName()) {
-        if (IsSubfolderEntry(prefix, name) && !IsDotEntry(name) && ++found == k) return name;
+// Takes each subfolder entry of prefix in listing order; a failure passes over the rest.
+void FolderWalk::ListSubfolders(const std::string& prefix, const NameStep& take) {
+    try {
+        for (std::string name = listing_.FirstName(prefix, kListSubfolders); !name.empty();
+             name = listing_.NextName()) {
+            if (!IsDotEntry(name) && IsSubfolderEntry(prefix, name)) take(name);
+            IdleAfterName();
+        }
+    } catch (const PlatformError& error) {
+        PassOver(prefix, error);
     }
-    return "";
+}
+
+// The subfolder to enter next at depth: the k-th subfolder entry in listing order, where
+// k is the countdown. Every entry examined has its attributes read before its name is
+// tested, and nothing after the chosen one is read. When the folder has changed so that
+// the k-th is missing or already finished, the walk goes on with the last subfolder not
+// yet finished, the countdown becoming its place; "" (countdown 0) when none is left.
+std::string FolderWalk::ChooseSubfolder(const std::string& prefix, int depth) {
+    const std::int32_t k = subCount_[depth];
+    const std::unordered_set<std::string>& finished = finished_[depth];
+    std::int32_t found = 0;
+    std::int32_t lastOpen = 0;
+    std::string lastOpenName;
+    try {
+        for (std::string name = listing_.FirstName(prefix, kListSubfolders); !name.empty();
+             name = listing_.NextName()) {
+            if (!IsSubfolderEntry(prefix, name) || IsDotEntry(name)) continue;
+            bool done = finished.count(name) != 0;
+            if (++found == k && !done) return name;
+            if (!done) {
+                lastOpen = found;
+                lastOpenName = name;
+            }
+        }
+    } catch (const PlatformError& error) {
+        PassOver(prefix, error);
+    }
+    subCount_[depth] = lastOpen;
+    return lastOpenName;
+}
+
+// Takes the names of one listing of a folder's files, counting each as a candidate; a
+// failure passes over the rest of the folder. The number of names taken.
+std::int32_t FolderWalk::CountFiles(const std::string& listingPattern, const std::string& folder,
+                                    std::int64_t& count, const std::string& where,
+                                    const NameStep& take) {
+    std::int32_t names = 0;
+    try {
+        for (std::string name = listing_.FirstName(listingPattern, kListCandidates); !name.empty();
+             name = listing_.NextName()) {
+            CountCandidate(count, where);
+            ++names;
+            if (take) take(name);
+            IdleAfterName();
+        }
+    } catch (const PlatformError& error) {
+        PassOver(folder, error);
+    }
+    return names;
 }
 
 bool FolderWalk::IsSubfolderEntry(const std::string& prefix, const std::string& name) {
@@ -138,8 +356,28 @@ std::string FolderWalk::ParentPrefix(const std::string& prefix) const {
     return prefix.substr(0, last + separator_.size());
 }
 
-std::string FolderWalk::FilesPattern(const std::string& prefix) const {
-    return prefix + filePattern_();
+std::string FolderWalk::LastName(const std::string& prefix) const {
+    std::size_t start = ParentPrefix(prefix).size();
+    return prefix.substr(start, prefix.size() - separator_.size() - start);
+}
+
+std::string FolderWalk::FolderOfPattern(const std::string& pattern) const {
+    std::size_t last = pattern.rfind(separator_);
+    return last == std::string::npos ? std::string() : pattern.substr(0, last + separator_.size());
+}
+
+void FolderWalk::PassOver(const std::string& folder, const PlatformError& error) {
+    if (!reported_.insert(folder).second) return;
+    if (passedOver_) passedOver_(folder, error.reason());
+}
+
+void FolderWalk::Idle() {
+    namesSinceIdle_ = 0;
+    if (idle_) idle_();
+}
+
+void FolderWalk::IdleAfterName() {
+    if (++namesSinceIdle_ >= kNamesPerIdleCall) Idle();
 }
 
 }  // namespace tumblot

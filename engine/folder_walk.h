@@ -3,35 +3,71 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "engine/folder_index.h"
+#include "platform/change_watch.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
+#include "platform/platform_error.h"
 
 namespace tumblot {
 
 // The candidate files of a folder (flat pair) or of a folder tree (tree pair), counted and
-// looked up by number without ever holding a list of them. Every call walks the folders
-// afresh through the one-at-a-time directory listing, so it sees the folders as they are.
+// looked up by number.
 //
 // Tree order: within a folder, subfolders are entered from the last to the first in
 // listing order; a folder's own files come after everything below it (post-order), in
 // listing order. Hidden and system folders are never entered; files of any attribute in
 // an entered folder are candidates.
 //
-// Failures: a failing listing or attribute read throws PlatformError; a descent below
+// Made without a change watch, every call walks the folders afresh through the
+// one-at-a-time directory listing and holds no list of folders or files. Made with one,
+// a count also builds an index (tree: one record per entered folder; flat: the folder's
+// names) and sets the watch on the folders it enters; a lookup uses the index while the
+// watch has seen no change and the root, the pattern and the pair asked for are the
+// count's. Anything else discards the index, and that lookup and every later one walk
+// the folders as they are, so both ways give the same file for every number.
+//
+// A folder that cannot be listed (or whose entries cannot be told apart) is passed over
+// like an empty one from the failure on, and reported once per count. A descent below
 // depth kMaxDepth or more than kMaxCandidates candidates throws LimitError.
 class FolderWalk {
   public:
     static constexpr int kMaxDepth = 255;
     // The generator's 24-bit resolution: more candidates could not all be drawn.
     static constexpr std::int32_t kMaxCandidates = 16'777'216;
+    // The idle handler is called after each folder and every this many listed names: often
+    // enough that even a slow (network) folder of many names keeps the window live, while
+    // the handler's own cost (a clock read) stays far below that of the listing.
+    static constexpr int kNamesPerIdleCall = 64;
+
+    using PassedOverHandler =
+        std::function<void(const std::string& folderPath, const std::string& reason)>;
+    using IdleHandler = std::function<void()>;
 
     // filePattern gives the tree pair's name pattern and is asked afresh before every
     // listing of a folder's files (an empty pattern lists every file); separator is the
-    // path style's separator.
+    // path style's separator. Without a watch (nullptr) every call walks the folders.
     FolderWalk(DirectoryListing& listing, FileOperations& files,
-               std::function<std::string()> filePattern, std::string separator);
+               std::function<std::string()> filePattern, std::string separator,
+               ChangeWatch* watch = nullptr);
+    ~FolderWalk();
+    FolderWalk(const FolderWalk&) = delete;
+    FolderWalk& operator=(const FolderWalk&) = delete;
+
+    // Called once per count for each folder passed over, with its prefix and the system's
+    // reason.
+    void SetPassedOverHandler(PassedOverHandler handler);
+    // Called regularly during long counts and lookups, at moments when no listing of the
+    // walk's own is needed afterwards except the one in progress; it must not list folders.
+    void SetIdleHandler(IdleHandler handler);
+    // Drops the index and ends the watch, so nothing stays open.
+    void Release();
 
     // The number of candidate files in the root prefix's folder and every folder below it.
     std::int32_t CountTreeFiles(const std::string& rootPrefix);
@@ -48,22 +84,54 @@ class FolderWalk {
     // Called with each folder prefix whose files are due, in tree order; answers true to
     // end the walk there.
     using FilesStep = std::function<bool(const std::string& prefix)>;
+    using NameStep = std::function<void(const std::string& name)>;
+
+    std::int32_t CountTreeByWalk(const std::string& rootPrefix);
+    std::int32_t CountTreeIndexed(const std::string& rootPrefix);
+    std::string FindTreeFileByWalk(const std::string& rootPrefix, std::int32_t n);
+    bool FindIndexedTreeFile(std::int32_t n, std::string& path);
+    bool TreeIndexServes(const std::string& rootPrefix);
+    bool FlatIndexServes(const std::string& pattern);
+    void StartCount();
+    void Discard();
 
     void WalkTree(const std::string& rootPrefix, const FilesStep& takeFiles);
-    std::int32_t CountSubfolders(const std::string& prefix);
-    std::string ChooseSubfolder(const std::string& prefix, std::int32_t k, std::int32_t& found);
+    void EnterOnWalk(int depth, const std::string& prefix);
+    void ListSubfolders(const std::string& prefix, const NameStep& take);
+    std::string ChooseSubfolder(const std::string& prefix, int depth);
+    std::int32_t CountFiles(const std::string& prefix, const std::string& pattern,
+                            std::int64_t& count, const std::string& where, const NameStep& take);
     bool IsSubfolderEntry(const std::string& prefix, const std::string& name);
     std::string ParentPrefix(const std::string& prefix) const;
-    std::string FilesPattern(const std::string& prefix) const;
+    std::string LastName(const std::string& prefix) const;
+    std::string FolderOfPattern(const std::string& pattern) const;
+    void PassOver(const std::string& folder, const PlatformError& error);
+    void Idle();
+    void IdleAfterName();
 
     DirectoryListing& listing_;
     FileOperations& files_;
     std::function<std::string()> filePattern_;
     std::string separator_;
-    // The countdown of subfolders still to be entered, per depth of the current path.
+    ChangeWatch* watch_;
+    PassedOverHandler passedOver_;
+    IdleHandler idle_;
+    int namesSinceIdle_ = 0;
+    // The folders reported as passed over since the last count.
+    std::set<std::string> reported_;
+
+    // The walk: the countdown of subfolders still to be entered, per depth of the current
+    // path, and the subfolders already finished there, so that a folder that lost
+    // subfolders meanwhile never has one entered twice.
     std::array<std::int32_t, kMaxDepth + 1> subCount_{};
+    std::vector<std::unordered_set<std::string>> finished_;
     // The path of the entry whose attributes are read, kept to spare an allocation per entry.
     std::string entryPath_;
+
+    // The index of the last count, with what it was built for.
+    std::unique_ptr<TreeIndex> tree_;
+    std::unique_ptr<FlatIndex> flat_;
+    std::string indexPattern_;
 };
 
 }  // namespace tumblot

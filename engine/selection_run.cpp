@@ -76,9 +76,16 @@ class SelectionRun {
           platform_(platform),
           walk_(
               platform.listing, platform.files, [&window] { return window.ExtText(); },
-              platform.paths.Separator()),
+              platform.paths.Separator(), platform.changes),
           pump_(platform.dialogs, platform.clock),
-          output_(window, platform, [this] { pump_.PumpIfDue(); }) {}
+          output_(window, platform, [this] { pump_.PumpIfDue(); }) {
+        // Long counts and lookups keep the window live; folders the walk cannot list are
+        // passed over and named in the box after the run.
+        walk_.SetIdleHandler([this] { KeepLive(); });
+        walk_.SetPassedOverHandler([this](const std::string& folder, const std::string& reason) {
+            passedOver_.AddFolder(folder, reason);
+        });
+    }
 
     void Run() {
         window_.SetStartCaption(kBusyCaption);

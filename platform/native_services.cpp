@@ -17,10 +17,12 @@ AppIdentity& NativeServices::App() { return impl_->app; }
 const PathStyle& NativeServices::Paths() { return impl_->paths; }
 Registry& NativeServices::SystemRegistry() { return impl_->registry; }
 Volumes& NativeServices::SystemVolumes() { return impl_->volumes; }
+ChangeWatch& NativeServices::Changes() { return impl_->changes; }
 
 Platform NativeServices::Bind(Dialogs& dialogs) {
-    return Platform{impl_->fileSystem, impl_->fileSystem, impl_->processes, impl_->random, dialogs,
-                    impl_->app,        impl_->paths,      impl_->registry,  impl_->volumes};
+    return Platform{impl_->fileSystem, impl_->fileSystem, impl_->processes, impl_->random,
+                    dialogs,           impl_->app,        impl_->paths,     impl_->registry,
+                    impl_->volumes,    SteadyClock(),     &impl_->changes};
 }
 
 }  // namespace tumblot

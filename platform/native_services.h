@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/app_identity.h"
+#include "platform/change_watch.h"
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
@@ -33,6 +34,7 @@ class NativeServices {
     const PathStyle& Paths();
     Registry& SystemRegistry();
     Volumes& SystemVolumes();
+    ChangeWatch& Changes();
 
     Platform Bind(Dialogs& dialogs);
 

@@ -2,6 +2,7 @@
 
 #include "platform/app_identity.h"
 #include "platform/clock.h"
+#include "platform/change_watch.h"
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
@@ -26,6 +27,9 @@ struct Platform {
     Registry& registry;
     Volumes& volumes;
     Clock& clock = SteadyClock();
+    // The watch that lets the folder walk keep an index for a run; none (the walk then
+    // lists the folders afresh at every lookup) where the platform offers no watch.
+    ChangeWatch* changes = nullptr;
 };
 
 }  // namespace tumblot

@@ -164,7 +164,10 @@ MemoryFileSystem::Node& MemoryFileSystem::MakeFolders(const std::string& path) {
     }
     for (const std::string& name : parsed->names) {
         Node* child = node->Child(name);
-        if (child == nullptr) child = &node->AddChild(name, kAttrDirectory);
+        if (child == nullptr) {
+            child = &node->AddChild(name, kAttrDirectory);
+            NoteChange(node);
+        }
         if (!child->IsFolder()) throw std::invalid_argument("a file stands in the way: " + path);
         node = child;
     }
@@ -179,13 +182,18 @@ MemoryFileSystem::Node& MemoryFileSystem::PlaceFile(const std::string& path) {
     Node& folder = MakeFolders(path.substr(0, last + 1));
     std::string name = path.substr(last + 1);
     Node* file = folder.Child(name);
-    if (file == nullptr) file = &folder.AddChild(name, kAttrNormal);
+    if (file == nullptr) {
+        file = &folder.AddChild(name, kAttrNormal);
+        NoteChange(&folder);
+    }
     if (file->IsFolder()) throw std::invalid_argument("a folder stands in the way: " + path);
     return *file;
 }
 
 void MemoryFileSystem::AddFolder(const std::string& path, int attributes) {
-    MakeFolders(path).attributes = attributes | kAttrDirectory;
+    Node& folder = MakeFolders(path);
+    folder.attributes = attributes | kAttrDirectory;
+    NoteChange(folder.parent);
 }
 
 void MemoryFileSystem::AddFile(const std::string& path, std::int64_t length, int attributes) {
@@ -193,6 +201,7 @@ void MemoryFileSystem::AddFile(const std::string& path, std::int64_t length, int
     file.attributes = attributes & ~kAttrDirectory;
     file.contents.clear();
     file.length = length;
+    NoteChange(file.parent);
 }
 
 void MemoryFileSystem::AddFile(const std::string& path, const std::string& contents,
@@ -201,11 +210,14 @@ void MemoryFileSystem::AddFile(const std::string& path, const std::string& conte
     file.attributes = attributes & ~kAttrDirectory;
     file.contents = contents;
     file.length = static_cast<std::int64_t>(contents.size());
+    NoteChange(file.parent);
 }
 
 void MemoryFileSystem::Remove(const std::string& path) {
     Node* node = Find(path);
     if (node == nullptr) return;
+    NoteRemoval(*node);
+    NoteChange(node->parent);
     if (node->parent != nullptr) {
         node->parent->Detach(node);
     } else {
@@ -217,6 +229,7 @@ void MemoryFileSystem::SetAttributes(const std::string& path, int attributes) {
     Node* node = Find(path);
     if (node == nullptr) throw std::out_of_range("no such path: " + path);
     node->attributes = (attributes & ~kAttrDirectory) | (node->attributes & kAttrDirectory);
+    NoteChange(node->parent);
 }
 
 bool MemoryFileSystem::Exists(const std::string& path) const { return Find(path) != nullptr; }
@@ -399,6 +412,7 @@ void MemoryFileSystem::CopyFile(const std::string& source, const std::string& ta
     if (to != nullptr && (to->IsFolder() || (to->attributes & kAttrReadOnly) != 0))
         throw PlatformError(Operation::Copy, target, kAccessDenied);
     SpendSpace(Operation::Copy, target, from->length);
+    NoteChange(folder);
     if (to == nullptr) to = &folder->AddChild(name, kAttrNormal);
     to->attributes = from->attributes;
     to->contents = from->contents;
@@ -417,7 +431,10 @@ std::unique_ptr<TextWriter> MemoryFileSystem::CreateTextFile(const std::string& 
     Node* file = folder->Child(name);
     if (file != nullptr && (file->IsFolder() || (file->attributes & kAttrReadOnly) != 0))
         throw PlatformError(Operation::Create, path, kAccessDenied);
-    if (file == nullptr) file = &folder->AddChild(name, kAttrNormal);
+    if (file == nullptr) {
+        file = &folder->AddChild(name, kAttrNormal);
+        NoteChange(folder);
+    }
     file->contents.clear();
     file->length = 0;
     return std::make_unique<Writer>(*this, path);
@@ -469,6 +486,8 @@ void MemoryFileSystem::ReplaceFile(const std::string& source, const std::string&
     if (to == from) return;
     if (to != nullptr && to->IsFolder())
         throw PlatformError(Operation::Rename, target, kAccessDenied);
+    NoteChange(from->parent);
+    NoteChange(folder);
     std::unique_ptr<Node> moved = from->parent->Detach(from);
     if (to != nullptr) {
         to->attributes = moved->attributes;
@@ -483,7 +502,51 @@ void MemoryFileSystem::ReplaceFile(const std::string& source, const std::string&
 
 void MemoryFileSystem::RemoveFile(const std::string& path) {
     Node* node = Find(path);
-    if (node != nullptr && !node->IsFolder() && node->parent != nullptr) node->parent->Detach(node);
+    if (node != nullptr && !node->IsFolder() && node->parent != nullptr) {
+        NoteChange(node->parent);
+        node->parent->Detach(node);
+    }
+}
+
+// --- ChangeWatch ---
+
+void MemoryFileSystem::SetWatchLimit(int folders) { watchLimit_ = folders; }
+
+bool MemoryFileSystem::Watching() const { return watching_; }
+
+bool MemoryFileSystem::Begin(const std::string&, bool) {
+    End();
+    watching_ = watchLimit_ != 0;
+    watchedChanges_ = 0;
+    return watching_;
+}
+
+bool MemoryFileSystem::WatchFolder(const std::string& prefix) {
+    Node* folder = watching_ ? Find(prefix) : nullptr;
+    if (folder == nullptr || !folder->IsFolder() ||
+        (watchLimit_ >= 0 && static_cast<int>(watched_.size()) >= watchLimit_)) {
+        End();
+        return false;
+    }
+    watched_.insert(folder);
+    return true;
+}
+
+bool MemoryFileSystem::Changed() { return !watching_ || watchedChanges_ > 0; }
+
+void MemoryFileSystem::End() {
+    watching_ = false;
+    watched_.clear();
+}
+
+// Every folder of a removed tree goes, as inotify reports for each of them.
+void MemoryFileSystem::NoteRemoval(const Node& node) {
+    NoteChange(&node);
+    for (const auto& child : node.children) NoteRemoval(*child);
+}
+
+void MemoryFileSystem::NoteChange(const Node* folder) {
+    if (watching_ && watched_.count(folder) != 0) ++watchedChanges_;
 }
 
 }  // namespace tumblot

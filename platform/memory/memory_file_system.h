@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/change_watch.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
 #include "platform/platform_error.h"
@@ -19,7 +21,11 @@ namespace tumblot {
 // entries in the order they were created. Tests build trees with the Add* helpers, read
 // results back with Contents/Lines/Names, and inject faults through FailNext, SetFreeSpace
 // and onCall.
-class MemoryFileSystem : public DirectoryListing, public FileOperations {
+//
+// As a change watch it counts, like inotify, the changes to the entries of each folder
+// named by WatchFolder: every helper and interface call that adds, removes, renames or
+// re-attributes an entry counts, whatever the folder's depth; writes into a file do not.
+class MemoryFileSystem : public DirectoryListing, public FileOperations, public ChangeWatch {
   public:
     MemoryFileSystem();
     ~MemoryFileSystem() override;
@@ -66,6 +72,11 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations {
     std::function<void(Operation, const std::string&)> onCall;
     // How many interface calls of a kind were made.
     int CallCount(Operation operation) const;
+    // At most this many folders can be watched at once, as under inotify's limit; a
+    // negative value (the start) means no limit, 0 that no watch can be set at all.
+    void SetWatchLimit(int folders);
+    // Whether a watch is set (between a successful Begin and End).
+    bool Watching() const;
 
     // --- DirectoryListing ---
     std::string FirstName(const std::string& pattern, int admittedAttributes) override;
@@ -79,6 +90,12 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations {
     std::unique_ptr<TextReader> OpenTextFile(const std::string& path) override;
     void ReplaceFile(const std::string& source, const std::string& target) override;
     void RemoveFile(const std::string& path) override;
+
+    // --- ChangeWatch ---
+    bool Begin(const std::string& rootPrefix, bool subtree) override;
+    bool WatchFolder(const std::string& prefix) override;
+    bool Changed() override;
+    void End() override;
 
     struct Node;
 
@@ -108,6 +125,9 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations {
     Node& PlaceFile(const std::string& path);
     void AppendLine(const std::string& path, const std::string& line);
     void CloseWriter(const std::string& path);
+    // Counts a change to the entries of a folder, if it is watched.
+    void NoteChange(const Node* folder);
+    void NoteRemoval(const Node& node);
 
     std::vector<std::unique_ptr<Node>> drives_;
     std::vector<Fault> faults_;
@@ -115,6 +135,10 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations {
     std::int64_t freeSpace_ = -1;
     Listing listing_;
     bool inHook_ = false;
+    bool watching_ = false;
+    int watchLimit_ = -1;
+    std::set<const Node*> watched_;
+    int watchedChanges_ = 0;
 };
 
 }  // namespace tumblot

@@ -3,6 +3,7 @@
 #include "platform/clock_random_generator.h"
 #include "platform/native_services.h"
 #include "platform/posix/posix_app_identity.h"
+#include "platform/posix/posix_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_starter.h"
 #include "platform/posix/posix_registry.h"
@@ -18,6 +19,7 @@ struct NativeServices::Impl {
     PosixPathStyle paths;
     PosixRegistry registry;
     PosixVolumes volumes;
+    PosixChangeWatch changes;
 };
 
 }  // namespace tumblot

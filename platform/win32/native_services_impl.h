@@ -3,6 +3,7 @@
 #include "platform/clock_random_generator.h"
 #include "platform/native_services.h"
 #include "platform/win32/win32_app_identity.h"
+#include "platform/win32/win32_change_watch.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_process_starter.h"
 #include "platform/win32/win32_registry.h"
@@ -18,6 +19,7 @@ struct NativeServices::Impl {
     WindowsPathStyle paths;
     Win32Registry registry;
     Win32Volumes volumes;
+    Win32ChangeWatch changes;
 };
 
 }  // namespace tumblot

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/attributes.h"
 #include "platform/memory/memory_file_system.h"
 #include "platform/platform_error.h"
+#include "tests/support/walk_differential.h"
 
 namespace tumblot::test {
 namespace {
@@ -30,44 +32,71 @@ class FolderWalkTest : public ::testing::Test {
         fs.AddFile("C:\\pics\\old\\deep\\d.jpg", 1);
     }
 
-    FolderWalk Walk() {
+    // With indexed, the walk keeps an index behind the file system's change watch.
+    FolderWalk Walk(bool indexed = false) {
         return FolderWalk(
-            fs, fs,
+            listing, fs,
             [this] {
                 ++patternReads;
                 return pattern;
             },
-            "\\");
+            "\\", indexed ? &fs : nullptr);
     }
 
     std::vector<std::string> AllInOrder(const std::string& root) {
         FolderWalk walk = Walk();
+        return AllInOrder(walk, root);
+    }
+
+    static std::vector<std::string> AllInOrder(FolderWalk& walk, const std::string& root) {
         std::vector<std::string> paths;
         std::int32_t count = walk.CountTreeFiles(root);
         for (std::int32_t n = 1; n <= count; ++n) paths.push_back(walk.FindTreeFile(root, n));
         return paths;
     }
 
+    // The listing patterns started, in order.
+    class RecordingListing : public DirectoryListing {
+      public:
+        explicit RecordingListing(DirectoryListing& inner) : inner_(inner) {}
+        std::string FirstName(const std::string& pattern, int admittedAttributes) override {
+            started.push_back(pattern);
+            return inner_.FirstName(pattern, admittedAttributes);
+        }
+        std::string NextName() override { return inner_.NextName(); }
+        void EndListing() override { inner_.EndListing(); }
+        std::vector<std::string> started;
+
+      private:
+        DirectoryListing& inner_;
+    };
+
     MemoryFileSystem fs;
+    RecordingListing listing{fs};
     std::string pattern = "*.*";
     int patternReads = 0;
 };
 
 TEST_F(FolderWalkTest, NumbersTheExampleTreeInPostOrderWithSubfoldersReversed) {
-    FolderWalk walk = Walk();
-    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
-    EXPECT_EQ(patternReads, 5);  // once per folder whose files are listed
-    EXPECT_EQ(
-        AllInOrder("C:\\pics\\"),
-        (std::vector<std::string>{"C:\\pics\\old\\deep\\d.jpg", "C:\\pics\\old\\o.jpg",
-                                  "C:\\pics\\misc\\m.jpg", "C:\\pics\\98\\x.jpg",
-                                  "C:\\pics\\98\\y.jpg", "C:\\pics\\a.jpg", "C:\\pics\\b.jpg"}));
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 4), "C:\\pics\\98\\x.jpg");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 7), "C:\\pics\\b.jpg");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 8), "");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 0), "C:\\pics\\old\\deep\\d.jpg");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", -5), "C:\\pics\\old\\deep\\d.jpg");
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\old\\", 2), "C:\\pics\\old\\o.jpg");
+    for (bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "indexed" : "walked");
+        patternReads = 0;
+        FolderWalk walk = Walk(indexed);
+        EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"),
+                  (std::vector<std::string>{"C:\\pics\\old\\deep\\d.jpg", "C:\\pics\\old\\o.jpg",
+                                            "C:\\pics\\misc\\m.jpg", "C:\\pics\\98\\x.jpg",
+                                            "C:\\pics\\98\\y.jpg", "C:\\pics\\a.jpg",
+                                            "C:\\pics\\b.jpg"}));
+        // The count reads the pattern once per folder whose files it lists, the walk at
+        // every such listing of a lookup, the index once per lookup.
+        EXPECT_EQ(patternReads, 5 + (indexed ? 7 : 1 + 2 + 3 + 4 + 4 + 5 + 5));
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 4), "C:\\pics\\98\\x.jpg");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 7), "C:\\pics\\b.jpg");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 8), "");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 0), "C:\\pics\\old\\deep\\d.jpg");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", -5), "C:\\pics\\old\\deep\\d.jpg");
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\old\\", 2), "C:\\pics\\old\\o.jpg");
+    }
 }
 
 TEST_F(FolderWalkTest, EntersOnlyPlainFoldersAndCountsFilesOfAnyAttribute) {
@@ -121,37 +150,263 @@ TEST_F(FolderWalkTest, DescendsToDepth255AndRefusesToGoDeeper) {
     std::string folder = "C:\\deep";
     for (int depth = 1; depth <= 255; ++depth) folder += "\\d";
     fs.AddFile(folder + "\\bottom.txt", 1);
-    EXPECT_EQ(Walk().CountTreeFiles("C:\\deep\\"), 1);
-    EXPECT_EQ(Walk().FindTreeFile("C:\\deep\\", 1), folder + "\\bottom.txt");
+    for (bool indexed : {false, true}) {
+        FolderWalk walk = Walk(indexed);
+        EXPECT_EQ(walk.CountTreeFiles("C:\\deep\\"), 1);
+        EXPECT_EQ(walk.FindTreeFile("C:\\deep\\", 1), folder + "\\bottom.txt");
+    }
 
     fs.AddFolder(folder + "\\d");
-    try {
-        Walk().CountTreeFiles("C:\\deep\\");
-        FAIL() << "no limit error";
-    } catch (const LimitError& error) {
-        EXPECT_NE(std::string(error.what()).find("255"), std::string::npos);
+    for (bool indexed : {false, true}) {
+        try {
+            Walk(indexed).CountTreeFiles("C:\\deep\\");
+            FAIL() << "no limit error";
+        } catch (const LimitError& error) {
+            EXPECT_NE(std::string(error.what()).find("255"), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find(folder + "\\"), std::string::npos);
+        }
+        EXPECT_FALSE(fs.Watching());
     }
     EXPECT_THROW(Walk().FindTreeFile("C:\\deep\\", 1), LimitError);
 }
 
-TEST_F(FolderWalkTest, FailingListingsAndAttributeReadsReachTheCaller) {
-    fs.FailNext(Operation::List, "C:\\pics\\misc", "busy");
-    EXPECT_THROW(Walk().CountTreeFiles("C:\\pics\\"), PlatformError);
-    fs.FailNext(Operation::ReadAttributes, "C:\\pics\\old", "denied");
-    EXPECT_THROW(Walk().FindTreeFile("C:\\pics\\", 7), PlatformError);
-    EXPECT_EQ(Walk().CountTreeFiles("C:\\pics\\"), 7);
+// A listing of many generated names, to reach the candidate cap without holding them.
+class ManyNamesListing : public DirectoryListing {
+  public:
+    explicit ManyNamesListing(std::int64_t names) : names_(names) {}
+    std::string FirstName(const std::string& pattern, int admittedAttributes) override {
+        // Subfolder listings find nothing; file listings count up.
+        next_ = admittedAttributes == kListSubfolders || pattern.ends_with("\\") ? names_ : 0;
+        return NextName();
+    }
+    std::string NextName() override { return next_ < names_ ? "f" + std::to_string(next_++) : ""; }
+
+  private:
+    std::int64_t names_;
+    std::int64_t next_ = 0;
+};
+
+// The tree pair with its index at the cap, numbers and all; one more stops either pair,
+// which share the counting.
+TEST_F(FolderWalkTest, CountsUpToTheCandidateCapAndRefusesOneMore) {
+    fs.AddFolder("C:\\big");
+    ManyNamesListing atCap(FolderWalk::kMaxCandidates);
+    FolderWalk walk(
+        atCap, fs, [] { return "*.*"; }, "\\", &fs);
+    EXPECT_EQ(walk.CountTreeFiles("C:\\big\\"), FolderWalk::kMaxCandidates);
+    EXPECT_EQ(walk.FindTreeFile("C:\\big\\", FolderWalk::kMaxCandidates), "C:\\big\\f16777215");
+
+    ManyNamesListing beyond(std::int64_t{FolderWalk::kMaxCandidates} + 1);
+    FolderWalk flat(
+        beyond, fs, [] { return "*.*"; }, "\\");
+    EXPECT_THROW(flat.CountFolderFiles("C:\\big\\*.*"), LimitError);
+}
+
+TEST_F(FolderWalkTest, UnlistableFoldersArePassedOverLikeEmptyOnesAndReportedOncePerCount) {
+    FolderWalk walk = Walk();
+    std::vector<std::string> passedOver;
+    walk.SetPassedOverHandler([&](const std::string& folder, const std::string& reason) {
+        passedOver.push_back(folder + " " + reason);
+    });
+    fs.FailNext(Operation::List, "C:\\pics\\misc", "busy", MemoryFileSystem::kEveryTime);
+    fs.FailNext(Operation::ReadAttributes, "C:\\pics\\old\\deep", "denied",
+                MemoryFileSystem::kEveryTime);
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 5);
+    EXPECT_EQ(passedOver,
+              (std::vector<std::string>{"C:\\pics\\old\\ denied", "C:\\pics\\misc\\ busy"}));
+    // deep and misc pass out of the numbering; every later lookup agrees.
+    EXPECT_EQ(
+        AllInOrder("C:\\pics\\"),
+        (std::vector<std::string>{"C:\\pics\\old\\o.jpg", "C:\\pics\\98\\x.jpg",
+                                  "C:\\pics\\98\\y.jpg", "C:\\pics\\a.jpg", "C:\\pics\\b.jpg"}));
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 1), "C:\\pics\\old\\o.jpg");
+    EXPECT_EQ(passedOver.size(), 2u);
+
+    fs.FailNext(Operation::List, "C:\\pics\\", "gone", MemoryFileSystem::kEveryTime);
+    EXPECT_EQ(walk.CountFolderFiles("C:\\pics\\*.*"), 0);
+    EXPECT_EQ(walk.FindFolderFile("C:\\pics\\*.*", 1), "");
+    EXPECT_EQ(passedOver.back(), "C:\\pics\\ gone");
 }
 
 TEST_F(FolderWalkTest, SubfoldersVanishingDuringAWalkEndItCleanly) {
     // While deep's files are listed, two of the root's three subfolders go away: the walk
-    // finds no 2nd subfolder any more and goes on with the one that is left.
+    // finds no 2nd subfolder any more, and the one left (old) is finished already.
     fs.onCall = [this](Operation op, const std::string& path) {
         if (op == Operation::List && path == "C:\\pics\\old\\deep\\*.*") {
             fs.Remove("C:\\pics\\98");
             fs.Remove("C:\\pics\\misc");
         }
     };
-    EXPECT_EQ(Walk().CountTreeFiles("C:\\pics\\"), 6);
+    EXPECT_EQ(Walk().CountTreeFiles("C:\\pics\\"), 4);  // d, o, a, b
+    // A folder that vanishes before the finished one shifts the countdown onto it.
+    fs.AddFolder("C:\\pics\\98");
+    fs.AddFile("C:\\pics\\98\\x.jpg", 1);
+    fs.AddFolder("C:\\pics\\misc");
+    fs.AddFile("C:\\pics\\misc\\m.jpg", 1);
+    fs.AddFile("C:\\pics\\last\\l.jpg", 1);
+    fs.onCall = [this](Operation op, const std::string& path) {
+        if (op == Operation::List && path == "C:\\pics\\last\\*.*") fs.Remove("C:\\pics\\old");
+    };
+    // Root now lists old, 98, misc, last; last is entered first, then old goes: the 3rd
+    // subfolder is now last itself, so the walk goes on with misc.
+    EXPECT_EQ(Walk().FindTreeFile("C:\\pics\\", 2), "C:\\pics\\misc\\m.jpg");
+}
+
+TEST_F(FolderWalkTest, CountListsEachFolderOnceForSubfoldersAndOnceForFiles) {
+    fs.AddFolder("C:\\pics\\.git", kAttrHidden);
+    FolderWalk walk = Walk(true);
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    EXPECT_EQ(listing.started,
+              (std::vector<std::string>{"C:\\pics\\", "C:\\pics\\old\\", "C:\\pics\\old\\deep\\",
+                                        "C:\\pics\\old\\deep\\*.*", "C:\\pics\\old\\*.*",
+                                        "C:\\pics\\misc\\", "C:\\pics\\misc\\*.*", "C:\\pics\\98\\",
+                                        "C:\\pics\\98\\*.*", "C:\\pics\\*.*"}));
+    // A lookup lists only the folder holding its number.
+    for (auto [n, folder] : std::vector<std::pair<int, std::string>>{
+             {4, "C:\\pics\\98\\*.*"}, {7, "C:\\pics\\*.*"}, {0, "C:\\pics\\old\\deep\\*.*"}}) {
+        listing.started.clear();
+        walk.FindTreeFile("C:\\pics\\", n);
+        EXPECT_EQ(listing.started, std::vector<std::string>{folder});
+    }
+    listing.started.clear();
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 8), "");
+    EXPECT_TRUE(listing.started.empty());
+
+    // A change in a folder the walk never enters leaves the index in use.
+    fs.AddFile("C:\\pics\\.git\\more.jpg", 1);
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 1), "C:\\pics\\old\\deep\\d.jpg");
+    EXPECT_TRUE(fs.Watching());
+
+    walk.Release();
+    EXPECT_FALSE(fs.Watching());
+}
+
+TEST_F(FolderWalkTest, FlatIndexAnswersWithoutListingAgain) {
+    for (int i = 0; i < 40; ++i) fs.AddFile("C:\\flat\\n" + std::to_string(i) + ".jpg", 1);
+    FolderWalk walk = Walk(true);
+    EXPECT_EQ(walk.CountFolderFiles("C:\\flat\\*.jpg"), 40);
+    listing.started.clear();
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 1), "n0.jpg");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 17), "n16.jpg");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 40), "n39.jpg");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 41), "");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 0), "");
+    EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", -1), "");
+    EXPECT_TRUE(listing.started.empty());
+    // The tree pair has no use for it.
+    EXPECT_EQ(walk.FindTreeFile("C:\\flat\\", 2), "C:\\flat\\n1.jpg");
+    EXPECT_FALSE(fs.Watching());
+}
+
+TEST_F(FolderWalkTest, WithoutAWatchEveryLookupWalksTheFolders) {
+    fs.SetWatchLimit(3);  // fewer than the five folders entered
+    FolderWalk walk = Walk(true);
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    EXPECT_FALSE(fs.Watching());
+    listing.started.clear();
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 7), "C:\\pics\\b.jpg");
+    EXPECT_GT(listing.started.size(), 5u);
+    fs.SetWatchLimit(0);
+    EXPECT_EQ(walk.CountFolderFiles("C:\\pics\\*.*"), 2);
+    listing.started.clear();
+    EXPECT_EQ(walk.FindFolderFile("C:\\pics\\*.*", 2), "b.jpg");
+    EXPECT_EQ(listing.started.size(), 1u);
+}
+
+// Each change between lookups, made before or after the folder holding the number looked
+// up, gives what the walk without an index gives at that moment.
+TEST_F(FolderWalkTest, ChangesBetweenLookupsGiveWhatTheWalkGives) {
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    std::string root = "C:\\pics\\";
+    int subValue = 1;
+    std::vector<Change> changes = {
+        {"file added before", [this] { fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1); }},
+        {"file added after", [this] { fs.AddFile("C:\\pics\\c.jpg", 1); }},
+        {"file removed before", [this] { fs.RemoveFile("C:\\pics\\old\\o.jpg"); }},
+        {"file removed after", [this] { fs.RemoveFile("C:\\pics\\a.jpg"); }},
+        {"file renamed", [this] { fs.ReplaceFile("C:\\pics\\98\\x.jpg", "C:\\pics\\98\\z.jpg"); }},
+        {"folder added", [this] { fs.AddFile("C:\\pics\\new\\n.jpg", 1); }},
+        {"folder removed", [this] { fs.Remove("C:\\pics\\misc"); }},
+        {"folder hidden", [this] { fs.SetAttributes("C:\\pics\\old", kAttrHidden); }},
+        {"pattern edited", [this] { pattern = "*y*"; }},
+        {"target edited", [&root] { root = "C:\\pics\\old\\"; }},
+        {"subfolder check cleared", [&subValue] { subValue = 0; }},
+    };
+    FolderWalk reference = Walk();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        pattern = "*.*";
+        root = "C:\\pics\\";
+        subValue = 1;
+        FolderWalk walk = Walk(true);
+        ASSERT_EQ(walk.CountTreeFiles(root), 7);
+        EXPECT_EQ(walk.FindTreeFile(root, 4), "C:\\pics\\98\\x.jpg");
+        change.apply();
+        for (std::int32_t n = -1; n <= 9; ++n) {
+            if (subValue != 0)
+                EXPECT_EQ(walk.FindTreeFile(root, n), reference.FindTreeFile(root, n)) << n;
+            else
+                EXPECT_EQ(walk.FindFolderFile(root + pattern, n),
+                          reference.FindFolderFile(root + pattern, n))
+                    << n;
+        }
+        fs.Remove("C:\\pics");
+    }
+}
+
+TEST_F(FolderWalkTest, IdleHandlerRunsAfterEveryFolderAndEveryFewDozenNames) {
+    for (bool indexed : {false, true}) {
+        FolderWalk walk = Walk(indexed);
+        int calls = 0;
+        walk.SetIdleHandler([&calls] { ++calls; });
+        walk.CountTreeFiles("C:\\pics\\");
+        EXPECT_GE(calls, 4) << indexed;  // every folder below the root at least
+    }
+    for (int i = 0; i < 3 * FolderWalk::kNamesPerIdleCall; ++i)
+        fs.AddFile("C:\\many\\f" + std::to_string(i), 1);
+    FolderWalk walk = Walk(true);
+    int calls = 0;
+    walk.SetIdleHandler([&calls] { ++calls; });
+    walk.CountFolderFiles("C:\\many\\*.*");
+    EXPECT_EQ(calls, 3);
+}
+
+// The window is live during a count: a pattern edited then leaves no index behind, and
+// the lookups give what the walk gives with the new pattern.
+TEST_F(FolderWalkTest, PatternEditedDuringTheCountLeavesNoIndex) {
+    FolderWalk walk = Walk(true);
+    int calls = 0;
+    walk.SetIdleHandler([&] {
+        if (++calls == 2) pattern = "*y*";
+    });
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 3);  // d, o with *.*, then y alone
+    EXPECT_FALSE(fs.Watching());
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 1), "C:\\pics\\98\\y.jpg");
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 2), "");
+}
+
+// Generated trees and changes: both walks agree on every number while the index is in use,
+// and on the edge numbers and drawn ones after every change (which mostly sends both
+// through the walk).
+TEST(FolderWalkDifferentialTest, GeneratedTreesAndChangesAgreeWithTheWalk) {
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        std::mt19937 random(seed);
+        WalkDifferential differential([&random] { return static_cast<std::uint8_t>(random()); });
+        differential.DrawTree();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        for (int step = 0; step < 12; ++step) {
+            std::string change = differential.DrawChange();
+            ASSERT_EQ(differential.CompareDrawnLookups(), "") << change;
+            if (step % 3 == 0) {
+                ASSERT_EQ(differential.CountAndCompare(), "") << change;
+                ASSERT_EQ(differential.CompareLookups(), "") << change;
+            }
+        }
+    }
 }
 
 }  // namespace

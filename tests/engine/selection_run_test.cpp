@@ -26,6 +26,13 @@ std::string Progress(const std::string& percent) {
     return std::string(kBusyCaption) + percent + kProgressSuffix;
 }
 
+// A chain of folders below C:\music one level deeper than the walk may go.
+void AddTooDeepChain(MemoryPlatform& mp) {
+    std::string folder = "C:\\music";
+    for (int depth = 0; depth <= 256; ++depth) folder += "\\d";
+    mp.fs.AddFolder(folder);
+}
+
 class SelectionRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -368,34 +375,18 @@ std::vector<FailureCase> FailureCases() {
         {"LengthReadFails", kMethodList,
          [](MemoryPlatform& mp) { mp.fs.FailNext(Operation::ReadLength, "", "device not ready"); },
          "ファイルのサイズを読み取れませんでした。"},
-        {"AttributeReadFailsInTheWalk", kMethodList,
-         [](MemoryPlatform& mp) {
-             mp.fs.AddFolder("C:\\music\\sub");
-             mp.fs.FailNext(Operation::ReadAttributes, "C:\\music\\sub", "device not ready");
-         },
-         "ファイルの属性を読み取れませんでした。"},
         {"ShortcutMakerFails", kMethodShortcut,
          [](MemoryPlatform& mp) {
              mp.processes.outcome = {1, "lnkforge: D:\\lists\\f01.mp3: Access is denied.\n"};
          },
          "ショートカットを作成できませんでした。\nlnkforge: D:\\lists\\f01.mp3: Access is denied."},
-        {"ListingFailsMidRun", kMethodHtmlAbsolute,
-         [](MemoryPlatform& mp) {
-             mp.dialogs.onProcessEvents = [&mp] {
-                 mp.fs.FailNext(Operation::List, "C:\\music", "device not ready");
-             };
-         },
-         "フォルダの内容を読み取れませんでした。"},
+        {"TreeGrowsTooDeepMidRun", kMethodHtmlAbsolute,
+         [](MemoryPlatform& mp) { mp.dialogs.onProcessEvents = [&mp] { AddTooDeepChain(mp); }; },
+         "フォルダの階層が深すぎます。"},
         {"MissingShortcutMaker", kMethodShortcut,
          [](MemoryPlatform& mp) { mp.processes.failReason = "No such file or directory"; },
          "プログラムを起動できませんでした。"},
-        {"TooDeepTree", kMethodList,
-         [](MemoryPlatform& mp) {
-             std::string folder = "C:\\music";
-             for (int depth = 0; depth <= 256; ++depth) folder += "\\d";
-             mp.fs.AddFolder(folder);
-         },
-         "フォルダの階層が深すぎます。"},
+        {"TooDeepTree", kMethodList, AddTooDeepChain, "フォルダの階層が深すぎます。"},
     };
 }
 
@@ -405,19 +396,20 @@ INSTANTIATE_TEST_SUITE_P(Failures, SelectionRunFailureTest, ::testing::ValuesIn(
 TEST_F(SelectionRunTest, AFailedRunLeavesAFinishedOutput) {
     AddFiles("C:\\music", 5);
     window.outIndex = kMethodHtmlAbsolute;
+    window.subValue = 1;
     mp.dialogs.textAnswers = {"Index.html"};
     int pumps = 0;
     mp.dialogs.onProcessEvents = [&] {
-        if (++pumps == 2) mp.fs.FailNext(Operation::List, "C:\\music", "device not ready");
+        if (++pumps == 2) AddTooDeepChain(mp);
     };
     Run();
     // Header, the two entries emitted before the failure, footer; the page was closed.
     std::vector<std::string> lines = mp.fs.Lines("D:\\lists\\Index.html");
     EXPECT_EQ(lines.size(), 8u + 2u + 4u);
     EXPECT_EQ(mp.fs.CallCount(Operation::Close), 1);
-    std::string expected =
-        ErrorMessage(PlatformError(Operation::List, "C:\\music\\*.*", "device not ready"));
-    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{expected});
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_TRUE(ErrorBoxes()[0].starts_with("フォルダの階層が深すぎます。")) << ErrorBoxes()[0];
+    mp.fs.Remove("C:\\music\\d");
 
     // The shortcut method still hands over what was written when the maker is there.
     mp.processes.failReason.clear();
@@ -606,6 +598,23 @@ TEST_F(SelectionRunTest, AnUnreadableFileIsPassedOverWithoutCountingAndReportedO
     EXPECT_EQ(captions[captions.size() - 2], Progress("100"));
 }
 
+TEST_F(SelectionRunTest, AnUnlistableFolderIsPassedOverAndNamedInTheBoxAfterTheRun) {
+    AddFiles("C:\\music", 3);
+    AddFiles("C:\\music\\locked", 2);
+    mp.fs.FailNext(Operation::List, "C:\\music\\locked", "Access is denied.",
+                   MemoryFileSystem::kEveryTime);
+    window.subValue = 1;
+    window.counter = "5";
+    Run();
+    // Every readable file is listed; the locked folder's files are not candidates.
+    EXPECT_EQ(ListLines().size(), 3u);
+    EXPECT_EQ(ErrorBoxes(),
+              std::vector<std::string>{
+                  "読み取れなかったため、フォルダ 1 個とファイル 0 個を飛ばしました。\n"
+                  "最初に飛ばしたもの:\nC:\\music\\locked\\\nAccess is denied."});
+    EXPECT_EQ(captions.back(), kIdleCaption);
+}
+
 TEST_F(SelectionRunTest, APassedOverFileIsNamedAlsoWhenTheRunFailsLater) {
     AddFiles("C:\\music", 3);
     mp.fs.FailNext(Operation::Copy, "C:\\music\\f01.mp3", "Access is denied.",
@@ -651,8 +660,8 @@ class SlowFolderTest : public SelectionRunTest {
 };
 
 TEST_F(SlowFolderTest, RefusedDrawsLetTheWindowProcessItsEventsEveryFiftyMilliseconds) {
-    AddFiles("C:\\music", 20);
-    AddFiles("D:\\lists", 20);
+    AddFiles("C:\\music", 400);
+    AddFiles("D:\\lists", 400);
     window.outIndex = kMethodCopy;
     auto start = mp.clock.now;
     Run();
@@ -662,8 +671,8 @@ TEST_F(SlowFolderTest, RefusedDrawsLetTheWindowProcessItsEventsEveryFiftyMillise
 }
 
 TEST_F(SlowFolderTest, ACloseRequestDuringRefusedDrawsEndsTheRunThere) {
-    AddFiles("C:\\music", 20);
-    AddFiles("D:\\lists", 20);
+    AddFiles("C:\\music", 400);
+    AddFiles("D:\\lists", 400);
     window.outIndex = kMethodCopy;
     mp.dialogs.onProcessEvents = [this] { window.State().CloseRequested = true; };
     Run();
@@ -672,7 +681,8 @@ TEST_F(SlowFolderTest, ACloseRequestDuringRefusedDrawsEndsTheRunThere) {
     EXPECT_TRUE(mp.dialogs.shown.empty());
     EXPECT_EQ(captions.back(), kIdleCaption);
     EXPECT_FALSE(window.State().RunActive);
-    // The draws of the first 40 ms (some 160 calls), not the whole pool of draws.
+    // The run ends at the first pass of events (40 ms in), not after the whole pool of 400
+    // draws.
     EXPECT_LT(listingsAtClose, 250);
 }
 

@@ -265,10 +265,7 @@ TEST_F(HostileNamesTest, HtmlPagesStayWellFormedAndLinkEveryCandidate) {
 }
 
 // The walk's limits and failures end the run with the error box and a finished output.
-enum class Blocker { FolderAtDepth256, UnreadableFolder };
-
-class HostileNamesFailureTest : public HostileNamesTest,
-                                public ::testing::WithParamInterface<std::tuple<Blocker, int>> {
+class HostileNamesFailureTest : public HostileNamesTest, public ::testing::WithParamInterface<int> {
   protected:
     void ExpectFinishedOutput(int method) {
         EXPECT_EQ(window.startCaption, kIdleCaption);
@@ -296,52 +293,32 @@ class HostileNamesFailureTest : public HostileNamesTest,
     }
 };
 
-TEST_P(HostileNamesFailureTest, ShowsTheErrorBoxAndFinishesTheOutput) {
-    auto [blocker, method] = GetParam();
+TEST_P(HostileNamesFailureTest, FolderAtDepth256ShowsTheErrorBoxAndFinishesTheOutput) {
+    int method = GetParam();
     window.outIndex = method;
     dialogs.textAnswers = {method == kMethodList ? kListName : kPageName};
-    std::unique_ptr<UnreadableFolderListing> unreadable;
-    if (blocker == Blocker::FolderAtDepth256) {
-        NestedChain(root + "/too deep", 255);
-    } else {
-        unreadable = std::make_unique<UnreadableFolderListing>(*listing, hostileFolder + "/");
-        listing = unreadable.get();
-    }
+    NestedChain(root + "/too deep", 255);
     ClickStart();
     std::vector<std::string> errors = ErrorBoxes();
     ASSERT_EQ(errors.size(), 1u);
-    if (blocker == Blocker::FolderAtDepth256) {
-        EXPECT_TRUE(errors[0].starts_with(kDepthSentence)) << errors[0];
-    } else {
-        EXPECT_EQ(errors[0], std::string(kListSentence) + "\n" + hostileFolder + "/\n" +
-                                 std::strerror(EACCES));
-    }
+    EXPECT_TRUE(errors[0].starts_with(kDepthSentence)) << errors[0];
     ExpectFinishedOutput(method);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blockers, HostileNamesFailureTest,
-                         ::testing::Combine(::testing::Values(Blocker::FolderAtDepth256,
-                                                              Blocker::UnreadableFolder),
-                                            ::testing::Range(kMethodCopy, kMethodHtmlRelative + 1)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == Blocker::FolderAtDepth256
-                                                    ? "Depth256"
-                                                    : "Unreadable") +
-                                    "Method" + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Methods, HostileNamesFailureTest,
+                         ::testing::Range(kMethodCopy, kMethodHtmlRelative + 1),
+                         [](const auto& info) { return "Method" + std::to_string(info.param); });
 
-// The same failure from the real permission bits, where they hold.
-TEST_F(HostileNamesTest, FolderWithoutReadPermissionGivesTheErrorBox) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads folders whatever their permissions";
-    fs::permissions(hostileFolder, fs::perms::none);
+// A folder that cannot be listed is passed over like an empty one: the run lists every
+// other candidate.
+TEST_F(HostileNamesTest, UnreadableFolderIsPassedOverAndTheRunGoesOn) {
+    UnreadableFolderListing unreadable(*listing, hostileFolder + "/");
+    listing = &unreadable;
+    candidates.erase(hostileFolder + "/inner&\"file<.txt");
     window.outIndex = kMethodList;
     ClickStart();
-    fs::permissions(hostileFolder, fs::perms::owner_all);
-    std::vector<std::string> errors = ErrorBoxes();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with(kListSentence)) << errors[0];
-    EXPECT_NE(errors[0].find(hostileFolder), std::string::npos);
-    EXPECT_NE(errors[0].find(std::strerror(EACCES)), std::string::npos);
+    EXPECT_EQ(window.startCaption, kIdleCaption);
+    ExpectEveryCandidateListed(destination + "/" + kListName);
 }
 
 }  // namespace

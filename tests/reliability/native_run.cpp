@@ -22,9 +22,17 @@ NativeRun::NativeRun() : listing(&native.Listing()) {
 }
 
 Platform NativeRun::Services() {
-    return Platform{
-        *listing, native.Files(), native.Processes(),      native.Random(),       dialogs,
-        app,      native.Paths(), native.SystemRegistry(), native.SystemVolumes()};
+    return Platform{*listing,
+                    native.Files(),
+                    native.Processes(),
+                    native.Random(),
+                    dialogs,
+                    app,
+                    native.Paths(),
+                    native.SystemRegistry(),
+                    native.SystemVolumes(),
+                    SteadyClock(),
+                    &native.Changes()};
 }
 
 void NativeRun::ClickStart() { RunSelection(window, Services()); }

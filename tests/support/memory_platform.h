@@ -13,9 +13,10 @@
 
 namespace tumblot::test {
 
-// Every platform service on fakes: the in-memory file system (Windows style), scripted
-// dialogs and random values, recorded process starts, an empty registry, the drive C:\,
-// and a clock moved by hand. The application folder C:\Tumblot exists from the start.
+// Every platform service on fakes: the in-memory file system (Windows style, also the change
+// watch), scripted dialogs and random values, recorded process starts, an empty registry,
+// the drive C:\, and a clock moved by hand. The application folder C:\Tumblot exists from
+// the start.
 struct MemoryPlatform {
     MemoryFileSystem fs;
     ScriptedDialogs dialogs;
@@ -30,7 +31,8 @@ struct MemoryPlatform {
     MemoryPlatform() { fs.AddFolder(app.applicationDirectory); }
 
     Platform Services() {
-        return Platform{fs, fs, processes, random, dialogs, app, paths, registry, volumes, clock};
+        return Platform{fs,    fs,       processes, random, dialogs, app,
+                        paths, registry, volumes,   clock,  &fs};
     }
 };
 

@@ -1,0 +1,56 @@
+#include "platform/posix/posix_change_watch.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+namespace tumblot {
+namespace {
+
+// Everything that alters what a listing returns or how its entries are judged; a write
+// into a file (IN_MODIFY) alters neither.
+constexpr std::uint32_t kEntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                        IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+}  // namespace
+
+PosixChangeWatch::~PosixChangeWatch() { End(); }
+
+bool PosixChangeWatch::Begin(const std::string&, bool) {
+    End();
+    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    changed_ = fd_ < 0;
+    return fd_ >= 0;
+}
+
+bool PosixChangeWatch::WatchFolder(const std::string& prefix) {
+    if (fd_ < 0) return false;
+    if (::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges) >= 0) return true;
+    // A folder without read permission cannot be listed either, so the walk passes it over;
+    // a change of its permissions shows in its parent's watch.
+    if (errno == EACCES) return true;
+    // The watch limit (ENOSPC), a folder gone already, a file system without
+    // notifications: nothing can vouch for the folders any more.
+    End();
+    return false;
+}
+
+// The kernel queues an event before the call that made the change returns, so whatever
+// changed before this call is seen; an overflowed queue also reads as an event.
+bool PosixChangeWatch::Changed() {
+    if (changed_ || fd_ < 0) return true;
+    alignas(inotify_event) char events[4096];
+    ssize_t n = ::read(fd_, events, sizeof events);
+    if (n > 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) changed_ = true;
+    return changed_;
+}
+
+void PosixChangeWatch::End() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    changed_ = true;
+}
+
+}  // namespace tumblot

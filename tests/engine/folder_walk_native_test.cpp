@@ -1,0 +1,301 @@
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/folder_walk.h"
+#include "platform/posix/posix_change_watch.h"
+#include "platform/posix/posix_file_system.h"
+#include "tests/support/temp_folder.h"
+
+namespace tumblot::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two walks over the same folders: one keeping an index behind inotify, one listing the
+// folders afresh at every lookup. The run's inputs are fields a test may edit.
+struct WalkPair {
+    PosixFileSystem files;
+    PosixChangeWatch watch;
+    std::string pattern = "*.*";
+    FolderWalk indexed{files, files, [this] { return pattern; }, "/", &watch};
+    FolderWalk reference{files, files, [this] { return pattern; }, "/"};
+
+    std::int32_t Count(FolderWalk& walk, const std::string& root, bool tree) {
+        return tree ? walk.CountTreeFiles(root) : walk.CountFolderFiles(root + pattern);
+    }
+    std::string Find(FolderWalk& walk, const std::string& root, bool tree, std::int32_t n) {
+        return tree ? walk.FindTreeFile(root, n) : walk.FindFolderFile(root + pattern, n);
+    }
+    // The first number from -1 to the count + 1 on which the walks disagree, as text.
+    std::string Disagreement(const std::string& root, bool tree) {
+        std::int32_t count = Count(reference, root, tree);
+        for (std::int32_t n = -1; n <= count + 1; ++n) {
+            std::string a = Find(indexed, root, tree, n);
+            std::string b = Find(reference, root, tree, n);
+            if (a != b) return std::to_string(n) + ": " + a + " against " + b;
+        }
+        return "";
+    }
+};
+
+int OpenDescriptors() {
+    int count = 0;
+    for (auto it = fs::directory_iterator("/proc/self/fd"); it != fs::directory_iterator(); ++it)
+        ++count;
+    return count;
+}
+
+// A tree drawn from a seed: plain and hidden folders, folders named like the pattern,
+// empty folders, chains, wide folders, links to folders and files, dangling links.
+void DrawTree(TempFolder& temp, std::mt19937& random) {
+    std::vector<std::string> folders = {"t"};
+    temp.MakeFolder("t");
+    const char* const names[] = {"a", "B", "x.jpg", "song", ".hidden", "q.txt", "日本"};
+    int serial = 0;
+    for (int entries = 20 + random() % 40; entries > 0; --entries) {
+        std::string parent = folders[random() % folders.size()];
+        std::string name = names[random() % 7] + std::to_string(++serial);
+        switch (random() % 9) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                temp.WriteFile(parent + "/" + name + (random() % 2 ? ".jpg" : ".txt"), "x");
+                break;
+            case 4:
+                folders.push_back(
+                    temp.MakeFolder(parent + "/" + name).substr(temp.Prefix().size()));
+                break;
+            case 5: {
+                std::string chain = parent;
+                for (int depth = 0; depth < 3 + static_cast<int>(random() % 5); ++depth)
+                    chain += "/c" + std::to_string(depth);
+                temp.WriteFile(chain + "/bottom.jpg", "x");
+                break;
+            }
+            case 6:
+                for (int i = 0; i < 30; ++i)
+                    temp.WriteFile(
+                        parent + "/wide" + std::to_string(serial) + "-" + std::to_string(i), "x");
+                break;
+            case 7:
+                fs::create_directory_symlink(temp.PathOf(folders[random() % folders.size()]),
+                                             temp.PathOf(parent + "/link" + name));
+                break;
+            default:
+                fs::create_symlink(random() % 2 ? "nowhere" : "../t",
+                                   temp.PathOf(parent + "/ln" + name));
+                break;
+        }
+    }
+}
+
+TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnGeneratedTreesAndChangesBetweenLookups) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempFolder temp;
+        std::mt19937 random(seed);
+        DrawTree(temp, random);
+        WalkPair walks;
+        std::string root = temp.PathOf("t") + "/";
+        ASSERT_EQ(walks.Count(walks.indexed, root, true), walks.Count(walks.reference, root, true));
+        ASSERT_EQ(walks.Disagreement(root, true), "");
+
+        // Changes to the folders between lookups, and edits of the run's inputs.
+        std::vector<std::pair<std::string, std::function<void()>>> changes = {
+            {"file added", [&] { temp.WriteFile("t/added.jpg", "x"); }},
+            {"file renamed",
+             [&] { fs::rename(temp.PathOf("t/added.jpg"), temp.PathOf("t/renamed.jpg")); }},
+            {"file removed", [&] { fs::remove(temp.PathOf("t/renamed.jpg")); }},
+            {"folder added", [&] { temp.WriteFile("t/new/inner.jpg", "x"); }},
+            {"folder removed", [&] { fs::remove_all(temp.PathOf("t/new")); }},
+            {"pattern edited", [&] { walks.pattern = "*.jpg"; }},
+        };
+        for (auto& [name, apply] : changes) {
+            // A fresh run first, so that the index is in place when the change comes.
+            ASSERT_EQ(walks.Count(walks.indexed, root, true),
+                      walks.Count(walks.reference, root, true));
+            apply();
+            ASSERT_EQ(walks.Disagreement(root, true), "") << name;
+        }
+        ASSERT_EQ(walks.Count(walks.indexed, root, false),
+                  walks.Count(walks.reference, root, false));
+        temp.WriteFile("t/flat-added.jpg", "x");
+        EXPECT_EQ(walks.Disagreement(root, false), "") << "flat, file added";
+        // The subfolder check toggled and the target edited after a count.
+        ASSERT_EQ(walks.Count(walks.indexed, root, true), walks.Count(walks.reference, root, true));
+        EXPECT_EQ(walks.Disagreement(root, false), "") << "subfolder check cleared";
+        ASSERT_EQ(walks.Count(walks.indexed, root, true), walks.Count(walks.reference, root, true));
+        EXPECT_EQ(walks.Disagreement(temp.Prefix(), true), "") << "target edited";
+    }
+}
+
+// The system's own folders, which nobody here made; a sample of numbers, since every
+// lookup of the walk without an index walks the tree again. TUMBLOT_WALK_ROOT names
+// another folder to try (say /usr/share).
+TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnTheSystemsFolders) {
+    const char* root = std::getenv("TUMBLOT_WALK_ROOT");
+    std::string prefix = std::string(root != nullptr ? root : "/usr/include") + "/";
+    if (!fs::is_directory(prefix)) GTEST_SKIP() << prefix << " is missing";
+    WalkPair walks;
+    std::int32_t count = walks.indexed.CountTreeFiles(prefix);
+    ASSERT_EQ(count, walks.reference.CountTreeFiles(prefix));
+    ASSERT_GT(count, 0);
+    std::vector<std::int32_t> numbers = {-1, 0, 1, 2, count - 1, count, count + 1};
+    for (int i = 1; i <= 12; ++i)
+        numbers.push_back(static_cast<std::int32_t>(std::int64_t{count} * i / 13));
+    for (std::int32_t n : numbers)
+        EXPECT_EQ(walks.indexed.FindTreeFile(prefix, n), walks.reference.FindTreeFile(prefix, n))
+            << n;
+}
+
+// Runs body in a child that, when the tests run as root, gives up root's power to read any
+// folder (as an ordinary user, nobody); the text the body gives back.
+std::string AsOrdinaryUser(const std::function<std::string()>& body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+             ::setresuid(65534, 65534, 65534) != 0))
+            ::_exit(2);
+        std::string text = body();
+        ssize_t written = ::write(pipeEnds[1], text.data(), text.size());
+        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 3);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed: " + std::to_string(status);
+    return text;
+}
+
+TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
+    TempFolder temp;
+    fs::permissions(temp.Path(), fs::perms::owner_all | fs::perms::others_read |
+                                     fs::perms::others_exec | fs::perms::group_read |
+                                     fs::perms::group_exec);
+    temp.WriteFile("t/a.jpg", "a");
+    temp.WriteFile("t/lost+found/secret.jpg", "s");
+    temp.WriteFile("t/music/b.jpg", "b");
+    temp.WriteFile("t/music/locked/c.jpg", "c");
+    fs::permissions(temp.PathOf("t/lost+found"), fs::perms::none);
+    fs::permissions(temp.PathOf("t/music/locked"), fs::perms::none);
+    std::string root = temp.PathOf("t") + "/";
+
+    std::string seen = AsOrdinaryUser([&] {
+        std::ostringstream out;
+        for (bool indexed : {true, false}) {
+            PosixFileSystem files;
+            PosixChangeWatch watch;
+            FolderWalk walk(
+                files, files, [] { return "*.*"; }, "/", indexed ? &watch : nullptr);
+            walk.SetPassedOverHandler([&](const std::string& folder, const std::string& reason) {
+                out << "passed over " << folder.substr(root.size()) << ": " << reason << "\n";
+            });
+            int before = OpenDescriptors();
+            std::int32_t count = walk.CountTreeFiles(root);
+            // The index is kept, its watch open, though two folders could not be watched.
+            out << "count " << count << (OpenDescriptors() > before) << "\n";
+            for (std::int32_t n = 1; n <= count + 1; ++n)
+                out << walk.FindTreeFile(root, n).substr(
+                           std::min(root.size(), walk.FindTreeFile(root, n).size()))
+                    << "\n";
+        }
+        return out.str();
+    });
+    std::string reason = std::strerror(EACCES);
+    std::set<std::string> expectedPassed = {"passed over lost+found/: " + reason,
+                                            "passed over music/locked/: " + reason};
+    std::istringstream lines(seen);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) got.push_back(line);
+    ASSERT_EQ(got.size(), 2u * (2 + 1 + 3)) << seen;
+    for (int half = 0; half < 2; ++half) {
+        auto at = got.begin() + half * 6;
+        EXPECT_EQ(std::set<std::string>(at, at + 2), expectedPassed) << seen;
+        EXPECT_EQ(at[2], half == 0 ? "count 21" : "count 20") << seen;
+        EXPECT_EQ(std::set<std::string>(at + 3, at + 5),
+                  (std::set<std::string>{"a.jpg", "music/b.jpg"}))
+            << seen;
+        EXPECT_EQ(at[5], "") << seen;
+    }
+}
+
+TEST(PosixChangeWatchTest, SeesEntryChangesInWatchedFoldersOnlyAndHoldsNothingOnceEnded) {
+    TempFolder temp;
+    temp.WriteFile("watched/file.txt", "x");
+    temp.MakeFolder("elsewhere");
+    int before = OpenDescriptors();
+    PosixChangeWatch watch;
+    EXPECT_TRUE(watch.Changed());  // nothing vouches for the folders yet
+    ASSERT_TRUE(watch.Begin(temp.Prefix(), true));
+    ASSERT_TRUE(watch.WatchFolder(temp.PathOf("watched") + "/"));
+    EXPECT_FALSE(watch.Changed());
+    temp.WriteFile("elsewhere/other.txt", "x");
+    temp.WriteFile("watched/file.txt", "contents rewritten");
+    EXPECT_FALSE(watch.Changed());
+    fs::rename(temp.PathOf("watched/file.txt"), temp.PathOf("watched/moved.txt"));
+    EXPECT_TRUE(watch.Changed());
+    watch.End();
+    EXPECT_EQ(OpenDescriptors(), before);
+
+    for (const std::function<void()>& change : std::vector<std::function<void()>>{
+             [&] { temp.WriteFile("watched/new.txt"); },
+             [&] { fs::remove(temp.PathOf("watched/moved.txt")); },
+             [&] { fs::permissions(temp.PathOf("watched/new.txt"), fs::perms::owner_read); },
+             [&] { fs::create_directory(temp.PathOf("watched/sub")); }}) {
+        ASSERT_TRUE(watch.Begin(temp.Prefix(), true));
+        ASSERT_TRUE(watch.WatchFolder(temp.PathOf("watched") + "/"));
+        change();
+        EXPECT_TRUE(watch.Changed());
+    }
+    // A folder that cannot be watched ends the watch.
+    EXPECT_FALSE(watch.WatchFolder(temp.PathOf("missing") + "/"));
+    EXPECT_TRUE(watch.Changed());
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(FolderWalkNativeTest, ARunLeavesNoWatchOrFolderOpen) {
+    TempFolder temp;
+    for (int i = 0; i < 20; ++i)
+        temp.WriteFile("t/f" + std::to_string(i % 4) + "/x" + std::to_string(i), "x");
+    int before = OpenDescriptors();
+    {
+        WalkPair walks;
+        std::string root = temp.PathOf("t") + "/";
+        std::int32_t count = walks.indexed.CountTreeFiles(root);
+        EXPECT_EQ(count, 20);
+        EXPECT_NE(walks.indexed.FindTreeFile(root, 7), "");
+        EXPECT_GT(OpenDescriptors(), before);  // the inotify descriptor, during the run
+        walks.indexed.Release();
+        EXPECT_EQ(OpenDescriptors(), before);
+        EXPECT_NE(walks.indexed.FindTreeFile(root, 7), "");
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+}  // namespace
+}  // namespace tumblot::test

@@ -1,0 +1,203 @@
+#include "tests/support/walk_differential.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/limit_error.h"
+#include "platform/attributes.h"
+#include "platform/platform_error.h"
+
+namespace tumblot::test {
+namespace {
+
+constexpr const char* kRoot = "C:\\t";
+const char* const kStems[] = {"a", "B", "song ", "x", "Y", "q"};
+const char* const kExtensions[] = {".jpg", ".JPG", ".txt", ""};
+const char* const kPatterns[] = {"*.*", "*.jpg", "", "*1*", "?*.TXT", "x*"};
+
+template <typename T, std::size_t N>
+const T& Pick(const T (&items)[N], std::uint8_t byte) {
+    return items[byte % N];
+}
+
+bool IsBelow(const std::string& path, const std::string& folder) {
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '\\';
+}
+
+}  // namespace
+
+WalkDifferential::WalkDifferential(ByteSource next)
+    : next_(std::move(next)),
+      indexed_(
+          fs, fs, [this] { return pattern; }, "\\", &fs),
+      reference_(
+          fs, fs, [this] { return pattern; }, "\\") {
+    fs.AddFolder(kRoot);
+    fs.AddFolder("C:\\other");
+    folders_.push_back(kRoot);
+}
+
+std::string WalkDifferential::NewName() {
+    std::uint8_t byte = Byte();
+    return Pick(kStems, byte) + std::to_string(++names_) + Pick(kExtensions, byte >> 3);
+}
+
+std::string WalkDifferential::AnyFolder() { return folders_[Byte() % folders_.size()]; }
+
+void WalkDifferential::AddEntry() {
+    std::string parent = AnyFolder();
+    std::uint8_t kind = Byte();
+    switch (kind % 8) {
+        case 0:
+        case 1:
+        case 2: {
+            std::string path = parent + "\\" + NewName();
+            fs.AddFile(path, 1, kind & 0x10 ? kAttrHidden : kAttrReadOnly & (kind >> 5));
+            files_.push_back(path);
+            break;
+        }
+        case 3:
+        case 4: {
+            std::string path = parent + "\\" + NewName();
+            // Some folders are hidden or system, and never entered.
+            int attributes = (kind >> 3) % 5 == 0   ? kAttrHidden
+                             : (kind >> 3) % 7 == 0 ? kAttrSystem
+                                                    : 0;
+            fs.AddFolder(path, attributes);
+            folders_.push_back(path);
+            break;
+        }
+        case 5: {
+            std::string path = parent;
+            for (int depth = 0; depth < 2 + (kind >> 3) % 6; ++depth) {
+                path += "\\" + NewName();
+                fs.AddFolder(path);
+                folders_.push_back(path);
+            }
+            break;
+        }
+        default: {
+            for (int i = 0; i < 1 + (kind >> 3) % 12; ++i) {
+                std::string path = parent + "\\" + NewName();
+                fs.AddFile(path, 1);
+                files_.push_back(path);
+            }
+            break;
+        }
+    }
+}
+
+void WalkDifferential::DrawTree() {
+    for (int entries = 1 + Byte() % 48; entries > 0; --entries) AddEntry();
+}
+
+std::string WalkDifferential::Count(FolderWalk& walk) {
+    try {
+        return std::to_string(tree ? walk.CountTreeFiles(target)
+                                   : walk.CountFolderFiles(target + pattern));
+    } catch (const LimitError& error) {
+        return std::string("limit: ") + error.what();
+    }
+}
+
+std::string WalkDifferential::Lookup(FolderWalk& walk, std::int32_t n) {
+    try {
+        return tree ? walk.FindTreeFile(target, n) : walk.FindFolderFile(target + pattern, n);
+    } catch (const LimitError& error) {
+        return std::string("limit: ") + error.what();
+    }
+}
+
+std::string WalkDifferential::CountAndCompare() {
+    std::string indexed = Count(indexed_);
+    std::string reference = Count(reference_);
+    if (indexed == reference) return "";
+    return "count " + indexed + " against " + reference;
+}
+
+// -1 when the reference walk stops at a limit.
+std::int32_t WalkDifferential::ReferenceCount() {
+    std::string count = Count(reference_);
+    return count.starts_with("limit") ? -1 : std::stoi(count);
+}
+
+std::string WalkDifferential::CompareLookup(std::int32_t n) {
+    std::string indexed = Lookup(indexed_, n);
+    std::string reference = Lookup(reference_, n);
+    if (indexed == reference) return "";
+    return "number " + std::to_string(n) + ": " + indexed + " against " + reference;
+}
+
+std::string WalkDifferential::CompareLookups() {
+    std::int32_t count = ReferenceCount();
+    for (std::int32_t n = -1; n <= count + 1; ++n)
+        if (std::string mismatch = CompareLookup(n); !mismatch.empty()) return mismatch;
+    return "";
+}
+
+std::string WalkDifferential::CompareDrawnLookups() {
+    std::int32_t count = ReferenceCount();
+    std::vector<std::int32_t> numbers = {-1, 0, 1, count, count + 1};
+    for (int i = 0; i < 4 && count > 0; ++i) numbers.push_back(1 + Byte() % count);
+    for (std::int32_t n : numbers)
+        if (std::string mismatch = CompareLookup(n); !mismatch.empty()) return mismatch;
+    return "";
+}
+
+std::string WalkDifferential::DrawChange() {
+    std::uint8_t kind = Byte();
+    switch (kind % 10) {
+        case 0:
+            AddEntry();
+            return "entry added";
+        case 1:
+        case 2: {
+            if (files_.empty()) return "nothing";
+            std::size_t which = Byte() % files_.size();
+            std::string path = files_[which];
+            if (kind % 10 == 1) {
+                fs.RemoveFile(path);
+                files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(which));
+                return "removed " + path;
+            }
+            // A renamed file moves to the end of its folder's listing.
+            std::string renamed = path.substr(0, path.rfind('\\') + 1) + NewName();
+            if (fs.Exists(path)) fs.ReplaceFile(path, renamed);
+            files_[which] = renamed;
+            return "renamed " + path;
+        }
+        case 3: {
+            if (folders_.size() < 2) return "nothing";
+            std::string folder = folders_[1 + Byte() % (folders_.size() - 1)];
+            fs.Remove(folder);
+            auto gone = [&](const std::string& p) { return p == folder || IsBelow(p, folder); };
+            std::erase_if(folders_, gone);
+            std::erase_if(files_, gone);
+            return "removed folder " + folder;
+        }
+        case 4:
+            pattern = Pick(kPatterns, Byte());
+            return "pattern " + pattern;
+        case 5:
+            tree = !tree;
+            return tree ? "tree mode" : "flat mode";
+        case 6: {
+            std::uint8_t byte = Byte();
+            target = byte % 3 == 0 ? std::string("C:\\missing\\") : AnyFolder() + "\\";
+            return "target " + target;
+        }
+        case 7: {
+            std::string folder = AnyFolder();
+            if (fs.Exists(folder)) fs.SetAttributes(folder, Byte() % 2 ? kAttrHidden : 0);
+            return "attributes of " + folder;
+        }
+        case 8:
+            fs.AddFile("C:\\other\\" + NewName(), 1);
+            return "file added outside";
+        default:
+            return "no change";
+    }
+}
+
+}  // namespace tumblot::test

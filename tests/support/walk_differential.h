@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/folder_walk.h"
+#include "platform/memory/memory_file_system.h"
+
+namespace tumblot::test {
+
+// A folder tree in the in-memory file system and changes to it, both drawn from a stream of
+// bytes, on which the folder walk with its index must give what the walk without one gives
+// at that moment: the same count, and the same path for every number from -1 to the count
+// + 1. The run's inputs (target, pattern, subfolder check) are drawn too and may change
+// between lookups, as edits in the window would.
+class WalkDifferential {
+  public:
+    // The next byte of the stream; 0 once it is used up.
+    using ByteSource = std::function<std::uint8_t()>;
+
+    explicit WalkDifferential(ByteSource next);
+
+    // Builds the tree below C:\t: files, plain, hidden and system folders, folders named
+    // like the pattern, empty folders, chains and wide folders, in drawn creation order
+    // (the listing order).
+    void DrawTree();
+    // A new run: both walks count. The first disagreement, or "".
+    std::string CountAndCompare();
+    // Every number from -1 to the reference count + 1 looked up through both walks.
+    std::string CompareLookups();
+    // The same for the edge numbers (-1, 0, 1, the count and one more) and a few drawn
+    // numbers, where every number would cost too much (a fuzzer's many inputs).
+    std::string CompareDrawnLookups();
+    // Applies one drawn change to the tree or the inputs; a description of it.
+    std::string DrawChange();
+
+    MemoryFileSystem fs;
+    std::string target = "C:\\t\\";
+    std::string pattern = "*.*";
+    bool tree = true;
+
+  private:
+    std::uint8_t Byte() { return next_(); }
+    std::string NewName();
+    std::string AnyFolder();
+    void AddEntry();
+    // The outcome of a call as text: its result, or the limit error it threw.
+    std::string Count(FolderWalk& walk);
+    std::string Lookup(FolderWalk& walk, std::int32_t n);
+    std::int32_t ReferenceCount();
+    std::string CompareLookup(std::int32_t n);
+
+    ByteSource next_;
+    FolderWalk indexed_;
+    FolderWalk reference_;
+    std::vector<std::string> folders_;  // folder paths without the final "\", root first
+    std::vector<std::string> files_;
+    int names_ = 0;
+};
+
+}  // namespace tumblot::test
