@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/app_identity.h"
-#include "platform/clock.h"
 #include "platform/change_watch.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
@@ -14,8 +14,8 @@
 
 namespace tumblot {
 
-// Everything the program reaches the world through: the engine and the settings use the
-// first seven, the windows also the registry (About box) and the volumes (folder chooser).
+// Everything the program reaches the world through. The windows alone use the registry
+// (About box) and the volumes (folder chooser); the engine and the settings use the rest.
 struct Platform {
     DirectoryListing& listing;
     FileOperations& files;
