@@ -81,7 +81,9 @@ EngineRuns::EngineRuns()
                 services_.App(),
                 services_.Paths(),
                 services_.SystemRegistry(),
-                services_.SystemVolumes()} {}
+                services_.SystemVolumes(),
+                SteadyClock(),
+                &services_.Changes()} {}
 
 void EngineRuns::ListRun(const Shape& shape, int k, const std::string& outputFolder) {
     std::string listPath = outputFolder + "/List.txt";

@@ -79,7 +79,8 @@ class WindowRuns {
         : app_(settingsFolder),
           window_(tumblot::Platform{native_.Listing(), native_.Files(), native_.Processes(),
                                     native_.Random(), dialogs_, app_, native_.Paths(),
-                                    native_.SystemRegistry(), native_.SystemVolumes()}) {
+                                    native_.SystemRegistry(), native_.SystemVolumes(),
+                                    tumblot::SteadyClock(), &native_.Changes()}) {
         window_.show();
     }
 
