@@ -15,8 +15,7 @@
 namespace tumblot::test {
 namespace {
 
-// The tree of the documented example: every folder lists "." and ".." first, then the
-// entries in this order.
+// The pictures tree: every folder lists "." and ".." first, then the entries in this order.
 class FolderWalkTest : public ::testing::Test {
   protected:
     void SetUp() override {
