@@ -46,14 +46,3 @@ function(tumblot_add_test name)
                          PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
   endif()
 endfunction()
-
-# Each folder's CMakeLists includes every *.cmake file beside it, so that units
-# added side by side never edit the same list.
-macro(tumblot_include_parts)
-  file(GLOB _parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
-  list(SORT _parts)
-  foreach(_part IN LISTS _parts)
-    include(${_part})
-  endforeach()
-endmacro()
-

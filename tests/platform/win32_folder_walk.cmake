@@ -1,5 +1,0 @@
-if(WIN32)
-  tumblot_add_test(win32_folder_walk_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/win32_folder_walk_test.cpp
-    LIBS tumblot_engine tumblot_platform)
-endif()
