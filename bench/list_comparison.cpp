@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/list_comparison.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/peak_memory.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs of the start button through the engine on the native platform, side by side in
 // the same run with what a user would type instead: list runs against find | shuf, a copy
 // run against find | shuf | xargs cp, the peak memory growth of a list run, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // List runs of the start button through the real main window on the offscreen platform,
 // against find | shuf -n K > file in the same run: the caption and the event processing
 // after every taken draw are part of the time. Run by hand; --help lists the options.

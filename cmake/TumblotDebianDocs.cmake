@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) on the staged tree: adds what Debian wants in
 # usr/share/doc/tumblot beside the licence, the copyright file (the licence in Debian's
 # format) and the compressed changelog.

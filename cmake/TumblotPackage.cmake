@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package, made by CPack from the install rules (scripts/package):
 # tumblot_<version>_<arch>.deb. The library dependencies are computed from the binaries
 # (dpkg-shlibdeps); the ones that are not libraries are listed here.

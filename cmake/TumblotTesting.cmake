@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # tumblot_add_test(NAME SOURCES src... LIBS lib... [QT] [TIMEOUT s] [LABELS label...])
 # One executable per unit; QT tests run on the offscreen platform.
 # Every test carries CTest labels a build server can pick by (ctest -L / -LE): window (the

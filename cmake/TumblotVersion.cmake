@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program's version, written here only; the main build and the fuzz build both take it
 # from this file, and tumblot_configure_build_info writes it into the code.
 set(TUMBLOT_VERSION 3.5.0.25)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Windows only: version resources of the programs, the folder that is shipped, installed with
 #   cmake --install <build> --component tumblot_windows --prefix <folder>
 # and the build folder's setup for running the Qt programs under Wine.

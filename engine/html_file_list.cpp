@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/html_file_list.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/passed_over.h"
 
 namespace tumblot {

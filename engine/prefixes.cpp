@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/prefixes.h"
 
 #include "text/folder_prefix.h"

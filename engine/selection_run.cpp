@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/selection_run.h"
 
 #include <algorithm>

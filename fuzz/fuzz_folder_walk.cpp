@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder walk with its index against the walk without one, on a tree and changes
 // drawn from the input: the same count, and the same path for the edge numbers and for
 // numbers drawn from the input, at every moment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RelativeFolder and the page writers on arbitrary prefixes and names, in both path
 // styles: the relative folder leads to the file's folder, and the page read back by an
 // HTML parser gives the title, the visible texts and, once percent-decoded, the link

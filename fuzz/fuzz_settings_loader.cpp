@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings loader on arbitrary bytes as Setting.ini, followed by a save.
 #include <string>
 

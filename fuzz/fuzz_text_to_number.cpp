@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TextToNumber on arbitrary text, and NumberToText of arbitrary doubles read back.
 #include <cmath>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wildcard matcher on an arbitrary name and pattern.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/native_services.h"
 
 // The build puts the folder of the native implementations (posix/ or win32/) on the

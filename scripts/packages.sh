@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Package sets, sourced by the scripts.
 # Building the program (scripts/run, scripts/package): the compiler, CMake, Qt, and what the
 # program needs at run time (Qt's Japanese texts, a Japanese font).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/folder_prefix.h"
 
 #include "text/case_insensitive.h"

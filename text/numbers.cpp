@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/numbers.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/about_form.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/caption_frame.h"
 
 #include <QPainter>

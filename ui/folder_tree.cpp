@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/folder_tree.h"
 
 #include <QHeaderView>

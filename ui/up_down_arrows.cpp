@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/up_down_arrows.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/volume_combo.h"
 
 #include <algorithm>

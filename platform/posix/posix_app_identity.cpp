@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/posix_app_identity.h"
 
 #include <pwd.h>

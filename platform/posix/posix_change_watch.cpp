@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/posix_change_watch.h"
 
 #include <sys/inotify.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The Windows headers for the Win32 layer, and the conversions between the engine's UTF-8

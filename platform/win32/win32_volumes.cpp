@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/win32/win32_volumes.h"
 
 #include "platform/win32/win32_api.h"

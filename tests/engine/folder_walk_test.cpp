@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/folder_walk.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run's helpers: the throttled event pump and the record of what was passed over.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # check_install_tree.sh <build-folder> <version> <application-id>
 # Installs the build into a staging folder under /usr and checks the tree: the programs,
 # the desktop entry, the icons, the AppStream metadata, the manual pages and the licence.

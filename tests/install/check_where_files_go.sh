@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # check_where_files_go.sh installed|portable <build-folder>
 # Starts the program on the offscreen platform with HOME in a temporary folder (as root
 # when the tests run as root), asks it to end with SIGTERM as a logout does, and checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/memory/memory_file_system.h"
 
 #include <gtest/gtest.h>

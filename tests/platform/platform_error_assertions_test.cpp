@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/platform_error_assertions.h"
 
 #include <gtest/gtest-spi.h>

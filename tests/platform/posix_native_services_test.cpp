@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/native_services.h"
 
 #include <gtest/gtest.h>

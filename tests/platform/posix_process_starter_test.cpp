@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/posix_process_starter.h"
 
 #include <fcntl.h>

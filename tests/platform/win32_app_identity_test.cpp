@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/win32/win32_app_identity.h"
 
 #include <gtest/gtest.h>

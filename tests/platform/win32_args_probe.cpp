@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stand-in for a started program: writes the arguments it received after the first,
 // one per line in UTF-8, into the file its first argument names; started without
 // arguments, it writes an empty "probe-report.txt" beside itself. The file is written

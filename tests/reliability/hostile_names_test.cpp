@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every output method over a tree of names that break careless code: markup and quote
 // characters, what a URL reads as an escape, a fragment, a query or a scheme, line breaks,
 // tabs, invalid UTF-8, 255-byte names, a folder chain at the depth limit, link loops and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The links of the HTML pages on real folders, followed as a browser follows them from the
 // page to the file: the pictures tree seen from every place a destination can stand, and
 // folders whose names differ only in letter case.

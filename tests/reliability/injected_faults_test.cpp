@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults in the middle of a run on real folders: a full disk, files and folders removed
 // under the run, a shortcut maker that cannot run, a settings folder that refuses the
 // save, the window closed during a run. Each ends with the error box naming the path and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/reliability/native_run.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Outputs where a symbolic link stands: the shortcut method leaves links to source files
 // in its destination, so a later list or page under the same name meets one. Every output
 // replaces the link with its own file and leaves whatever the link points to as it was;

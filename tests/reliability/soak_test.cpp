@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A thousand runs of random methods, modes, patterns and limits in one process over a
 // small real tree. After every run nothing may be left behind: no open descriptor, no
 // child process, no temporary file, and every output whole.

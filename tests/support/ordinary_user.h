@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // POSIX only: a child process that file permissions bind, for the permission cases of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/walk_differential.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/case_insensitive.h"
 
 #include <gtest/gtest.h>

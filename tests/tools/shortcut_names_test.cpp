@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/lnkforge/shortcut_names.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box over an empty registry, which names no system-information tool.
 
 #include "ui/about_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chooser's directory list on a real POSIX folder: what the native listing leaves out
 // never shows up as a folder to open.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder chooser on the in-memory file system (Windows style, drives C:, D: and E:, E:
 // without a medium), serving an in-memory main window.
 

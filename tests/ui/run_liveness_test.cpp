@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window during a long run: a run whose draws are all refused still lets the
 // window process its events, so a close request ends the run at once.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/lnkforge/lnkforge_options.h"
 
 #include <cstdio>

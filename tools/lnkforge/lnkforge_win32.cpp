@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lnkforge <path-list> <destination-folder>
 //
 // Makes, in the destination folder, a shortcut (.lnk) to each file the path list names,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/handlers/about_form_handlers.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/handlers/folder_lists.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/handlers/folder_select_handlers.h"
 
 #include <cctype>

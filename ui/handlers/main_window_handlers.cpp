@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/handlers/main_window_handlers.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/html/html_parse.h"
 
 #include <gumbo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/html/link_resolution.h"
 
 #include <uriparser/Uri.h>
