@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tumblot {
@@ -44,5 +45,12 @@ class ProcessStarter {
                                         const std::vector<std::string>& arguments, WindowMode mode,
                                         const std::function<void()>& whileWaiting) = 0;
 };
+
+// Adds what a waited-for program wrote next to its standard error to what is kept of it,
+// as far as kMaxErrorOutput bytes allow; the rest is dropped.
+inline void KeepErrorOutput(std::string& kept, std::string_view more) {
+    if (kept.size() < ProcessStarter::kMaxErrorOutput)
+        kept.append(more.substr(0, ProcessStarter::kMaxErrorOutput - kept.size()));
+}
 
 }  // namespace tumblot

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -133,9 +132,7 @@ bool ReadErrorOutput(int fd, std::string& kept) {
     ssize_t n = ::read(fd, block, sizeof block);
     if (n < 0) return errno == EINTR || errno == EAGAIN;
     if (n == 0) return false;
-    std::size_t room =
-        ProcessStarter::kMaxErrorOutput - std::min(kept.size(), ProcessStarter::kMaxErrorOutput);
-    kept.append(block, std::min(room, static_cast<std::size_t>(n)));
+    KeepErrorOutput(kept, std::string_view(block, static_cast<std::size_t>(n)));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/win32/win32_api.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tumblot {
 namespace {
@@ -21,15 +22,24 @@ DWORD CreationFlagsFor(WindowMode mode) {
     return mode == WindowMode::Hidden ? CREATE_NO_WINDOW : 0;
 }
 
-// A command line for CreateProcessW, which may write into it.
-void StartProcess(const wchar_t* program, std::wstring commandLine, WindowMode mode,
-                  const std::string& reported) {
-    STARTUPINFOW startup = StartupFor(mode);
+// Starts a process; its handles are the caller's to close. The command line is a copy,
+// as CreateProcessW may write into it.
+PROCESS_INFORMATION CreateProcessOrThrow(const wchar_t* program, std::wstring commandLine,
+                                         WindowMode mode, STARTUPINFOW& startup,
+                                         BOOL inheritHandles, const std::string& reported) {
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE,
+    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, inheritHandles,
                         CreationFlagsFor(mode), nullptr, nullptr, &startup, &process)) {
         win32::ThrowLastError(Operation::Start, reported);
     }
+    return process;
+}
+
+void StartProcess(const wchar_t* program, std::wstring commandLine, WindowMode mode,
+                  const std::string& reported) {
+    STARTUPINFOW startup = StartupFor(mode);
+    PROCESS_INFORMATION process =
+        CreateProcessOrThrow(program, std::move(commandLine), mode, startup, FALSE, reported);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 }
@@ -61,9 +71,7 @@ void DrainPipe(HANDLE pipe, std::string& kept) {
         if (!ReadFile(pipe, block, std::min<DWORD>(available, sizeof block), &read, nullptr) ||
             read == 0)
             return;
-        std::size_t room = ProcessStarter::kMaxErrorOutput -
-                           std::min(kept.size(), ProcessStarter::kMaxErrorOutput);
-        kept.append(block, std::min<std::size_t>(room, read));
+        KeepErrorOutput(kept, std::string_view(block, read));
     }
 }
 
@@ -111,10 +119,6 @@ void Win32ProcessStarter::StartCommand(const std::string& commandLine, WindowMod
     StartProcess(nullptr, win32::Widen(commandLine), mode, commandLine);
 }
 
-}  // namespace tumblot
-
-namespace tumblot {
-
 ProcessOutcome Win32ProcessStarter::StartAndWait(const std::string& program,
                                                  const std::vector<std::string>& arguments,
                                                  WindowMode mode,
@@ -135,11 +139,9 @@ ProcessOutcome Win32ProcessStarter::StartAndWait(const std::string& program,
     startup.hStdOutput = nul.get();
     startup.hStdError = writeEnd.get();
     std::wstring wideProgram = win32::Widen(program);
-    std::wstring commandLine = win32::Widen(CommandLineOf(program, arguments));
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(wideProgram.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                        CreationFlagsFor(mode), nullptr, nullptr, &startup, &process))
-        win32::ThrowLastError(Operation::Start, program);
+    PROCESS_INFORMATION process =
+        CreateProcessOrThrow(wideProgram.c_str(), win32::Widen(CommandLineOf(program, arguments)),
+                             mode, startup, TRUE, program);
     Handle child(process.hProcess);
     CloseHandle(process.hThread);
     // Our copy of the write end goes, so only the child holds it.

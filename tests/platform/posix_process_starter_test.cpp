@@ -23,10 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Waits for a file that a started program writes; its contents, or "" after ten seconds.
+// Waits for a file that a started program writes, until it holds something (cp creates its
+// target before writing into it); its contents, or "" after ten seconds.
 std::string AwaitFile(const std::string& path) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(path) && std::chrono::steady_clock::now() < deadline)
+    std::error_code unwritten;
+    while ((!fs::exists(path) || fs::file_size(path, unwritten) == 0) &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return ReadWholeFile(path);
 }
