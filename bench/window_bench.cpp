@@ -21,6 +21,7 @@
 #include "engine/output_methods.h"
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
+#include "tests/support/fake_app_identity.h"
 #include "tests/support/temp_folder.h"
 #include "ui/main_window.h"
 
@@ -34,16 +35,12 @@ constexpr double kWindowTarget = 3;
 constexpr int kErrorBoxPollMilliseconds = 10;
 
 // Keeps the settings file in the bench's own folder.
-class BenchAppIdentity : public tumblot::AppIdentity {
-  public:
-    explicit BenchAppIdentity(std::string folder) : folder_(std::move(folder)) {}
-    std::string ApplicationDirectory() override { return folder_; }
-    std::string DataDirectory() override { return folder_; }
-    std::string ShortcutMakerPath() override { return folder_ + "/lnkforge"; }
-
-  private:
-    std::string folder_;
-};
+tumblot::test::FakeAppIdentity AppIdentityIn(const std::string& folder) {
+    tumblot::test::FakeAppIdentity app;
+    app.applicationDirectory = app.dataDirectory = folder;
+    app.shortcutMakerPath = folder + "/lnkforge";
+    return app;
+}
 
 // Answers the name box of a run with its default name as soon as it shows, and closes any
 // other box, keeping its text as the run's error.
@@ -77,7 +74,7 @@ class BoxAnswerer : public QObject {
 class WindowRuns {
   public:
     explicit WindowRuns(const std::string& settingsFolder)
-        : app_(settingsFolder),
+        : app_(AppIdentityIn(settingsFolder)),
           window_(tumblot::Platform{native_.Listing(), native_.Files(), native_.Processes(),
                                     native_.Random(), dialogs_, app_, native_.Paths(),
                                     native_.SystemRegistry(), native_.SystemVolumes(),
@@ -108,7 +105,7 @@ class WindowRuns {
 
   private:
     tumblot::NativeServices native_;
-    BenchAppIdentity app_;
+    tumblot::test::FakeAppIdentity app_;
     tumblot::QtDialogs dialogs_;
     tumblot::Mainform window_;
     BoxAnswerer answerer_;

@@ -29,8 +29,10 @@ void SetApplicationIdentity() {
 
 // Answers --help and --version, which need no display, before the window system is
 // reached. Anything else on the command line is refused: the settings file is the only
-// configuration. False when the program is to end with the returned exit status.
+// configuration. False when the program is to end with the returned exit status. A bare
+// start, the usual one, has nothing to answer and builds no application for it.
 bool AcceptCommandLine(int argc, char* argv[], int& exitStatus) {
+    if (argc <= 1) return true;
     QCoreApplication app(argc, argv);
     SetApplicationIdentity();
     QTranslator translator;

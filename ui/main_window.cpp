@@ -108,19 +108,19 @@ void Mainform::buildControls() {
     m_methodList->addItems({"コピー", "ｼｮｰﾄｶｯﾄ", "リスト", "Html(絶対)", "Html(相対)"});
     m_methodList->setCurrentIndex(-1);  // no method until the settings choose one
 
-    m_limitFrame = Named(new CaptionFrame("設定", client), "Frame1");
-    auto* countOption = Named(new QRadioButton("指定ファイル数まで", m_limitFrame), "OPTOption0");
-    auto* sizeOption = Named(new QRadioButton("指定の容量まで", m_limitFrame), "OPTOption1");
+    auto* limitFrame = Named(new CaptionFrame("設定", client), "Frame1");
+    auto* countOption = Named(new QRadioButton("指定ファイル数まで", limitFrame), "OPTOption0");
+    auto* sizeOption = Named(new QRadioButton("指定の容量まで", limitFrame), "OPTOption1");
     countOption->setChecked(true);
     m_limitOptions = Named(new QButtonGroup(this), "OPTOption");
     m_limitOptions->setExclusive(true);
     m_limitOptions->addButton(countOption, 0);
     m_limitOptions->addButton(sizeOption, 1);
-    m_counterBox = Named(new QLineEdit("10", m_limitFrame), "TBXCounter");
+    m_counterBox = Named(new QLineEdit("10", limitFrame), "TBXCounter");
     m_counterBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_spinner = Named(new UpDownArrows(m_limitFrame), "UpDown1");
-    m_unitLabel = Named(new QLabel("Files", m_limitFrame), "Label3");
-    m_subfolderBox = Named(new QCheckBox("サブフォルダも検索", m_limitFrame), "CHKSub");
+    m_spinner = Named(new UpDownArrows(limitFrame), "UpDown1");
+    m_unitLabel = Named(new QLabel("Files", limitFrame), "Label3");
+    m_subfolderBox = Named(new QCheckBox("サブフォルダも検索", limitFrame), "CHKSub");
 
     m_startButton = Named(new QPushButton(kIdleCaption, client), "Command1");
     // Enter presses the button that has the focus, as Space does.

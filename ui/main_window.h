@@ -11,7 +11,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,7 +73,6 @@ class Mainform : public QMainWindow, public MainWindow {
     FolderDropEdit* m_destinationFolderBox = nullptr;
     QPushButton* m_browseDestinationButton = nullptr;
     QComboBox* m_methodList = nullptr;
-    QGroupBox* m_limitFrame = nullptr;
     QButtonGroup* m_limitOptions = nullptr;
     QLineEdit* m_counterBox = nullptr;
     UpDownArrows* m_spinner = nullptr;

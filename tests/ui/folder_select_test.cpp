@@ -15,6 +15,7 @@
 
 #include "platform/attributes.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/layout_checks.h"
 #include "tests/support/memory_platform.h"
 #include "ui/twips.h"
 
@@ -42,13 +43,6 @@ void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
     const QPoint centre = tree->visualItemRect(item).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-}
-
-// Controls may overlap by a border's width: the designed layout lets a control sit on the
-// edge of its neighbour.
-bool overlapsBeyondABorder(const QRect& a, const QRect& b, int border) {
-    const QRect common = a.intersected(b);
-    return common.width() > border && common.height() > border;
 }
 
 }  // namespace
@@ -188,21 +182,11 @@ class FolderSelectTest : public QObject {
     // the tool-window frame.
     void layoutTabOrderAndFrame() {
         open();
-        const QRect client(QPoint(0, 0), tumblot::TwipsRect(*m_chooser, {0, 0, 2790, 3120}).size());
-        QCOMPARE(m_chooser->size(), client.size());
+        QCOMPARE(m_chooser->size(), tumblot::TwipsRect(*m_chooser, {0, 0, 2790, 3120}).size());
         QCOMPARE(m_chooser->minimumSize(), m_chooser->maximumSize());
-        const int border = tumblot::TwipsToPixels(30, m_chooser->logicalDpiX());
         const QStringList names = {"Drive1", "Dir1", "TBNOK", "BTNCancel", "CurFolder"};
-        for (const QString& name : names) {
-            const QRect place = control<QWidget>(name.toUtf8().constData())->geometry();
-            QVERIFY2(client.contains(place), qPrintable(name));
-            for (const QString& otherName : names) {
-                if (otherName == name) continue;
-                const QRect other = control<QWidget>(otherName.toUtf8().constData())->geometry();
-                QVERIFY2(!overlapsBeyondABorder(place, other, border),
-                         qPrintable(name + " " + otherName));
-            }
-        }
+        const QStringList faults = tumblot::test::LayoutFaults(*m_chooser, names);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
         for (const char* button : {"TBNOK", "BTNCancel"}) {
             auto* push = control<QPushButton>(button);
             QVERIFY2(push->fontMetrics().horizontalAdvance(push->text()) < push->width(), button);

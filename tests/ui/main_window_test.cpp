@@ -31,6 +31,7 @@
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/attribute_files.h"
+#include "tests/support/fake_app_identity.h"
 #include "tests/support/layout_checks.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/main_window.h"
@@ -40,18 +41,6 @@ namespace {
 using tumblot::Mainform;
 
 const QString kIdle = "ランダムセレクト開始♪";
-
-// Keeps the settings file and the path list in a folder of the test's own.
-class TempAppIdentity : public tumblot::AppIdentity {
-  public:
-    explicit TempAppIdentity(QString dir) : m_dir(std::move(dir)) {}
-    std::string ApplicationDirectory() override { return m_dir.toStdString(); }
-    std::string DataDirectory() override { return m_dir.toStdString(); }
-    std::string ShortcutMakerPath() override { return (m_dir + "/lnkforge").toStdString(); }
-
-  private:
-    QString m_dir;
-};
 
 // What a modal window showed when the answerer met it.
 struct SeenBox {
@@ -175,7 +164,7 @@ class MainWindowTest : public QObject {
 
   private:
     std::unique_ptr<QTemporaryDir> m_temp;
-    std::unique_ptr<TempAppIdentity> m_app;
+    tumblot::test::FakeAppIdentity m_app;
     std::unique_ptr<tumblot::NativeServices> m_native;
     tumblot::test::ScriptedDialogs m_dialogs;
     std::unique_ptr<Mainform> m_window;
@@ -186,7 +175,7 @@ class MainWindowTest : public QObject {
     tumblot::Platform platform(tumblot::FileOperations& files) {
         tumblot::Platform native = m_native->Bind(m_dialogs);
         return {native.listing, files,        native.processes, native.random, m_dialogs,
-                *m_app,         native.paths, native.registry,  native.volumes};
+                m_app,          native.paths, native.registry,  native.volumes};
     }
     Mainform& window() { return *m_window; }
     // A new window over the same settings folder, as at the next start of the program.
@@ -235,7 +224,9 @@ class MainWindowTest : public QObject {
     void init() {
         m_temp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temp->isValid());
-        m_app = std::make_unique<TempAppIdentity>(m_temp->path());
+        // The settings file and the path list in a folder of the test's own.
+        m_app.applicationDirectory = m_app.dataDirectory = m_temp->path().toStdString();
+        m_app.shortcutMakerPath = m_app.applicationDirectory + "/lnkforge";
         m_native = std::make_unique<tumblot::NativeServices>();
         m_dialogs = {};
         m_window = std::make_unique<Mainform>(platform(m_native->Files()));
@@ -245,7 +236,6 @@ class MainWindowTest : public QObject {
     void cleanup() {
         m_window.reset();
         m_native.reset();
-        m_app.reset();
         m_temp.reset();
     }
 

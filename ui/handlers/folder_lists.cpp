@@ -22,8 +22,7 @@ bool IsSeparator(char c, const PathStyle& paths) {
 std::optional<std::pair<std::string, std::size_t>> RootOf(const std::string& text,
                                                           const PathStyle& paths) {
     if (IsWindowsStyle(paths)) {
-        if (text.size() < 2 || !std::isalpha(static_cast<unsigned char>(text[0])) || text[1] != ':')
-            return std::nullopt;
+        if (!BeginsWithDriveLetter(text)) return std::nullopt;
         // "C:" alone names the drive's root, as the drive list's text does.
         return std::make_pair(text.substr(0, 2) + "\\", std::size_t{2});
     }
@@ -87,6 +86,10 @@ std::vector<std::string> SubfolderNames(const std::string& folder, DirectoryList
 }
 
 }  // namespace
+
+bool BeginsWithDriveLetter(const std::string& text) {
+    return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
+}
 
 std::string FolderPrefix(const std::string& folder, const PathStyle& paths) {
     return folder.ends_with(paths.Separator()) ? folder : folder + paths.Separator();

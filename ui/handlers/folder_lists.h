@@ -19,6 +19,9 @@ struct FolderView {
     std::vector<std::string> subfolders;
 };
 
+// Whether a text begins with a drive letter and a colon ("C:", "D:\music").
+bool BeginsWithDriveLetter(const std::string& text);
+
 // A folder followed by one separator: where its entries' names are joined on.
 std::string FolderPrefix(const std::string& folder, const PathStyle& paths);
 

@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/handlers/folder_select_handlers.h"
 
-#include <cctype>
-
 #include "text/case_insensitive.h"
 
 namespace tumblot {
 namespace {
-
-bool BeginsWithDriveLetter(const std::string& text) {
-    return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
-}
 
 bool RootLeads(const std::string& root, const std::string& path) {
     if (root.empty() || path.empty()) return false;
