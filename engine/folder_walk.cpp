@@ -122,7 +122,7 @@ std::int32_t FolderWalk::CountTreeIndexed(const std::string& rootPrefix) {
         tree->AddFiles(top.folder,
                        CountFiles(prefix + pattern, prefix, count, rootPrefix, nullptr));
         path.pop_back();
-        if (!path.empty()) prefix = ParentPrefix(prefix);
+        if (!path.empty()) prefix.resize(ParentLength(prefix));
         Idle();
     }
     if (keep && !watch_->Changed()) {
@@ -182,19 +182,12 @@ std::string FolderWalk::FindTreeFileByWalk(const std::string& rootPrefix, std::i
     std::int64_t position = 0;
     std::string result;
     WalkTree(rootPrefix, [&](const std::string& prefix) {
-        try {
-            for (std::string name = listing_.FirstName(prefix + filePattern_(), kListCandidates);
-                 !name.empty(); name = listing_.NextName()) {
-                if (++position >= n) {
-                    result = prefix + name;
-                    return true;
-                }
-                IdleAfterName();
-            }
-        } catch (const PlatformError& error) {
-            PassOver(prefix, error);
-        }
-        return false;
+        ListNames(prefix + filePattern_(), kListCandidates, prefix, [&](const std::string& name) {
+            if (++position < n) return false;
+            result = prefix + name;
+            return true;
+        });
+        return !result.empty();
     });
     return result;
 }
@@ -232,15 +225,10 @@ std::string FolderWalk::FindFolderFile(const std::string& pattern, std::int32_t 
     // left in progress.
     std::int64_t number = 0;
     std::string result;
-    try {
-        for (std::string name = listing_.FirstName(pattern, kListCandidates); !name.empty();
-             name = listing_.NextName()) {
-            if (++number == n) result = name;
-            IdleAfterName();
-        }
-    } catch (const PlatformError& error) {
-        PassOver(FolderOfPattern(pattern), error);
-    }
+    ListNames(pattern, kListCandidates, FolderOfPattern(pattern), [&](const std::string& name) {
+        if (++number == n) result = name;
+        return false;
+    });
     return result;
 }
 
@@ -272,8 +260,9 @@ void FolderWalk::WalkTree(const std::string& rootPrefix, const FilesStep& takeFi
         if (takeFiles(prefix) || depth == 0) return;
         --depth;
         --subCount_[depth];
-        finished_[depth].insert(LastName(prefix));
-        prefix = ParentPrefix(prefix);
+        std::size_t parent = ParentLength(prefix);
+        finished_[depth].insert(prefix.substr(parent, prefix.size() - separator_.size() - parent));
+        prefix.resize(parent);
         Idle();
     }
 }
@@ -285,17 +274,27 @@ void FolderWalk::EnterOnWalk(int depth, const std::string& prefix) {
     finished_[depth].clear();
 }
 
-// Takes each subfolder entry of prefix in listing order; a failure passes over the rest.
-void FolderWalk::ListSubfolders(const std::string& prefix, const NameStep& take) {
+// Takes the names of one listing in order until take answers true; a failure passes over
+// the rest of folder.
+void FolderWalk::ListNames(const std::string& pattern, int admitted, const std::string& folder,
+                           const NameUntil& take) {
     try {
-        for (std::string name = listing_.FirstName(prefix, kListSubfolders); !name.empty();
+        for (std::string name = listing_.FirstName(pattern, admitted); !name.empty();
              name = listing_.NextName()) {
-            if (!IsDotEntry(name) && IsSubfolderEntry(prefix, name)) take(name);
+            if (take(name)) return;
             IdleAfterName();
         }
     } catch (const PlatformError& error) {
-        PassOver(prefix, error);
+        PassOver(folder, error);
     }
+}
+
+// Takes each subfolder entry of prefix in listing order; a failure passes over the rest.
+void FolderWalk::ListSubfolders(const std::string& prefix, const NameStep& take) {
+    ListNames(prefix, kListSubfolders, prefix, [&](const std::string& name) {
+        if (!IsDotEntry(name) && IsSubfolderEntry(prefix, name)) take(name);
+        return false;
+    });
 }
 
 // The subfolder to enter next at depth: the k-th subfolder entry in listing order, where
@@ -333,17 +332,12 @@ std::int32_t FolderWalk::CountFiles(const std::string& listingPattern, const std
                                     std::int64_t& count, const std::string& where,
                                     const NameStep& take) {
     std::int32_t names = 0;
-    try {
-        for (std::string name = listing_.FirstName(listingPattern, kListCandidates); !name.empty();
-             name = listing_.NextName()) {
-            CountCandidate(count, where);
-            ++names;
-            if (take) take(name);
-            IdleAfterName();
-        }
-    } catch (const PlatformError& error) {
-        PassOver(folder, error);
-    }
+    ListNames(listingPattern, kListCandidates, folder, [&](const std::string& name) {
+        CountCandidate(count, where);
+        ++names;
+        if (take) take(name);
+        return false;
+    });
     return names;
 }
 
@@ -352,14 +346,10 @@ bool FolderWalk::IsSubfolderEntry(const std::string& prefix, const std::string& 
     return (files_.Attributes(entryPath_) & kAttrDirectory) != 0;
 }
 
-std::string FolderWalk::ParentPrefix(const std::string& prefix) const {
+// The length of the prefix of the folder that holds the last folder of prefix.
+std::size_t FolderWalk::ParentLength(const std::string& prefix) const {
     std::size_t last = prefix.rfind(separator_, prefix.size() - separator_.size() - 1);
-    return prefix.substr(0, last + separator_.size());
-}
-
-std::string FolderWalk::LastName(const std::string& prefix) const {
-    std::size_t start = ParentPrefix(prefix).size();
-    return prefix.substr(start, prefix.size() - separator_.size() - start);
+    return last + separator_.size();
 }
 
 std::string FolderWalk::FolderOfPattern(const std::string& pattern) const {

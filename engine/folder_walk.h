@@ -86,6 +86,7 @@ class FolderWalk {
     // end the walk there.
     using FilesStep = std::function<bool(const std::string& prefix)>;
     using NameStep = std::function<void(const std::string& name)>;
+    using NameUntil = std::function<bool(const std::string& name)>;
 
     std::int32_t CountTreeByWalk(const std::string& rootPrefix);
     std::int32_t CountTreeIndexed(const std::string& rootPrefix);
@@ -98,13 +99,14 @@ class FolderWalk {
 
     void WalkTree(const std::string& rootPrefix, const FilesStep& takeFiles);
     void EnterOnWalk(int depth, const std::string& prefix);
+    void ListNames(const std::string& pattern, int admitted, const std::string& folder,
+                   const NameUntil& take);
     void ListSubfolders(const std::string& prefix, const NameStep& take);
     std::string ChooseSubfolder(const std::string& prefix, int depth);
     std::int32_t CountFiles(const std::string& prefix, const std::string& pattern,
                             std::int64_t& count, const std::string& where, const NameStep& take);
     bool IsSubfolderEntry(const std::string& prefix, const std::string& name);
-    std::string ParentPrefix(const std::string& prefix) const;
-    std::string LastName(const std::string& prefix) const;
+    std::size_t ParentLength(const std::string& prefix) const;
     std::string FolderOfPattern(const std::string& pattern) const;
     void PassOver(const std::string& folder, const PlatformError& error);
     void Idle();

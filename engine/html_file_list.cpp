@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/prefixes.h"
 #include "text/case_insensitive.h"
 
 namespace tumblot {
@@ -91,14 +92,6 @@ std::string EntryLine(std::string_view linkTarget, std::string_view visibleText)
     line += EscapeHtml(visibleText);
     line += "</a>";
     return line;
-}
-
-// The text with a leading occurrence of prefix removed; unchanged when it does not start
-// with prefix. Only a leading occurrence counts: on POSIX paths a folder prefix such as
-// "/a/" can also stand further inside a path ("/a/x/a/b/").
-std::string WithoutLeading(std::string_view text, std::string_view prefix, const PathStyle& paths) {
-    std::optional<std::size_t> covered = paths.LeadingMatch(text, prefix);
-    return std::string(covered ? text.substr(*covered) : text);
 }
 
 // The longest leading level of the destination prefix (C:\, C:\a\, C:\a\b\ ... in turn)

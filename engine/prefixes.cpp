@@ -18,4 +18,9 @@ std::string FileNamePart(const std::string& relativePath, const std::string& sep
     return last == std::string::npos ? relativePath : relativePath.substr(last + separator.size());
 }
 
+std::string WithoutLeading(std::string_view text, std::string_view prefix, const PathStyle& paths) {
+    std::optional<std::size_t> covered = paths.LeadingMatch(text, prefix);
+    return std::string(covered ? text.substr(*covered) : text);
+}
+
 }  // namespace tumblot

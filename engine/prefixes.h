@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/main_window.h"
 #include "platform/path_style.h"
@@ -16,5 +17,10 @@ std::string DestinationPrefix(const MainWindow& window, const PathStyle& paths);
 // The file name part of a relative path: the text after its last separator, the whole
 // path when it holds none.
 std::string FileNamePart(const std::string& relativePath, const std::string& separator);
+
+// The text with a leading occurrence of prefix removed; unchanged when it does not start
+// with prefix. Only a leading occurrence counts: on POSIX paths a folder prefix such as
+// "/a/" can also stand further inside a path ("/a/x/a/b/").
+std::string WithoutLeading(std::string_view text, std::string_view prefix, const PathStyle& paths);
 
 }  // namespace tumblot

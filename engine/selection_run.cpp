@@ -290,10 +290,7 @@ class SelectionRun {
         std::string relativePath;
         if (TreeMode()) {
             std::string prefix = TargetPrefix();
-            std::string fullPath = walk_.FindTreeFile(prefix, r);
-            // Only the leading occurrence of the prefix is removed.
-            std::optional<std::size_t> covered = platform_.paths.LeadingMatch(fullPath, prefix);
-            relativePath = covered ? fullPath.substr(*covered) : fullPath;
+            relativePath = WithoutLeading(walk_.FindTreeFile(prefix, r), prefix, platform_.paths);
         } else {
             relativePath = walk_.FindFolderFile(TargetPrefix() + window_.ExtText(), r);
         }

@@ -1,9 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <fcntl.h>
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -20,6 +15,7 @@
 #include "engine/folder_walk.h"
 #include "platform/posix/posix_change_watch.h"
 #include "platform/posix/posix_file_system.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
 namespace tumblot::test {
@@ -165,39 +161,8 @@ TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnTheSystemsFolders) {
             << n;
 }
 
-// Runs body in a child that, when the tests run as root, gives up root's power to read any
-// folder (as an ordinary user, nobody); the text the body gives back.
-std::string AsOrdinaryUser(const std::function<std::string()>& body) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return "no pipe";
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-             ::setresuid(65534, 65534, 65534) != 0))
-            ::_exit(2);
-        std::string text = body();
-        ssize_t written = ::write(pipeEnds[1], text.data(), text.size());
-        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 3);
-    }
-    ::close(pipeEnds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child failed: " + std::to_string(status);
-    return text;
-}
-
 TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
     TempFolder temp;
-    fs::permissions(temp.Path(), fs::perms::owner_all | fs::perms::others_read |
-                                     fs::perms::others_exec | fs::perms::group_read |
-                                     fs::perms::group_exec);
     temp.WriteFile("t/a.jpg", "a");
     temp.WriteFile("t/lost+found/secret.jpg", "s");
     temp.WriteFile("t/music/b.jpg", "b");
@@ -206,7 +171,7 @@ TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
     fs::permissions(temp.PathOf("t/music/locked"), fs::perms::none);
     std::string root = temp.PathOf("t") + "/";
 
-    std::string seen = AsOrdinaryUser([&] {
+    std::string seen = InChildBoundByPermissions(temp.Path(), [&] {
         std::ostringstream out;
         for (bool indexed : {true, false}) {
             PosixFileSystem files;
