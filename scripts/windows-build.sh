@@ -15,5 +15,5 @@ windows_build() {
     options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTUMBLOT_WITH_QT=OFF)
   fi
   cmake -S . -B "$build" "${options[@]}" >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  cmake --build "$build" -j "${TUMBLOT_JOBS:-$(nproc)}"
 }
