@@ -52,7 +52,10 @@ std::string ProgressCaption(double percent) {
 // Marks the run as going for its lifetime, so that a second click is ignored.
 class ActiveRun {
   public:
-    explicit ActiveRun(MainWindowState& state) : state_(state) { state_.RunActive = true; }
+    explicit ActiveRun(MainWindowState& state) : state_(state) {
+        state_.RunActive = true;
+        state_.StopRequested = false;
+    }
     ~ActiveRun() { state_.RunActive = false; }
     ActiveRun(const ActiveRun&) = delete;
     ActiveRun& operator=(const ActiveRun&) = delete;
@@ -61,8 +64,8 @@ class ActiveRun {
     MainWindowState& state_;
 };
 
-// Thrown from the run's busy steps when the window is being closed: the run stops
-// counting or drawing and finishes its output.
+// Thrown from the run's busy steps when the window is being closed or the run is asked to
+// stop: the run stops counting or drawing and finishes its output.
 struct RunClosing {};
 
 struct Candidate {
@@ -114,8 +117,9 @@ class SelectionRun {
             return;
         }
         if (!passedOver_.Empty()) ShowError(passedOver_.Message());
-        window_.SetStartCaption(ProgressCaption(100));
+        ShowProgress(100);
         window_.SetStartCaption(kIdleCaption);
+        window_.RunEnded(delivered_);
     }
 
   private:
@@ -173,10 +177,15 @@ class SelectionRun {
     }
 
     // Pending events are processed now and then while the run is busy; a close of the
-    // window met there ends the run (its output is still finished).
+    // window or a stop request met there ends the run (its output is still finished).
     void KeepLive() {
         pump_.PumpIfDue();
-        if (window_.State().CloseRequested) throw RunClosing{};
+        if (EndRequested()) throw RunClosing{};
+    }
+
+    bool EndRequested() const {
+        const MainWindowState& state = window_.State();
+        return state.CloseRequested || state.StopRequested;
     }
 
     void DrawUntilDoneOrClosed() {
@@ -240,13 +249,17 @@ class SelectionRun {
         bool stop = window_.SelectedOption() == 0 ? ApplyCountLimit(accepted)
                                                   : ApplySizeLimit(*candidate, byteTotal);
         pump_.Pump();
-        if (!stop && !Deliver(*candidate)) {
-            // A file passed over does not count toward the limit.
-            --accepted;
-            byteTotal = totalBefore;
+        if (!stop) {
+            if (Deliver(*candidate)) {
+                ++delivered_;
+            } else {
+                // A file passed over does not count toward the limit.
+                --accepted;
+                byteTotal = totalBefore;
+            }
         }
-        // A close of the window during the events ends the run after this file.
-        return stop || window_.State().CloseRequested;
+        // A close of the window or a stop during the events ends the run after this file.
+        return stop || EndRequested();
     }
 
     // Hands a taken file to the method; false when it could not be read for its copy, so
@@ -267,13 +280,13 @@ class SelectionRun {
 
     bool ApplyCountLimit(std::int32_t accepted) {
         std::int16_t limit = window_.State().FileLimit;
-        window_.SetStartCaption(ProgressCaption(Percentage(accepted, limit)));
+        ShowProgress(Percentage(accepted, limit));
         return accepted > limit;
     }
 
     bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
         double limit = window_.State().SizeLimit;
-        window_.SetStartCaption(ProgressCaption(Percentage(static_cast<double>(byteTotal), limit)));
+        ShowProgress(Percentage(static_cast<double>(byteTotal), limit));
         std::int64_t length = platform_.files.FileLength(TargetPrefix() + candidate.relativePath);
         // Sparse files can claim lengths near 2^63; the total stops at the largest value
         // instead of wrapping round to a negative one.
@@ -298,6 +311,11 @@ class SelectionRun {
         return Candidate{relativePath, FileNamePart(relativePath, platform_.paths.Separator())};
     }
 
+    void ShowProgress(double percent) {
+        window_.SetStartCaption(ProgressCaption(percent));
+        window_.RunProgress(percent);
+    }
+
     // After a failure: the output finished as far as it can be, the error box, then the
     // idle caption.
     void Abandon(const std::string& message) {
@@ -311,6 +329,7 @@ class SelectionRun {
         output_.CloseQuietly();
         ShowError(passedOver_.Empty() ? message : message + "\n\n" + passedOver_.Message());
         window_.SetStartCaption(kIdleCaption);
+        if (prepared_) window_.RunEnded(delivered_);
     }
 
     void ShowError(const std::string& message) {
@@ -328,6 +347,7 @@ class SelectionRun {
     OutputMethods output_;
     PassedOver passedOver_;
     int method_ = -1;
+    std::int32_t delivered_ = 0;
     bool prepared_ = false;
     bool finishing_ = false;
 };

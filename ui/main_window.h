@@ -7,6 +7,7 @@
 #include "platform/main_window.h"
 #include "platform/platform.h"
 #include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/progress_announcer.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -14,9 +15,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace tumblot {
 
+class AccessibleAnnouncer;
 class FolderDropEdit;
 class UpDownArrows;
 
@@ -24,7 +27,8 @@ class UpDownArrows;
 // version menu entry. Settings are loaded while it is built and saved when it closes.
 // Everything it reaches the world through comes in the platform bundle, its message and
 // input boxes included (main.cpp passes Qt's, tests scripted ones). The controls keep the
-// designed object names (Command1, TBXFolderName, ...).
+// designed object names (Command1, TBXFolderName, ...). Esc stops a running draw as a close
+// request does, without closing the window.
 class Mainform : public QMainWindow, public MainWindow {
     Q_OBJECT
 
@@ -50,6 +54,8 @@ class Mainform : public QMainWindow, public MainWindow {
     std::string StartCaption() const override;
     void SetStartCaption(const std::string& caption) override;
     MainWindowState& State() override;
+    void RunProgress(double percent) override;
+    void RunEnded(std::int32_t delivered) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,6 +63,7 @@ class Mainform : public QMainWindow, public MainWindow {
   private:
     void buildControls();
     void setTabOrder();
+    void nameForAssistiveTools();
     void connectHandlers();
 
     void startSelection();
@@ -79,6 +86,9 @@ class Mainform : public QMainWindow, public MainWindow {
     QLabel* m_unitLabel = nullptr;
     QCheckBox* m_subfolderBox = nullptr;
     QPushButton* m_startButton = nullptr;
+    QShortcut* m_stopShortcut = nullptr;
+    AccessibleAnnouncer* m_announcer = nullptr;
+    ProgressAnnouncer m_progress;
 };
 
 }  // namespace tumblot

@@ -16,7 +16,7 @@ namespace tumblot::test {
 inline QStringList LayoutFaults(const QWidget& window, const QStringList& names,
                                 const QSet<QString>& onTopOf = {}) {
     QStringList faults;
-    const int border = TwipsToPixels(30, window.logicalDpiX());
+    const int border = TwipsToPixels(30, window.logicalDpiX(), DesktopFontScale());
     QList<const QWidget*> controls;
     for (const QString& name : names) {
         const auto* control = window.findChild<const QWidget*>(name);
