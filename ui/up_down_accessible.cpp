@@ -19,7 +19,8 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
         : QAccessibleWidget(arrows, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -33,9 +34,7 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-    QVariant currentValue() const override {
-        return TextToNumber(fromQt(arrows()->valueText()));
-    }
+    QVariant currentValue() const override { return TextToNumber(fromQt(arrows()->valueText())); }
     // The value belongs to the stepped box; tools change it through the actions.
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return std::numeric_limits<double>::max(); }

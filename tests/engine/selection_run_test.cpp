@@ -84,6 +84,12 @@ TEST_F(SelectionRunTest, CountLimitWritesExactlyThatManyDistinctFilesAndShows110
     expected.push_back(Progress("100"));
     expected.push_back(kIdleCaption);
     EXPECT_EQ(captions, expected);
+    // Assistive tools are told every percentage shown, then that ten files were delivered.
+    std::vector<double> percentages;
+    for (int p = 10; p <= 110; p += 10) percentages.push_back(p);
+    percentages.push_back(100);
+    EXPECT_EQ(window.progressReported, percentages);
+    EXPECT_EQ(window.runsEnded, std::vector<std::int32_t>{10});
     EXPECT_EQ(window.State().FileLimit, 10);
     EXPECT_EQ(mp.dialogs.eventPumps, 11);
     EXPECT_EQ(mp.random.seeds, 1);
@@ -441,6 +447,27 @@ TEST_F(SelectionRunTest, ClosingTheWindowEndsTheRunAfterTheCurrentFile) {
     EXPECT_EQ(mp.fs.Lines("C:\\pages\\Index.html").size(), 8u + 1u + 4u);
     EXPECT_EQ(captions.back(), kIdleCaption);
     EXPECT_EQ(mp.dialogs.eventPumps, 1);
+}
+
+// Esc: the run ends after the current file as on a close, the output finished, and the
+// window stays; the next run starts without the request.
+TEST_F(SelectionRunTest, AStopRequestEndsTheRunAfterTheCurrentFileAndOnlyThatRun) {
+    AddFiles("C:\\music", 5);
+    window.counter = "5";
+    mp.dialogs.onProcessEvents = [this] { window.State().StopRequested = true; };
+    Run();
+    EXPECT_EQ(ListLines().size(), 1u);
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_EQ(window.runsEnded, std::vector<std::int32_t>{1});
+    EXPECT_FALSE(window.State().CloseRequested);
+    EXPECT_FALSE(window.State().RunActive);
+
+    mp.dialogs.onProcessEvents = nullptr;
+    mp.dialogs.textAnswers = {"List.txt"};
+    mp.dialogs.messageAnswers = {MessageAnswer::Yes};
+    Run();
+    EXPECT_EQ(ListLines().size(), 5u);
+    EXPECT_EQ(window.runsEnded, (std::vector<std::int32_t>{1, 5}));
 }
 
 TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
