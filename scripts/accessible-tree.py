@@ -1,17 +1,29 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-# Reads what a screen reader hears of a running Tumblot through AT-SPI: prints every
-# control of its windows as role, name, description, the label it is tied to and its
-# value, and fails when a control that takes the focus has no name or the name of another
-# control of its window. The items of a drop-down list are its choices, not controls of
-# their own: a drop-down list is named by its current item and tied to its label.
+# What a screen reader hears of Tumblot, read through AT-SPI. Starts the program given as
+# the first argument (its settings must name a folder to draw from), prints every control of
+# its windows as role, name, description, the label it is tied to and its value, then
+# presses the start button and listens to the run.
+# Fails when a control that takes the focus has no name or the name of another control of
+# its window, when the run is told more than twelve times or not to its end, or when the
+# start button's name changes during the run. The items of a drop-down list are its
+# choices, not controls of their own: a drop-down list is named by its current item and
+# tied to its label.
+import os
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
-APPLICATION = sys.argv[1] if len(sys.argv) > 1 else "Tumblot"
+PROGRAM = sys.argv[1]
+APPLICATION = "Tumblot"
+START_BUTTON = "ランダムセレクト開始"
+FINISHED = "出力完了"
 WANTED_CONTROLS = 10  # the main window has a dozen focusable controls
+MOST_PROGRESS_NOTICES = 12  # each tenth from 0 % to 100 %, and the end
+TIMEOUT_SECONDS = 60
 
 
 def find_application():
@@ -44,7 +56,7 @@ def walk(acc, depth, rows, in_choice_list=False):
         extra += " value=%s" % acc.queryValue().currentValue
     except NotImplementedError:
         pass
-    rows.append((depth, acc.getRoleName(), acc.name, extra, control))
+    rows.append((depth, acc, extra, control))
     choices = in_choice_list or acc.getRole() == pyatspi.ROLE_COMBO_BOX
     for i in range(acc.childCount):
         child = acc.getChildAtIndex(i)
@@ -52,50 +64,105 @@ def walk(acc, depth, rows, in_choice_list=False):
             walk(child, depth + 1, rows, choices)
 
 
-def read_windows(app):
-    windows = []
-    for i in range(app.childCount):
-        window = app.getChildAtIndex(i)
-        rows = []
-        walk(window, 0, rows)
-        windows.append((window.name, rows))
-    return windows
+def naming_faults(window, rows):
+    faults = []
+    names = {}
+    print("window %r" % window.name)
+    for depth, acc, extra, control in rows:
+        print("%s %s%s %r%s" % ("*" if control else " ", "  " * depth, acc.getRoleName(),
+                                acc.name, extra))
+        if not control:
+            continue
+        if not acc.name:
+            faults.append("%s in %r has no name" % (acc.getRoleName(), window.name))
+        elif acc.name in names:
+            faults.append("%s %r in %r has the name of a %s" %
+                          (acc.getRoleName(), acc.name, window.name, names[acc.name]))
+        else:
+            names[acc.name] = acc.getRoleName()
+    if len(names) < WANTED_CONTROLS:
+        faults.append("%r shows only %d focusable controls" % (window.name, len(names)))
+    return faults
+
+
+class Check:
+    def __init__(self):
+        self.faults = []
+        self.start_button = None
+        self.descriptions = []
+        self.name_changes = 0
+        self.finished = False
+
+    def on_event(self, event):
+        if event.source is None or event.source != self.start_button:
+            return
+        if event.type.endswith("accessible-name"):
+            self.name_changes += 1
+        elif event.type.endswith("accessible-description"):
+            description = self.start_button.description
+            self.descriptions.append(description)
+            if description.startswith(FINISHED):
+                self.finished = True
+                GLib.timeout_add(500, self.stop)
+
+    def read_tree(self):
+        app = find_application()
+        if app is None:
+            return True
+        windows = []
+        for i in range(app.childCount):
+            rows = []
+            walk(app.getChildAtIndex(i), 0, rows)
+            windows.append((app.getChildAtIndex(i), rows))
+        if sum(1 for _, rows in windows for row in rows if row[3]) < WANTED_CONTROLS:
+            return True  # not all there yet: again
+        for window, rows in windows:
+            self.faults += naming_faults(window, rows)
+            for _, acc, _, control in rows:
+                if control and acc.name == START_BUTTON:
+                    self.start_button = acc
+        if self.start_button is None:
+            self.faults.append("no start button named %r" % START_BUTTON)
+            self.stop()
+        else:
+            print("pressing %r" % START_BUTTON)
+            self.start_button.queryAction().doAction(0)
+        return False
+
+    def stop(self):
+        pyatspi.Registry.stop()
+        return False
+
+    def judge(self):
+        print("heard during the run: %s" % " / ".join(self.descriptions))
+        print("name changes of the start button: %d" % self.name_changes)
+        if self.start_button is None:
+            return
+        if not self.finished:
+            self.faults.append("the end of the run was not told")
+        if len(self.descriptions) > MOST_PROGRESS_NOTICES:
+            self.faults.append("the run was told %d times" % len(self.descriptions))
+        if self.name_changes > 1:
+            self.faults.append("the start button's name changed %d times" % self.name_changes)
 
 
 def main():
-    deadline = time.time() + 30
-    windows = []
-    while time.time() < deadline:
-        app = find_application()
-        if app is not None:
-            windows = read_windows(app)
-            focusable = sum(1 for _, rows in windows for row in rows if row[4])
-            if focusable >= WANTED_CONTROLS:
-                break
-        time.sleep(0.5)
-    if not windows:
-        print("error: no application %s on the accessibility bus" % APPLICATION)
-        return 1
-    faults = []
-    for title, rows in windows:
-        print("window %r" % title)
-        names = {}
-        for depth, role, name, extra, control in rows:
-            mark = "*" if control else " "
-            print("%s %s%s %r%s" % (mark, "  " * depth, role, name, extra))
-            if not control:
-                continue
-            if not name:
-                faults.append("%s in %r has no name" % (role, title))
-            elif name in names:
-                faults.append("%s %r in %r has the name of a %s" % (role, name, title, names[name]))
-            else:
-                names[name] = role
-        if len(names) < WANTED_CONTROLS:
-            faults.append("%r shows only %d focusable controls" % (title, len(names)))
-    for fault in faults:
+    check = Check()
+    # Listening before the program starts: it learns of the listeners when it connects.
+    pyatspi.Registry.registerEventListener(check.on_event, "object:property-change")
+    env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([PROGRAM], env=env)
+    GLib.timeout_add(500, check.read_tree)
+    GLib.timeout_add_seconds(TIMEOUT_SECONDS, check.stop)
+    pyatspi.Registry.start()
+    program.terminate()
+    program.wait()
+    check.judge()
+    if not check.start_button and not check.faults:
+        check.faults.append("no application %s on the accessibility bus" % APPLICATION)
+    for fault in check.faults:
         print("error: " + fault)
-    return 1 if faults else 0
+    return 1 if check.faults else 0
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@
 #include "settings/settings_file.h"
 #include "ui/about_form.h"
 #include "ui/accessible_announcer.h"
+#include "ui/accessible_events.h"
 #include "ui/caption_frame.h"
 #include "ui/desktop_font.h"
 #include "ui/folder_drop_edit.h"
@@ -157,8 +158,9 @@ void Mainform::nameForAssistiveTools() {
     m_counterBox->setAccessibleDescription(toQt(CounterDescription(UnitCaption())));
     m_spinner->setAccessibleName(kSpinnerName);
     m_spinner->setValueSource([this] { return m_counterBox->text(); });
-    // The caption changes at every taken file; the name stays, and the progress is told
-    // now and then through the description.
+    // The caption changes at every taken file; the name stays (and is not told again at
+    // each change), and the progress is told now and then through the description.
+    InstallRedundantNameChangeFilter();
     m_startButton->setAccessibleName(kStartButtonName);
     m_announcer = Named(new AccessibleAnnouncer(m_startButton, this), "announcer");
 }
