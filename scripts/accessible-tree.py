@@ -3,10 +3,11 @@
 # What a screen reader hears of Tumblot, read through AT-SPI. Starts the program given as
 # the first argument (its settings must name a folder to draw from), prints every control of
 # its windows as role, name, description, the label it is tied to and its value, then
-# presses the start button and listens to the run.
+# presses the start button and listens to the run, then steps the spin box up once.
 # Fails when a control that takes the focus has no name or the name of another control of
-# its window, when the run is told more than twelve times or not to its end, or when the
-# start button's name changes during the run. The items of a drop-down list are its
+# its window, when the run is told more than twelve times or not to its end, when the
+# start button's name changes during the run, or when a step of the spin box is not told
+# once with its new value. The items of a drop-down list are its
 # choices, not controls of their own: a drop-down list is named by its current item and
 # tied to its label.
 import os
@@ -20,6 +21,7 @@ from gi.repository import GLib
 PROGRAM = sys.argv[1]
 APPLICATION = "Tumblot"
 START_BUTTON = "ランダムセレクト開始"
+SPIN_BOX = "上限値の増減"
 FINISHED = "出力完了"
 WANTED_CONTROLS = 10  # the main window has a dozen focusable controls
 MOST_PROGRESS_NOTICES = 12  # each tenth from 0 % to 100 %, and the end
@@ -89,21 +91,29 @@ class Check:
     def __init__(self):
         self.faults = []
         self.start_button = None
+        self.spin_box = None
+        self.value_changes = 0
         self.descriptions = []
         self.name_changes = 0
         self.finished = False
+        self.stepped_value = None
 
     def on_event(self, event):
-        if event.source is None or event.source != self.start_button:
+        if event.source is None:
+            return
+        if event.source == self.spin_box and event.type.endswith("accessible-value"):
+            self.value_changes += 1
+            return
+        if event.source != self.start_button:
             return
         if event.type.endswith("accessible-name"):
             self.name_changes += 1
         elif event.type.endswith("accessible-description"):
             description = self.start_button.description
             self.descriptions.append(description)
-            if description.startswith(FINISHED):
+            if description.startswith(FINISHED) and not self.finished:
                 self.finished = True
-                GLib.timeout_add(500, self.stop)
+                GLib.timeout_add(500, self.step_spin_box)
 
     def read_tree(self):
         app = find_application()
@@ -121,6 +131,8 @@ class Check:
             for _, acc, _, control in rows:
                 if control and acc.name == START_BUTTON:
                     self.start_button = acc
+                if control and acc.name == SPIN_BOX:
+                    self.spin_box = acc
         if self.start_button is None:
             self.faults.append("no start button named %r" % START_BUTTON)
             self.stop()
@@ -129,7 +141,20 @@ class Check:
             self.start_button.queryAction().doAction(0)
         return False
 
+    def step_spin_box(self):
+        if self.spin_box is None:
+            self.faults.append("no spin box named %r" % SPIN_BOX)
+            return self.stop()
+        action = self.spin_box.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        print("stepping %r up (actions: %s)" % (SPIN_BOX, ", ".join(names)))
+        action.doAction(names.index("Increase") if "Increase" in names else 0)
+        GLib.timeout_add(1000, self.stop)
+        return False
+
     def stop(self):
+        if self.spin_box is not None and self.finished:
+            self.stepped_value = self.spin_box.queryValue().currentValue
         pyatspi.Registry.stop()
         return False
 
@@ -144,12 +169,20 @@ class Check:
             self.faults.append("the run was told %d times" % len(self.descriptions))
         if self.name_changes > 1:
             self.faults.append("the start button's name changed %d times" % self.name_changes)
+        if self.finished:
+            value = self.stepped_value
+            print("the spin box was told %d value changes, now %s" % (self.value_changes, value))
+            if self.value_changes != 1 or value != 201:
+                self.faults.append("a step of the spin box was told %d times, to %s" %
+                                   (self.value_changes, value))
 
 
 def main():
     check = Check()
     # Listening before the program starts: it learns of the listeners when it connects.
-    pyatspi.Registry.registerEventListener(check.on_event, "object:property-change")
+    # Qt sends value changes only to those who asked for them by name.
+    pyatspi.Registry.registerEventListener(check.on_event, "object:property-change",
+                                           "object:property-change:accessible-value")
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([PROGRAM], env=env)
     GLib.timeout_add(500, check.read_tree)
