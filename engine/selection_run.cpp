@@ -179,12 +179,10 @@ class SelectionRun {
     // A destination that is a file would fail at the first output, naming a path below
     // it; a missing one is left to the output, which names what it could not make there.
     bool CheckDestinationFolder() {
-        // Asked without the final separator, which a file's path does not take.
-        std::string path = DestinationPrefix(window_, platform_.paths);
-        const std::string& separator = platform_.paths.Separator();
-        if (path.size() > separator.size() + 1 && path.ends_with(separator) &&
-            path[path.size() - separator.size() - 1] != ':')
-            path.resize(path.size() - separator.size());
+        // Asked without the prefix's final separator (a root keeps it), which a file's
+        // path does not take.
+        const std::string path =
+            platform_.paths.FolderOfFile(DestinationPrefix(window_, platform_.paths));
         try {
             if (IsFolder(path)) return true;
         } catch (const PlatformError&) {
