@@ -58,7 +58,7 @@ class MainWindow {
     // percentage it shows, and its end, with the number of files delivered. A window
     // without use for them leaves them alone.
     virtual void RunProgress(double /*percent*/) {}
-    virtual void RunEnded(std::int32_t /*delivered*/) {}
+    virtual void RunEnded(std::int64_t /*delivered*/) {}
 };
 
 // The unit captions of Label3. The limit is in megabytes when the caption reads "MB",

@@ -284,6 +284,6 @@ void Mainform::SetStartCaption(const std::string& caption) {
 MainWindowState& Mainform::State() { return m_state; }
 
 void Mainform::RunProgress(double percent) { m_progress.Progress(percent); }
-void Mainform::RunEnded(std::int32_t delivered) { m_progress.Finished(delivered); }
+void Mainform::RunEnded(std::int64_t delivered) { m_progress.Finished(delivered); }
 
 }  // namespace tumblot

@@ -55,7 +55,7 @@ class Mainform : public QMainWindow, public MainWindow {
     void SetStartCaption(const std::string& caption) override;
     MainWindowState& State() override;
     void RunProgress(double percent) override;
-    void RunEnded(std::int32_t delivered) override;
+    void RunEnded(std::int64_t delivered) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -32,7 +32,7 @@ class FakeMainWindow : public MainWindow {
     // What runs reported for assistive tools: every progress percentage, and the number of
     // files delivered at each end of a run.
     std::vector<double> progressReported;
-    std::vector<std::int32_t> runsEnded;
+    std::vector<std::int64_t> runsEnded;
 
     std::string FolderNameText() const override { return folderName; }
     void SetFolderNameText(const std::string& text) override { folderName = text; }
@@ -61,7 +61,7 @@ class FakeMainWindow : public MainWindow {
     }
     MainWindowState& State() override { return state; }
     void RunProgress(double percent) override { progressReported.push_back(percent); }
-    void RunEnded(std::int32_t delivered) override { runsEnded.push_back(delivered); }
+    void RunEnded(std::int64_t delivered) override { runsEnded.push_back(delivered); }
 };
 
 }  // namespace tumblot::test

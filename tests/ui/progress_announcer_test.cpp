@@ -31,7 +31,7 @@ class AnnouncingWindow : public FakeMainWindow {
   public:
     std::vector<std::string> heard;
     void RunProgress(double percent) override { announcer_.Progress(percent); }
-    void RunEnded(std::int32_t delivered) override { announcer_.Finished(delivered); }
+    void RunEnded(std::int64_t delivered) override { announcer_.Finished(delivered); }
 
   private:
     ProgressAnnouncer announcer_{[this](const std::string& text) { heard.push_back(text); }};

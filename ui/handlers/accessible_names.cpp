@@ -11,7 +11,7 @@ std::string CounterDescription(const std::string& unitCaption) {
 
 std::string ProgressAnnouncement(int percent) { return "出力中 " + std::to_string(percent) + "%"; }
 
-std::string FinishedAnnouncement(std::int32_t delivered) {
+std::string FinishedAnnouncement(std::int64_t delivered) {
     return "出力完了 " + std::to_string(delivered) + " ファイル";
 }
 

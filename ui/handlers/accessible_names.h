@@ -32,6 +32,6 @@ std::string CounterDescription(const std::string& unitCaption);
 
 // Spoken while a run goes on and once when it ends.
 std::string ProgressAnnouncement(int percent);
-std::string FinishedAnnouncement(std::int32_t delivered);
+std::string FinishedAnnouncement(std::int64_t delivered);
 
 }  // namespace tumblot

@@ -17,7 +17,7 @@ void ProgressAnnouncer::Progress(double percent) {
     announce_(ProgressAnnouncement(heard));
 }
 
-void ProgressAnnouncer::Finished(std::int32_t delivered) {
+void ProgressAnnouncer::Finished(std::int64_t delivered) {
     lastTenth_ = -1;
     announce_(FinishedAnnouncement(delivered));
 }

@@ -19,7 +19,7 @@ class ProgressAnnouncer {
 
     void Progress(double percent);
     // Ends the run's announcements; the next progress belongs to a new run.
-    void Finished(std::int32_t delivered);
+    void Finished(std::int64_t delivered);
 
   private:
     std::function<void(const std::string&)> announce_;
