@@ -399,8 +399,6 @@ void PosixFileSystem::RemoveFile(const std::string& path) {
 
 namespace {
 
-constexpr int kClaimLinkRemovalAttempts = 8;
-
 // The lock goes with the open file: closing it, or the end of the process, ends the claim.
 class FlockClaim : public FileClaim {
   public:
@@ -413,30 +411,11 @@ class FlockClaim : public FileClaim {
     int fd_;
 };
 
-// Opens the file for the lock without emptying it; a link at the name is removed first,
-// so nothing is ever created through it.
-int OpenForClaim(const std::string& path) {
-    constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    for (int attempt = 0; attempt < kClaimLinkRemovalAttempts; ++attempt) {
-        int fd = ::open(path.c_str(), kFlags, 0666);
-        if (fd >= 0) return fd;
-        if (errno != ELOOP) throw ErrnoError(Operation::Create, path, errno);
-        struct stat info;
-        if (::lstat(path.c_str(), &info) != 0) {
-            if (errno == ENOENT) continue;
-            throw ErrnoError(Operation::Create, path, errno);
-        }
-        if (!S_ISLNK(info.st_mode)) throw ErrnoError(Operation::Create, path, ELOOP);
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-            throw ErrnoError(Operation::Create, path, errno);
-    }
-    throw ErrnoError(Operation::Create, path, ELOOP);
-}
-
 }  // namespace
 
 std::unique_ptr<FileClaim> PosixFileSystem::ClaimFile(const std::string& path) {
-    int fd = OpenForClaim(path);
+    // Not emptied: the holder of a claim may be writing the file.
+    int fd = OpenInPlaceOfLink(path, O_RDWR);
     int result;
     while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
