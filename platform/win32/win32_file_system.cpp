@@ -220,7 +220,9 @@ std::unique_ptr<FileClaim> Win32FileSystem::ClaimFile(const std::string& path) {
     const std::wstring wide = Widen(path);
     // A link at the name is replaced, as CreateTextFile replaces it.
     if (win32::IsSymbolicLink(wide)) RemoveFile(path);
-    HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
+    // Read access is all a lock needs, and lets the text file be written over it, which
+    // shares nothing but reading.
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) ThrowError(Operation::Create, path, GetLastError());
