@@ -33,6 +33,7 @@ class Win32FileSystem : public DirectoryListing, public FileOperations {
     void RemoveFile(const std::string& path) override;
     // A lock on one byte far beyond the file's data, which no reader or writer reaches.
     std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
+    bool RefusesReservedNames(const std::string& folder) override;
 
   private:
     struct Listing;
