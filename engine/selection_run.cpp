@@ -237,6 +237,9 @@ class SelectionRun {
         } catch (const RunClosing&) {
             // The output is finished as after any other end of the draw.
         }
+        // A stop (Esc) ends the draw it met; the shortcut maker started after it is waited
+        // for, so its failure is still told, unless the user stops again.
+        window_.State().StopRequested = false;
     }
 
     std::int32_t CountCandidates() {

@@ -472,6 +472,21 @@ TEST_F(SelectionRunTest, AStopRequestEndsTheRunAfterTheCurrentFileAndOnlyThatRun
     EXPECT_EQ(window.runsEnded, (std::vector<std::int64_t>{1, 5}));
 }
 
+// A stop during the draw of a shortcut run does not carry over to the maker: its failure is
+// still waited for and shown.
+TEST_F(SelectionRunTest, AStopDuringTheDrawStillWaitsForTheShortcutMaker) {
+    AddFiles("C:\\music", 5);
+    window.outIndex = kMethodShortcut;
+    mp.processes.waitSlices = 3;
+    mp.processes.outcome = {1, "lnkforge: the destination does not answer"};
+    mp.dialogs.onProcessEvents = [this] { window.State().StopRequested = true; };
+    Run();
+    EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 1u);
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_NE(ErrorBoxes()[0].find("the destination does not answer"), std::string::npos);
+    EXPECT_EQ(captions.back(), kIdleCaption);
+}
+
 TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
     // Each caption change is logged with the number of boxes already shown.
     std::vector<std::pair<std::string, std::size_t>> log;
