@@ -77,7 +77,7 @@ class SelectionRun {
           platform_(platform),
           walk_(
               platform.listing, platform.files, [&window] { return window.ExtText(); },
-              platform.paths.Separator(), platform.changes),
+              platform.paths.Separator(), platform.changes, platform.folders),
           pump_(platform.dialogs, platform.clock),
           output_(window, platform, [this] { pump_.PumpIfDue(); }) {
         // Long counts and lookups keep the window live; folders the walk cannot list are
@@ -255,14 +255,23 @@ class SelectionRun {
         std::string source = TargetPrefix() + candidate.relativePath;
         try {
             output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
+            NoteOwnCopy();
             return true;
         } catch (const PlatformError& error) {
+            NoteOwnCopy();
             if (method_ != kMethodCopy || error.operation() != Operation::Copy ||
                 error.path() != source)
                 throw;
             passedOver_.AddFile(source, error.reason());
             return false;
         }
+    }
+
+    // A copy into a folder of the tree is the run's own change, which the walk's index
+    // takes in instead of being dropped.
+    void NoteOwnCopy() {
+        if (method_ == kMethodCopy)
+            walk_.NoteOwnOutput(DestinationPrefix(window_, platform_.paths));
     }
 
     bool ApplyCountLimit(std::int32_t accepted) {

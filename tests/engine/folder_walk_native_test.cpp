@@ -15,6 +15,7 @@
 #include "engine/folder_walk.h"
 #include "platform/posix/posix_change_watch.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_folder_reader.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,8 +29,9 @@ namespace fs = std::filesystem;
 struct WalkPair {
     PosixFileSystem files;
     PosixChangeWatch watch;
+    PosixFolderReader reader;
     std::string pattern = "*.*";
-    FolderWalk indexed{files, files, [this] { return pattern; }, "/", &watch};
+    FolderWalk indexed{files, files, [this] { return pattern; }, "/", &watch, &reader};
     FolderWalk reference{files, files, [this] { return pattern; }, "/"};
 
     std::int32_t Count(FolderWalk& walk, const std::string& root, bool tree) {
@@ -176,8 +178,10 @@ TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
         for (bool indexed : {true, false}) {
             PosixFileSystem files;
             PosixChangeWatch watch;
+            PosixFolderReader reader;
             FolderWalk walk(
-                files, files, [] { return "*.*"; }, "/", indexed ? &watch : nullptr);
+                files, files, [] { return "*.*"; }, "/", indexed ? &watch : nullptr,
+                indexed ? &reader : nullptr);
             walk.SetPassedOverHandler([&](const std::string& folder, const std::string& reason) {
                 out << "passed over " << folder.substr(root.size()) << ": " << reason << "\n";
             });
@@ -238,9 +242,22 @@ TEST(PosixChangeWatchTest, SeesEntryChangesInWatchedFoldersOnlyAndHoldsNothingOn
         change();
         EXPECT_TRUE(watch.Changed());
     }
-    // A folder that cannot be watched ends the watch.
+    // A folder that cannot be watched goes unwatched; the others stay watched.
+    ASSERT_TRUE(watch.Begin(temp.Prefix(), true));
+    ASSERT_TRUE(watch.WatchFolder(temp.PathOf("watched") + "/"));
+    ASSERT_TRUE(watch.WatchFolder(temp.PathOf("elsewhere") + "/"));
     EXPECT_FALSE(watch.WatchFolder(temp.PathOf("missing") + "/"));
+    EXPECT_FALSE(watch.Changed());
+    // The run's own changes to one folder are absorbed; anyone's elsewhere still count.
+    temp.WriteFile("watched/own.txt");
+    fs::rename(temp.PathOf("watched/own.txt"), temp.PathOf("watched/own2.txt"));
+    EXPECT_TRUE(watch.Absorb(temp.PathOf("watched") + "/"));
+    EXPECT_FALSE(watch.Changed());
+    temp.WriteFile("elsewhere/theirs.txt");
+    temp.WriteFile("watched/own3.txt");
+    EXPECT_FALSE(watch.Absorb(temp.PathOf("watched") + "/"));
     EXPECT_TRUE(watch.Changed());
+    watch.End();
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
@@ -256,7 +273,7 @@ TEST(FolderWalkNativeTest, ARunLeavesNoWatchOrFolderOpen) {
         EXPECT_EQ(count, 20);
         EXPECT_NE(walks.indexed.FindTreeFile(root, 7), "");
         EXPECT_GT(OpenDescriptors(), before);  // the inotify descriptor, during the run
-        walks.indexed.Release();
+        walks.indexed.DropIndex();
         EXPECT_EQ(OpenDescriptors(), before);
         EXPECT_NE(walks.indexed.FindTreeFile(root, 7), "");
     }

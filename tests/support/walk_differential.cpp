@@ -31,7 +31,7 @@ bool IsBelow(const std::string& path, const std::string& folder) {
 WalkDifferential::WalkDifferential(ByteSource next)
     : next_(std::move(next)),
       indexed_(
-          fs, fs, [this] { return pattern; }, "\\", &fs),
+          fs, fs, [this] { return pattern; }, "\\", &fs, &fs),
       reference_(
           fs, fs, [this] { return pattern; }, "\\") {
     fs.AddFolder(kRoot);
