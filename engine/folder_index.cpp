@@ -7,6 +7,7 @@
 namespace tumblot {
 namespace {
 
+constexpr std::size_t kFirstBlockBytes = 256;
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
 std::uint32_t BlockOf(NameBlocks::Place place) { return static_cast<std::uint32_t>(place >> 32); }
@@ -19,8 +20,12 @@ NameBlocks::Place PlaceOf(std::size_t block, std::size_t offset) {
 
 NameBlocks::Place NameBlocks::Add(std::string_view name) {
     if (blocks_.empty() || blocks_.back().size() + name.size() + 1 > blocks_.back().capacity()) {
+        // Blocks grow from small to kBlockBytes, so a few names (a small folder read
+        // again) cost little more than their bytes.
+        std::size_t bytes = blocks_.empty() ? kFirstBlockBytes
+                                            : std::min(kBlockBytes, 2 * blocks_.back().capacity());
         blocks_.emplace_back();
-        blocks_.back().reserve(std::max(kBlockBytes, name.size() + 1));
+        blocks_.back().reserve(std::max(bytes, name.size() + 1));
     }
     std::string& block = blocks_.back();
     Place place = PlaceOf(blocks_.size() - 1, block.size());

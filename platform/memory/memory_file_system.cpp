@@ -24,7 +24,7 @@ struct MemoryFileSystem::Node {
 
     bool IsFolder() const { return (attributes & kAttrDirectory) != 0; }
 
-    Node* Child(const std::string& childName) const {
+    Node* Child(std::string_view childName) const {
         for (const auto& child : children)
             if (EqualsIgnoreCase(child->name, childName)) return child.get();
         return nullptr;
@@ -272,6 +272,26 @@ std::vector<std::string> MemoryFileSystem::Names(const std::string& folder) cons
 }
 
 MemoryFileSystem::Node* MemoryFileSystem::Find(const std::string& path) const {
+    // Most paths name no "." or "..": they are followed name by name without taking them
+    // apart first, which the walk's many listings and attribute reads are glad of.
+    if (path.size() >= 3 && path[1] == ':' && path[2] == kSeparator &&
+        path.find("\\.") == std::string::npos) {
+        Node* node = nullptr;
+        for (const auto& drive : drives_)
+            if (EqualsIgnoreCase(std::string_view(drive->name),
+                                 std::string_view(path).substr(0, 2)))
+                node = drive.get();
+        for (std::size_t start = 3; node != nullptr && start < path.size();) {
+            std::size_t end = path.find(kSeparator, start);
+            if (end == std::string::npos) end = path.size();
+            if (end > start) {
+                if (!node->IsFolder()) return nullptr;
+                node = node->Child(std::string_view(path).substr(start, end - start));
+            }
+            start = end + 1;
+        }
+        return node;
+    }
     std::optional<ParsedPath> parsed = Parse(path);
     if (!parsed) return nullptr;
     Node* node = nullptr;
