@@ -44,9 +44,10 @@ NameBlocks::Place NameBlocks::After(Place place) const {
     return next < blocks_[block].size() ? PlaceOf(block, next) : PlaceOf(block + 1, 0);
 }
 
-TreeIndex::TreeIndex(std::string rootPrefix, std::string separator)
+TreeIndex::TreeIndex(std::string rootPrefix, std::string separator, std::int32_t namesHeldFrom)
     : rootPrefix_(std::move(rootPrefix)),
       separator_(std::move(separator)),
+      namesHeldFrom_(namesHeldFrom),
       files_(std::make_unique<FlatIndex>()) {
     AddRecord("", -1);
 }
@@ -66,8 +67,18 @@ std::int32_t TreeIndex::AddFolder(std::int32_t parent, std::string_view name) {
 }
 
 void TreeIndex::AddFile(std::int32_t folder, std::string_view name) {
-    files_->Add(name);
-    ++At(folder).files;
+    Folder& record = At(folder);
+    ++record.files;
+    if (record.named) {
+        files_->Add(name);
+        return;
+    }
+    pending_.emplace_back(name);
+    if (record.files < namesHeldFrom_) return;
+    record.named = true;
+    record.firstFile = files_->Count();
+    for (const std::string& held : pending_) files_->Add(held);
+    pending_.clear();
 }
 
 void TreeIndex::StartFolder(std::int32_t folder) {
@@ -76,13 +87,25 @@ void TreeIndex::StartFolder(std::int32_t folder) {
     record.children = 0;
     record.firstFile = files_->Count();
     record.files = 0;
+    record.named = false;
+    record.firstOrder = OrderCount();
+    pending_.clear();
 }
 
-void TreeIndex::SetWatch(std::int32_t folder, std::optional<FolderTime> time, bool watched) {
+void TreeIndex::SetTime(std::int32_t folder, const std::optional<FolderTime>& time) {
     Folder& record = At(folder);
-    record.time = time;
+    record.vouches = !record.watched && time && !time->TooRecent();
+    if (!record.vouches) return;
+    if (times_.size() <= static_cast<std::size_t>(folder))
+        times_.resize(static_cast<std::size_t>(FolderCount()));
+    times_[static_cast<std::size_t>(folder)] = time->modified;
+}
+
+void TreeIndex::SetWatch(std::int32_t folder, const std::optional<FolderTime>& time, bool watched) {
+    Folder& record = At(folder);
     if (record.watched && !watched) ++unwatched_;
     record.watched = watched;
+    SetTime(folder, time);
 }
 
 void TreeIndex::Finish(std::int32_t folder) {
@@ -105,8 +128,10 @@ std::int32_t TreeIndex::Parent(std::int32_t folder) const { return At(folder).pa
 
 bool TreeIndex::Watched(std::int32_t folder) const { return At(folder).watched; }
 
-const std::optional<FolderTime>& TreeIndex::Time(std::int32_t folder) const {
-    return At(folder).time;
+std::optional<std::int64_t> TreeIndex::VouchingTime(std::int32_t folder) const {
+    const Folder& record = At(folder);
+    if (!record.vouches) return std::nullopt;
+    return times_[static_cast<std::size_t>(folder)];
 }
 
 bool TreeIndex::Stale(std::int32_t folder) const { return At(folder).stale; }
@@ -125,6 +150,11 @@ TreeIndex::Location TreeIndex::Locate(std::int32_t n) const {
     auto order = static_cast<std::int32_t>(after - before_.begin()) - 1;
     std::int32_t folder = FolderInOrder(order);
     return {order, folder, n - before_[static_cast<std::size_t>(order)]};
+}
+
+bool TreeIndex::HoldsNames(std::int32_t folder) const {
+    const Folder& record = At(folder);
+    return record.named || record.reread >= 0;
 }
 
 std::string TreeIndex::CandidateName(const Location& location) const {
@@ -171,11 +201,11 @@ std::vector<std::string_view> TreeIndex::Subfolders(std::int32_t folder) const {
 }
 
 void TreeIndex::ReplaceFiles(std::int32_t folder, std::unique_ptr<FlatIndex> files,
-                             std::optional<FolderTime> time) {
+                             const std::optional<FolderTime>& time) {
     Folder& record = At(folder);
     std::int32_t change = files->Count() - record.files;
     record.files = files->Count();
-    record.time = time;
+    SetTime(folder, time);
     if (record.stale) --stale_;
     record.stale = false;
     if (record.reread < 0) {

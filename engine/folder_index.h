@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,13 @@ class FlatIndex {
 // it was read, vouches for it where no watch does.
 class TreeIndex {
   public:
-    TreeIndex(std::string rootPrefix, std::string separator);
+    // A folder's names are held from this many candidates on; a lookup in a smaller folder
+    // reads it again, which costs little next to what the names of many small folders
+    // would cost to hold.
+    static constexpr std::int32_t kNamesHeldFrom = 128;
+
+    TreeIndex(std::string rootPrefix, std::string separator,
+              std::int32_t namesHeldFrom = kNamesHeldFrom);
     ~TreeIndex();
 
     static constexpr std::int32_t kRoot = 0;
@@ -74,7 +81,7 @@ class TreeIndex {
     // from now on.
     void StartFolder(std::int32_t folder);
     // Records how a folder was read: its time (if known) and whether a watch covers it.
-    void SetWatch(std::int32_t folder, std::optional<FolderTime> time, bool watched);
+    void SetWatch(std::int32_t folder, const std::optional<FolderTime>& time, bool watched);
     // Takes folder as the next in walk order, its candidates numbered after all before.
     void Finish(std::int32_t folder);
 
@@ -97,18 +104,28 @@ class TreeIndex {
         std::int32_t place;
     };
     Location Locate(std::int32_t n) const;
+    // Whether the index holds the names of folder's candidates (or else the folder is read).
+    bool HoldsNames(std::int32_t folder) const;
+    // The name of the candidate at location, in a folder whose names are held.
     std::string CandidateName(const Location& location) const;
 
     // Where a lookup of a number stands in walk order needs the folders up to that place
     // and the folders above it as the count saw them; these answer which those are.
     std::int32_t OrderCount() const { return static_cast<std::int32_t>(order_.size()); }
     std::int32_t FolderInOrder(std::int32_t order) const;
+    // The walk order of a folder, and that of the first folder finished below it: the
+    // folder's subtree fills the orders from FirstOrder to Order.
+    std::int32_t Order(std::int32_t folder) const { return At(folder).order; }
+    std::int32_t FirstOrder(std::int32_t folder) const { return At(folder).firstOrder; }
+    const std::string& Separator() const { return separator_; }
     std::int32_t Parent(std::int32_t folder) const;
 
     // What a folder needs before a lookup may trust it: nothing, its time compared, or a
     // reading (its time too recent, the run's own output written into it).
     bool Watched(std::int32_t folder) const;
-    const std::optional<FolderTime>& Time(std::int32_t folder) const;
+    // The folder's modification time at its reading, where that time vouches for it: known,
+    // and not too close to the reading to tell a later change apart.
+    std::optional<std::int64_t> VouchingTime(std::int32_t folder) const;
     bool Stale(std::int32_t folder) const;
     void MarkStale(std::int32_t folder);
     // Whether any folder needs more than the watch before a lookup.
@@ -119,7 +136,7 @@ class TreeIndex {
     // Puts a new reading of folder's candidates in place of the old one, renumbering the
     // candidates after it, with the folder's time at that reading.
     void ReplaceFiles(std::int32_t folder, std::unique_ptr<FlatIndex> files,
-                      std::optional<FolderTime> time);
+                      const std::optional<FolderTime>& time);
 
   private:
     struct Folder {
@@ -130,11 +147,14 @@ class TreeIndex {
         std::int32_t firstFile = 0;  // in files_, counted from 0
         std::int32_t files = 0;
         std::int32_t order = -1;
+        std::int32_t firstOrder = 0;
         std::int32_t reread = -1;  // in reread_, when read again since the count
         bool watched = true;
         bool stale = false;
-        std::optional<FolderTime> time;
+        bool vouches = false;  // its time in times_ vouches for it
+        bool named = false;    // its names are held in files_
     };
+    void SetTime(std::int32_t folder, const std::optional<FolderTime>& time);
 
     void AddRecord(std::string_view name, std::int32_t parent);
     Folder& At(std::int32_t folder) { return folders_[static_cast<std::size_t>(folder)]; }
@@ -145,8 +165,15 @@ class TreeIndex {
     std::string rootPrefix_;
     std::string separator_;
     NameBlocks names_;
-    std::vector<Folder> folders_;
+    // A deque: it grows without copying every record, which would double the peak.
+    std::deque<Folder> folders_;
+    // The times of the folders no watch covers, by folder number; none while every folder
+    // is watched.
+    std::vector<std::int64_t> times_;
+    std::int32_t namesHeldFrom_;
     std::unique_ptr<FlatIndex> files_;
+    // The names of the folder being read while they are fewer than namesHeldFrom_.
+    std::vector<std::string> pending_;
     std::vector<std::unique_ptr<FlatIndex>> reread_;
     // The folders in walk order, and the candidates before each.
     std::vector<std::int32_t> order_;

@@ -110,7 +110,6 @@ std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
             walk_.Idle();
         }
         if (keep && !(watching_ && watch_->Changed())) {
-            checkedAt_.assign(static_cast<std::size_t>(tree->FolderCount()), 0);
             tree_ = std::move(tree);
         } else {
             Discard();
@@ -146,52 +145,82 @@ bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, st
         return true;
     }
     TreeIndex::Location location = tree_->Locate(std::max(n, std::int32_t{1}));
-    path = tree_->PrefixOf(location.folder) + tree_->CandidateName(location);
+    std::string prefix = tree_->PrefixOf(location.folder);
+    std::string name;
+    try {
+        name = tree_->HoldsNames(location.folder) ? tree_->CandidateName(location)
+                                                  : ReadCandidate(prefix, location.place);
+    } catch (const PlatformError&) {
+        name.clear();
+    }
+    if (name.empty()) {
+        Discard();
+        return false;
+    }
+    path = prefix + name;
     return true;
 }
 
+// The candidate at place in a folder whose names are not held; "" when it has fewer.
+std::string IndexedWalk::ReadCandidate(const std::string& prefix, std::int32_t place) {
+    std::string name;
+    std::int32_t files = 0;
+    reader_.ReadFolder(prefix, indexPattern_, [&](std::string_view entry, FolderReader::Kind kind) {
+        if (kind == FolderReader::Kind::File && ++files == place) name = entry;
+    });
+    return name;
+}
+
 // Checks the folders the lookup of n depends on: those up to the one holding n in walk
-// order, and the folders above that one. A folder read again may renumber the candidates,
-// so the check starts over, each folder checked once per lookup. False when the index no
-// longer describes the folders.
+// order, and the folders above that one, which are exactly the folders whose subtree
+// starts at or before it in walk order. They are taken from the root down, so the reader
+// keeps the folders above each one open and stamps each through its parent. A folder read
+// again may renumber the candidates, so the check starts over, each folder checked once
+// per lookup. False when the index no longer describes the folders.
 bool IndexedWalk::CheckTreeFor(std::int32_t n) {
     if (!tree_->NeedsChecks()) return true;
+    if (checkedAt_.empty()) checkedAt_.assign(static_cast<std::size_t>(tree_->FolderCount()), 0);
     ++lookup_;
     for (;;) {
         bool beyond = n > tree_->Count() || tree_->Count() == 0;
         std::int32_t last =
             beyond ? tree_->OrderCount() - 1 : tree_->Locate(std::max(n, std::int32_t{1})).order;
+        std::string prefix = tree_->RootPrefix();
+        std::vector<std::pair<std::int32_t, std::size_t>> due = {{TreeIndex::kRoot, prefix.size()}};
         bool renumbered = false;
-        auto check = [&](std::int32_t folder) {
-            Check result = CheckFolder(folder);
-            if (result == Check::ReadAgain) renumbered = true;
-            return result != Check::Gone;
-        };
-        for (std::int32_t order = 0; order <= last && !renumbered; ++order)
-            if (!check(tree_->FolderInOrder(order))) return false;
-        if (!beyond)
-            for (std::int32_t folder = tree_->Parent(tree_->FolderInOrder(last));
-                 folder >= 0 && !renumbered; folder = tree_->Parent(folder))
-                if (!check(folder)) return false;
+        while (!due.empty() && !renumbered) {
+            auto [folder, parentLength] = due.back();
+            due.pop_back();
+            prefix.resize(parentLength);
+            if (folder != TreeIndex::kRoot)
+                prefix.append(tree_->Name(folder)).append(tree_->Separator());
+            Check result = CheckFolder(folder, prefix);
+            if (result == Check::Gone) return false;
+            renumbered = result == Check::ReadAgain;
+            std::int32_t first = tree_->FirstChild(folder);
+            for (std::int32_t child = first; child < first + tree_->ChildCount(folder); ++child)
+                if (tree_->Order(child) >= 0 && tree_->FirstOrder(child) <= last)
+                    due.emplace_back(child, prefix.size());
+        }
         if (!renumbered) return true;
     }
 }
 
-IndexedWalk::Check IndexedWalk::CheckFolder(std::int32_t folder) {
+IndexedWalk::Check IndexedWalk::CheckFolder(std::int32_t folder, const std::string& prefix) {
     std::uint32_t& checked = checkedAt_[static_cast<std::size_t>(folder)];
     if (checked == lookup_) return Check::Clean;
     checked = lookup_;
     if (!tree_->Stale(folder) && tree_->Watched(folder)) return Check::Clean;
-    std::string prefix = tree_->PrefixOf(folder);
-    if (!tree_->Stale(folder) && !NeedsReading(tree_->Time(folder), prefix)) return Check::Clean;
+    if (!tree_->Stale(folder) && !NeedsReading(tree_->VouchingTime(folder), prefix))
+        return Check::Clean;
     return ReadAgain(folder, prefix) ? Check::ReadAgain : Check::Gone;
 }
 
 // Whether a folder's time as read with it no longer vouches for it.
-bool IndexedWalk::NeedsReading(const std::optional<FolderTime>& time, const std::string& prefix) {
-    if (!time || time->TooRecent()) return true;
+bool IndexedWalk::NeedsReading(std::optional<std::int64_t> vouching, const std::string& prefix) {
+    if (!vouching) return true;
     std::optional<FolderTime> now = reader_.TimeOfFolder(prefix);
-    return !now || now->modified != time->modified;
+    return !now || now->modified != *vouching;
 }
 
 // A new reading of a folder whose subfolders must be those counted; its files may differ.
@@ -285,7 +314,9 @@ bool IndexedWalk::FindFolderFile(const std::string& pattern, std::int32_t n, std
         Discard();
         return false;
     }
-    if (flatStale_ || (!flatWatched_ && NeedsReading(flatTime_, flatFolder_))) {
+    std::optional<std::int64_t> vouching;
+    if (flatTime_ && !flatTime_->TooRecent()) vouching = flatTime_->modified;
+    if (flatStale_ || (!flatWatched_ && NeedsReading(vouching, flatFolder_))) {
         std::int64_t count = 0;
         try {
             if (!ReadFlat(pattern, count)) {

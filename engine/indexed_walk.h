@@ -51,9 +51,11 @@ class IndexedWalk {
                      std::int64_t& count, bool& keep);
     bool TreeServes(const std::string& rootPrefix);
     bool CheckTreeFor(std::int32_t n);
-    Check CheckFolder(std::int32_t folder);
+    Check CheckFolder(std::int32_t folder, const std::string& prefix);
+    std::string ReadCandidate(const std::string& prefix, std::int32_t place);
     bool ReadAgain(std::int32_t folder, const std::string& prefix);
-    bool NeedsReading(const std::optional<FolderTime>& time, const std::string& prefix);
+    // Whether a folder must be read again: no time vouches for it, or its time has moved.
+    bool NeedsReading(std::optional<std::int64_t> vouching, const std::string& prefix);
     bool ReadFlat(const std::string& pattern, std::int64_t& count);
 
     FolderWalk& walk_;

@@ -19,7 +19,7 @@
 namespace tumblot {
 namespace {
 
-constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::size_t kBufferBytes = 32 * 1024;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr std::int64_t kNanoseconds = 1'000'000'000;
 // Local file systems stamp changes from the kernel's coarse clock, which lags the real

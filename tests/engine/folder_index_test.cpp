@@ -83,7 +83,8 @@ class TreeIndexTest : public ::testing::Test {
         return paths;
     }
 
-    TreeIndex index{"C:\\pics\\", "\\"};
+    // Every folder's names held, however few.
+    TreeIndex index{"C:\\pics\\", "\\", 1};
     std::int32_t old = 0, empty = 0, deep = 0;
 };
 
@@ -96,6 +97,24 @@ TEST_F(TreeIndexTest, GivesEachNumberItsPathWithoutAnyListing) {
     EXPECT_EQ(index.FolderAt("C:\\pics\\"), TreeIndex::kRoot);
     EXPECT_FALSE(index.FolderAt("C:\\pics\\missing\\"));
     EXPECT_FALSE(index.FolderAt("C:\\other\\"));
+}
+
+TEST(TreeIndexNamesTest, NamesAreHeldOnlyForFoldersOfManyCandidates) {
+    TreeIndex index("C:\\t\\", "\\", 3);
+    index.StartFolder(TreeIndex::kRoot);
+    std::int32_t few = index.AddFolder(TreeIndex::kRoot, "few");
+    for (const char* name : {"a", "b", "c", "d"}) index.AddFile(TreeIndex::kRoot, name);
+    index.StartFolder(few);
+    index.AddFile(few, "x");
+    index.AddFile(few, "y");
+    index.Finish(few);
+    index.Finish(TreeIndex::kRoot);
+    EXPECT_FALSE(index.HoldsNames(few));
+    ASSERT_TRUE(index.HoldsNames(TreeIndex::kRoot));
+    EXPECT_EQ(index.Locate(2).folder, few);
+    for (std::int32_t n = 3; n <= 6; ++n)
+        EXPECT_EQ(index.CandidateName(index.Locate(n)),
+                  std::string(1, static_cast<char>('a' + n - 3)));
 }
 
 TEST_F(TreeIndexTest, AFolderReadAgainRenumbersTheCandidatesAfterIt) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/folder_walk.h"
+#include "engine/folder_index.h"
 
 #include <gtest/gtest.h>
 
@@ -269,22 +270,33 @@ TEST_F(FolderWalkTest, SubfoldersVanishingDuringAWalkEndItCleanly) {
     EXPECT_EQ(Walk().FindTreeFile("C:\\pics\\", 2), "C:\\pics\\misc\\m.jpg");
 }
 
-TEST_F(FolderWalkTest, CountReadsEachFolderOnceAndLookupsListNothing) {
+// A lookup reads at most the folder holding its number, and none where the index holds
+// the folder's names (a folder of many candidates).
+TEST_F(FolderWalkTest, CountReadsEachFolderOnceAndALookupAtMostTheFolderOfItsNumber) {
     fs.AddFolder("C:\\pics\\.git", kAttrHidden);
+    for (int i = 0; i < TreeIndex::kNamesHeldFrom; ++i)
+        fs.AddFile("C:\\pics\\0many\\" + std::to_string(i) + ".jpg", 1);
     FolderWalk walk = Walk(true);
-    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
-    // One reading for each of the five folders entered, none of the listing.
-    EXPECT_EQ(fs.CallCount(Operation::List), 5);
+    const std::int32_t count = 7 + TreeIndex::kNamesHeldFrom;
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), count);
+    // One reading for each of the six folders entered, none of the listing.
+    EXPECT_EQ(fs.CallCount(Operation::List), 6);
     EXPECT_EQ(fs.CallCount(Operation::ReadAttributes), 0);
     EXPECT_TRUE(listing.started.empty());
     EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder("C:\\pics\\"));
     listing.started.clear();
-    for (std::int32_t n : {-1, 0, 1, 4, 7, 8}) walk.FindTreeFile("C:\\pics\\", n);
+    // 0many comes last in the listing, so the walk enters it first.
+    for (auto [n, readings] : std::vector<std::pair<std::int32_t, int>>{
+             {-1, 0}, {1, 0}, {TreeIndex::kNamesHeldFrom, 0}, {count, 1}, {count + 1, 0}}) {
+        int before = fs.CallCount(Operation::List);
+        walk.FindTreeFile("C:\\pics\\", n);
+        EXPECT_EQ(fs.CallCount(Operation::List) - before, readings) << n;
+    }
     EXPECT_TRUE(listing.started.empty());
 
     // A change in a folder the walk never enters leaves the index in use.
     fs.AddFile("C:\\pics\\.git\\more.jpg", 1);
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 1), "C:\\pics\\old\\deep\\d.jpg");
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", count), "C:\\pics\\b.jpg");
     EXPECT_TRUE(fs.Watching());
     EXPECT_TRUE(listing.started.empty());
 
@@ -317,10 +329,11 @@ TEST_F(FolderWalkTest, WithoutAWatchFoldersAreCheckedByTheirTimes) {
             auto all = [&](FolderWalk& w) { return AllInOrder(w, "C:\\pics\\"); };
             ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 4);
             int readings = tree.CallCount(Operation::List);
-            for (std::int32_t n = 0; n <= 5; ++n) walk.FindTreeFile("C:\\pics\\", n);
-            // Nothing changed: read again only where the times cannot vouch.
+            for (std::int32_t n = 1; n <= 5; ++n) walk.FindTreeFile("C:\\pics\\", n);
+            // Nothing changed: where the times vouch, each lookup reads only the (small)
+            // folder holding its number.
             if (!withinGranularity) {
-                EXPECT_EQ(tree.CallCount(Operation::List), readings);
+                EXPECT_EQ(tree.CallCount(Operation::List) - readings, 4);
             }
             EXPECT_EQ(all(walk), all(reference));
             // Each change, in a folder with or without a watch.

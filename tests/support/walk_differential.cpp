@@ -79,7 +79,9 @@ void WalkDifferential::AddEntry() {
             break;
         }
         default: {
-            for (int i = 0; i < 1 + (kind >> 3) % 12; ++i) {
+            // Now and then a folder of more names than the index reads again at a lookup.
+            int files = (kind >> 3) % 16 == 0 ? 130 : 1 + (kind >> 3) % 12;
+            for (int i = 0; i < files; ++i) {
                 std::string path = parent + "\\" + NewName();
                 fs.AddFile(path, 1);
                 files_.push_back(path);
