@@ -87,9 +87,13 @@ void TreeIndex::StartFolder(std::int32_t folder) {
     record.children = 0;
     record.firstFile = files_->Count();
     record.files = 0;
-    record.named = false;
     record.firstOrder = OrderCount();
     pending_.clear();
+    int depth = 0;
+    for (std::int32_t above = record.parent; above >= 0 && depth < kNamesHeldFromDepth;
+         above = At(above).parent)
+        ++depth;
+    record.named = depth >= kNamesHeldFromDepth;
 }
 
 void TreeIndex::SetTime(std::int32_t folder, const std::optional<FolderTime>& time) {

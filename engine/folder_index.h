@@ -62,10 +62,12 @@ class FlatIndex {
 // it was read, vouches for it where no watch does.
 class TreeIndex {
   public:
-    // A folder's names are held from this many candidates on; a lookup in a smaller folder
-    // reads it again, which costs little next to what the names of many small folders
-    // would cost to hold.
+    // A folder's names are held from this many candidates on, or at this depth and below
+    // whatever their number; a lookup in a smaller folder nearer the root reads it again,
+    // which costs a few relative opens, little next to what the names of many small
+    // folders would cost to hold.
     static constexpr std::int32_t kNamesHeldFrom = 128;
+    static constexpr int kNamesHeldFromDepth = 8;
 
     TreeIndex(std::string rootPrefix, std::string separator,
               std::int32_t namesHeldFrom = kNamesHeldFrom);
