@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/folder_walk.h"
@@ -24,14 +26,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Two walks over the same folders: one keeping an index behind inotify, one listing the
-// folders afresh at every lookup. The run's inputs are fields a test may edit.
+// Two walks over the same folders: one keeping an index behind inotify (or, unwatched,
+// behind the folders' times alone), one listing the folders afresh at every lookup. The
+// run's inputs are fields a test may edit.
 struct WalkPair {
+    explicit WalkPair(bool watched = true)
+        : indexed{files,  files, [this] { return pattern; }, "/", watched ? &watch : nullptr,
+                  &reader} {}
+
     PosixFileSystem files;
     PosixChangeWatch watch;
     PosixFolderReader reader;
     std::string pattern = "*.*";
-    FolderWalk indexed{files, files, [this] { return pattern; }, "/", &watch, &reader};
+    FolderWalk indexed;
     FolderWalk reference{files, files, [this] { return pattern; }, "/"};
 
     std::int32_t Count(FolderWalk& walk, const std::string& root, bool tree) {
@@ -106,11 +113,12 @@ void DrawTree(TempFolder& temp, std::mt19937& random) {
 
 TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnGeneratedTreesAndChangesBetweenLookups) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
+        bool watched = seed % 2 == 0;
+        SCOPED_TRACE("seed " + std::to_string(seed) + (watched ? ", watched" : ", by times"));
         TempFolder temp;
         std::mt19937 random(seed);
         DrawTree(temp, random);
-        WalkPair walks;
+        WalkPair walks(watched);
         std::string root = temp.PathOf("t") + "/";
         ASSERT_EQ(walks.Count(walks.indexed, root, true), walks.Count(walks.reference, root, true));
         ASSERT_EQ(walks.Disagreement(root, true), "");
@@ -121,6 +129,12 @@ TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnGeneratedTreesAndChangesBetweenLoo
             {"file renamed",
              [&] { fs::rename(temp.PathOf("t/added.jpg"), temp.PathOf("t/renamed.jpg")); }},
             {"file removed", [&] { fs::remove(temp.PathOf("t/renamed.jpg")); }},
+            // Beyond any local file system's timestamp granularity since the count.
+            {"file added later",
+             [&] {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                 temp.WriteFile("t/later.jpg", "x");
+             }},
             {"folder added", [&] { temp.WriteFile("t/new/inner.jpg", "x"); }},
             {"folder removed", [&] { fs::remove_all(temp.PathOf("t/new")); }},
             {"pattern edited", [&] { walks.pattern = "*.jpg"; }},
