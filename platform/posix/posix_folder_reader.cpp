@@ -68,25 +68,34 @@ int PosixFolderReader::Push(std::string prefix, int fd) {
     return fd;
 }
 
-int PosixFolderReader::Open(const std::string& prefix) {
+int PosixFolderReader::Open(const std::string& path, std::size_t length) {
+    auto holds = [&](const Held& held) {
+        return held.prefix.size() <= length &&
+               path.compare(0, held.prefix.size(), held.prefix) == 0;
+    };
     std::size_t keep = held_.size();
-    while (keep > 0 && !prefix.starts_with(held_[keep - 1].prefix)) --keep;
+    while (keep > 0 && !holds(held_[keep - 1])) --keep;
+    // A folder held already is taken as it is, the folders held below it staying open for
+    // the walk's way back down.
+    if (keep > 0 && held_[keep - 1].prefix.size() == length) return held_[keep - 1].fd;
     PopTo(keep);
-    if (held_.empty()) return Push(prefix, ::open(prefix.c_str(), kFolderFlags));
+    if (held_.empty())
+        return Push(path.substr(0, length), ::open(path.substr(0, length).c_str(), kFolderFlags));
     // One openat per name below the deepest held folder.
-    while (held_.back().prefix.size() < prefix.size()) {
-        const std::string& above = held_.back().prefix;
-        std::size_t end = prefix.find('/', above.size());
-        if (end == std::string::npos) end = prefix.size();
-        std::string name = prefix.substr(above.size(), end - above.size());
+    while (held_.back().prefix.size() < length) {
+        std::size_t start = held_.back().prefix.size();
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos || end > length) end = length;
+        std::string name = path.substr(start, end - start);
         int fd = ::openat(held_.back().fd, name.c_str(), kFolderFlags);
         if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
             // Out of descriptors: let go of the held ones and take the whole path.
             Release();
-            return Push(prefix, ::open(prefix.c_str(), kFolderFlags));
+            return Push(path.substr(0, length),
+                        ::open(path.substr(0, length).c_str(), kFolderFlags));
         }
         if (fd < 0) return -1;
-        Push(prefix.substr(0, end + 1), fd);
+        Push(path.substr(0, end + 1), fd);
     }
     return held_.back().fd;
 }
@@ -109,7 +118,7 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
                                                         const EntryStep& take) {
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
-    int fd = Open(prefix);
+    int fd = Open(prefix, prefix.size());
     if (fd < 0) {
         if (MeansNoFolder(errno)) return std::nullopt;
         throw ErrnoError(Operation::List, prefix, errno);
@@ -150,11 +159,11 @@ std::optional<FolderTime> PosixFolderReader::TimeOfFolder(const std::string& pre
     bool read = false;
     if (parentEnd != std::string::npos && parentEnd > 0 && !held_.empty() &&
         prefix.starts_with(held_.front().prefix) && prefix != held_.front().prefix) {
-        fd = Open(prefix.substr(0, parentEnd + 1));
-        std::string name = prefix.substr(parentEnd + 1, prefix.size() - parentEnd - 2);
-        read = fd >= 0 && ::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        fd = Open(prefix, parentEnd + 1);
+        name_.assign(prefix, parentEnd + 1, prefix.size() - parentEnd - 2);
+        read = fd >= 0 && ::fstatat(fd, name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
     } else {
-        fd = Open(prefix);
+        fd = Open(prefix, prefix.size());
         read = fd >= 0 && ::fstat(fd, &info) == 0;
     }
     if (!read || !S_ISDIR(info.st_mode)) return std::nullopt;

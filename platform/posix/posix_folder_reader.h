@@ -35,15 +35,17 @@ class PosixFolderReader : public FolderReader {
         int fd;
     };
 
-    // The descriptor of the folder at prefix, opened relative to the deepest held folder
-    // above it; -1 with errno set when it cannot be opened.
-    int Open(const std::string& prefix);
+    // The descriptor of the folder whose prefix is the first length bytes of path, opened
+    // relative to the deepest held folder above it; -1 with errno set when it cannot be
+    // opened.
+    int Open(const std::string& path, std::size_t length);
     int Push(std::string prefix, int fd);
     void PopTo(std::size_t size);
     std::int64_t GranularityOf(int fd, dev_t device);
 
     std::vector<Held> held_;
     std::vector<char> buffer_;
+    std::string name_;  // the name a folder is stamped by, kept to spare an allocation
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;
 };
