@@ -63,10 +63,12 @@ bool HoldsSeparator(const std::string& text, const std::string& separator) {
 }
 
 OutputMethods::OutputMethods(MainWindow& window, const Platform& platform,
-                             std::function<void()> whileShortcutMakerRuns)
+                             std::function<void()> whileShortcutMakerRuns,
+                             BetweenCopyPieces betweenCopyPieces)
     : window_(window),
       platform_(platform),
-      whileShortcutMakerRuns_(std::move(whileShortcutMakerRuns)) {}
+      whileShortcutMakerRuns_(std::move(whileShortcutMakerRuns)),
+      betweenCopyPieces_(std::move(betweenCopyPieces)) {}
 
 bool OutputMethods::PrepareOutput(int method) {
     if (method == kMethodShortcut) {
@@ -90,7 +92,8 @@ void OutputMethods::EmitFile(int method, const std::string& relativePath,
         // In tree mode the copy flattens the tree: the file lands directly in the
         // destination folder under its own name.
         const std::string& targetName = window_.SubValue() != 0 ? fileNamePart : relativePath;
-        platform_.files.CopyFile(TargetPrefix() + relativePath, DestinationPrefix() + targetName);
+        platform_.files.CopyFile(TargetPrefix() + relativePath, DestinationPrefix() + targetName,
+                                 betweenCopyPieces_);
         return;
     }
     // The line methods write into the file PrepareOutput opened for the same method.

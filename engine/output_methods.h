@@ -42,9 +42,12 @@ bool HoldsSeparator(const std::string& text, const std::string& separator);
 class OutputMethods {
   public:
     // whileShortcutMakerRuns is called again and again while FinishOutput waits for the
-    // shortcut maker, so the window stays live.
+    // shortcut maker, and betweenCopyPieces between the pieces of a large copy, so the
+    // window stays live; an exception from betweenCopyPieces abandons the copy and leaves
+    // EmitFile, with nothing left in the destination.
     OutputMethods(MainWindow& window, const Platform& platform,
-                  std::function<void()> whileShortcutMakerRuns = {});
+                  std::function<void()> whileShortcutMakerRuns = {},
+                  BetweenCopyPieces betweenCopyPieces = {});
 
     // True to go on; false when the user cancelled the output name (the idle caption and
     // the cancellation notice are already shown, nothing is created).
@@ -82,6 +85,7 @@ class OutputMethods {
     MainWindow& window_;
     const Platform& platform_;
     std::function<void()> whileShortcutMakerRuns_;
+    BetweenCopyPieces betweenCopyPieces_;
     std::unique_ptr<TextWriter> output_;
 };
 

@@ -79,9 +79,11 @@ class SelectionRun {
               platform.listing, platform.files, [&window] { return window.ExtText(); },
               platform.paths.Separator(), platform.changes),
           pump_(platform.dialogs, platform.clock),
-          output_(window, platform, [this] { pump_.PumpIfDue(); }) {
-        // Long counts and lookups keep the window live; folders the walk cannot list are
-        // passed over and named in the box after the run.
+          output_(
+              window, platform, [this] { pump_.PumpIfDue(); }, [this] { KeepLive(); }) {
+        // Long counts, lookups and copies keep the window live; a close request ends a
+        // large copy between two of its pieces. Folders the walk cannot list are passed
+        // over and named in the box after the run.
         walk_.SetIdleHandler([this] { KeepLive(); });
         walk_.SetPassedOverHandler([this](const std::string& folder, const std::string& reason) {
             passedOver_.AddFolder(folder, reason);

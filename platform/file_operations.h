@@ -2,12 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/text_file.h"
 
 namespace tumblot {
+
+// A copy moves at most this many bytes between two calls of its piece handler, so a caller
+// that keeps a window live between pieces answers within a fraction of a second even on a
+// slow disk, while a piece stays large enough that its system call costs nothing.
+inline constexpr std::int64_t kCopyPieceBytes = std::int64_t{16} << 20;
+
+// Called between the pieces of a long copy. It may throw to abandon the copy: the
+// exception leaves CopyFile with nothing left under the target's name and no temporary.
+using BetweenCopyPieces = std::function<void()>;
 
 // File operations other than the listing. Every failure throws PlatformError.
 class FileOperations {
@@ -25,8 +35,14 @@ class FileOperations {
     // time. The copy goes through a temporary file beside the target and a rename, so a
     // failed copy leaves no half-written file under the target's name; where the
     // platform allows it, the temporary has no name until it is whole, so a copy that is
-    // killed leaves nothing at all.
-    virtual void CopyFile(const std::string& source, const std::string& target) = 0;
+    // killed leaves nothing at all. Holes of a sparse source stay holes where the file
+    // systems can tell and keep them. betweenPieces, when set, is called between pieces of
+    // at most kCopyPieceBytes (the platform's own pieces where it copies by itself).
+    virtual void CopyFile(const std::string& source, const std::string& target,
+                          const BetweenCopyPieces& betweenPieces) = 0;
+    void CopyFile(const std::string& source, const std::string& target) {
+        CopyFile(source, target, {});
+    }
 
     // Creates (or empties) a text file for writing. A symbolic link standing at the path,
     // dangling or not, is replaced by the new file: the file it points to is never touched.

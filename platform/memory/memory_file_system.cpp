@@ -396,7 +396,8 @@ std::int64_t MemoryFileSystem::FileLength(const std::string& path) {
     return node->length;
 }
 
-void MemoryFileSystem::CopyFile(const std::string& source, const std::string& target) {
+void MemoryFileSystem::CopyFile(const std::string& source, const std::string& target,
+                                const BetweenCopyPieces& betweenPieces) {
     BeginCall(Operation::Copy, source);
     ThrowIfFaulted(Operation::Copy, source, {source, target});
     Node* from = Find(source);
@@ -412,6 +413,12 @@ void MemoryFileSystem::CopyFile(const std::string& source, const std::string& ta
     if (to == from) return;
     if (to != nullptr && (to->IsFolder() || (to->attributes & kAttrReadOnly) != 0))
         throw PlatformError(Operation::Copy, target, kAccessDenied);
+    // The copy is placed only once whole, so a piece handler that abandons it leaves the
+    // target as it was.
+    for (std::int64_t copied = kCopyPieceBytes; copied < from->length; copied += kCopyPieceBytes) {
+        if (onCopyPiece) onCopyPiece();
+        if (betweenPieces) betweenPieces();
+    }
     SpendSpace(Operation::Copy, target, from->length);
     NoteChange(folder);
     if (to == nullptr) to = &folder->AddChild(name, kAttrNormal);

@@ -698,6 +698,29 @@ TEST_F(SlowFolderTest, WaitingForTheShortcutMakerKeepsTheWindowLive) {
     EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 3u);
 }
 
+// A 5 GB copy whose every piece takes 20 ms, as on a slow disk: the window keeps its events
+// during the copy, and a close request abandons the copy, which leaves nothing behind.
+TEST_F(SlowFolderTest, ALargeCopyKeepsTheWindowLiveAndACloseAbandonsIt) {
+    mp.fs.AddFile("C:\\music\\big.iso", std::int64_t{5} << 30);
+    mp.fs.AddFile("C:\\music\\small.mp3", 1);
+    window.outIndex = kMethodCopy;
+    window.counter = "2";
+    int pieces = 0;
+    mp.fs.onCopyPiece = [&] {
+        ++pieces;
+        mp.clock.Advance(std::chrono::milliseconds(20));
+        if (pieces == 100) window.State().CloseRequested = true;
+    };
+    auto start = mp.clock.now;
+    Run();
+    EXPECT_EQ(pieces, 100);
+    EXPECT_LE(LongestGap(start), std::chrono::milliseconds(50));
+    EXPECT_FALSE(mp.fs.Exists("D:\\lists\\big.iso"));
+    EXPECT_TRUE(mp.dialogs.shown.empty());
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_FALSE(window.State().RunActive);
+}
+
 TEST_F(SelectionRunTest, TheAcceptedCountBeyondNEndsTheLoop) {
     // Two candidates; every copy is taken away again during the events, so number 1 is
     // taken again and again. The loop ends once three have been taken.
