@@ -67,6 +67,7 @@ OutputMethods::OutputMethods(MainWindow& window, const Platform& platform,
                              BetweenCopyPieces betweenCopyPieces)
     : window_(window),
       platform_(platform),
+      prefixes_(window, platform.paths),
       whileShortcutMakerRuns_(std::move(whileShortcutMakerRuns)),
       betweenCopyPieces_(std::move(betweenCopyPieces)) {}
 
@@ -82,6 +83,8 @@ bool OutputMethods::PrepareOutput(int method) {
         if (!name) return false;
         CreateOutput(DestinationPrefix() + *name);
         WriteHtmlHeader(*output_, *name);
+        // Written at once, so a destination that cannot take it is reported before the count.
+        output_->Flush();
     }
     return true;
 }
@@ -106,6 +109,10 @@ void OutputMethods::EmitFile(int method, const std::string& relativePath,
         WriteRelativeEntry(*output_, TargetPrefix(), DestinationPrefix(), relativePath,
                            fileNamePart, platform_.paths);
     }
+}
+
+void OutputMethods::Flush() {
+    if (output_) output_->Flush();
 }
 
 void OutputMethods::FinishOutput(int method) {
@@ -161,13 +168,9 @@ std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedN
     }
 }
 
-std::string OutputMethods::TargetPrefix() const {
-    return tumblot::TargetPrefix(window_, platform_.paths);
-}
+const std::string& OutputMethods::TargetPrefix() const { return prefixes_.Target(); }
 
-std::string OutputMethods::DestinationPrefix() const {
-    return tumblot::DestinationPrefix(window_, platform_.paths);
-}
+const std::string& OutputMethods::DestinationPrefix() const { return prefixes_.Destination(); }
 
 std::string OutputMethods::PathListPath() const {
     return FolderWithSep(platform_.app.PathListDirectory(), platform_.paths.Separator()) +

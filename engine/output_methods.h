@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/prefixes.h"
 #include "platform/main_window.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -53,6 +54,8 @@ class OutputMethods {
     // the cancellation notice are already shown, nothing is created).
     bool PrepareOutput(int method);
     void EmitFile(int method, const std::string& relativePath, const std::string& fileNamePart);
+    // Writes what the output file holds in its buffer; the run calls it now and then.
+    void Flush();
     // For the shortcut method it waits for the shortcut maker and throws
     // ShortcutMakerError when the maker reports a failure.
     void FinishOutput(int method);
@@ -73,9 +76,12 @@ class OutputMethods {
     // file, or a folder, which no copy could replace.
     bool CopyTargetTaken(const std::string& fileNamePart) const;
 
+    // The prefixes every operation forms; the run marks its draws there.
+    FolderPrefixes& Prefixes() { return prefixes_; }
+
   private:
-    std::string TargetPrefix() const;
-    std::string DestinationPrefix() const;
+    const std::string& TargetPrefix() const;
+    const std::string& DestinationPrefix() const;
     std::string PathListPath() const;
     void ShowCancelled();
     void CreateOutput(const std::string& path);
@@ -84,6 +90,7 @@ class OutputMethods {
 
     MainWindow& window_;
     const Platform& platform_;
+    FolderPrefixes prefixes_;
     std::function<void()> whileShortcutMakerRuns_;
     BetweenCopyPieces betweenCopyPieces_;
     std::unique_ptr<TextWriter> output_;

@@ -78,7 +78,7 @@ class SelectionRun {
           walk_(
               platform.listing, platform.files, [&window] { return window.ExtText(); },
               platform.paths.Separator(), platform.changes),
-          pump_(platform.dialogs, platform.clock),
+          pump_(platform.dialogs, platform.clock, [this] { output_.Flush(); }),
           output_(
               window, platform, [this] { pump_.PumpIfDue(); }, [this] { KeepLive(); }) {
         // Long counts, lookups and copies keep the window live; a close request ends a
@@ -204,8 +204,14 @@ class SelectionRun {
         std::int32_t accepted = 0;
         std::int64_t byteTotal = 0;
         bool stop = false;
+        // Each draw forms the prefixes once, at their first use in it.
+        struct DrawsOver {
+            FolderPrefixes& prefixes;
+            ~DrawsOver() { prefixes.EndDraws(); }
+        } drawsOver{output_.Prefixes()};
         while (!stop && accepted <= n) {
             KeepLive();
+            output_.Prefixes().BeginDraw();
             std::int32_t r = Draw(n);
             if (TryTake(r, drawn[r], accepted, byteTotal)) stop = true;
             if (!drawn[r]) {
@@ -291,7 +297,7 @@ class SelectionRun {
     std::optional<Candidate> Resolve(std::int32_t r) {
         std::string relativePath;
         if (TreeMode()) {
-            std::string prefix = TargetPrefix();
+            const std::string& prefix = TargetPrefix();
             relativePath = WithoutLeading(walk_.FindTreeFile(prefix, r), prefix, platform_.paths);
         } else {
             relativePath = walk_.FindFolderFile(TargetPrefix() + window_.ExtText(), r);
@@ -321,7 +327,7 @@ class SelectionRun {
 
     bool TreeMode() const { return window_.SubValue() != 0; }
 
-    std::string TargetPrefix() const { return tumblot::TargetPrefix(window_, platform_.paths); }
+    const std::string& TargetPrefix() { return output_.Prefixes().Target(); }
 
     MainWindow& window_;
     const Platform& platform_;

@@ -129,20 +129,30 @@ class MemoryFileSystem::Writer : public TextWriter {
   public:
     Writer(MemoryFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {}
 
+    // Lines are kept until Flush or Close, as the native writers keep them, and then
+    // written one by one, each meeting the faults of a write.
     void WriteLine(const std::string& line) override {
         if (closed_) throw PlatformError(Operation::Write, path_, "The file is closed.");
-        fs_.AppendLine(path_, line);
+        buffered_.push_back(line);
+    }
+
+    void Flush() override {
+        std::vector<std::string> lines = std::move(buffered_);
+        buffered_.clear();
+        for (const std::string& line : lines) fs_.AppendLine(path_, line);
     }
 
     void Close() override {
         if (closed_) return;
         closed_ = true;
+        Flush();
         fs_.CloseWriter(path_);
     }
 
   private:
     MemoryFileSystem& fs_;
     std::string path_;
+    std::vector<std::string> buffered_;
     bool closed_ = false;
 };
 

@@ -334,6 +334,18 @@ TEST_F(SelectionRunTest, FieldsAreReadAfreshAtEachUse) {
     EXPECT_EQ(ListLines(), std::vector<std::string>{"C:\\music\\a.mp3"});
 }
 
+TEST_F(SelectionRunTest, AFolderEditedDuringADrawsEventsAppliesFromTheNextDraw) {
+    // The file drawn is delivered from the folder it was found in; the next draw reads the
+    // new folder. C:\\other holds files of the same names, which must not stand in the list
+    // for the one drawn.
+    for (const char* folder : {"C:\\music", "C:\\other"}) AddFiles(folder, 2);
+    mp.random.values = {0.0f, 0.5f};
+    window.counter = "2";
+    mp.dialogs.onProcessEvents = [this] { window.folderName = "C:\\other"; };
+    Run();
+    EXPECT_EQ(ListLines(), (std::vector<std::string>{"C:\\music\\f01.mp3", "C:\\other\\f02.mp3"}));
+}
+
 struct FailureCase {
     const char* name;
     int method;
@@ -696,6 +708,26 @@ TEST_F(SlowFolderTest, WaitingForTheShortcutMakerKeepsTheWindowLive) {
     // The maker's wait keeps the window live too.
     EXPECT_GE(mp.dialogs.eventPumps, 3 + 1);
     EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 3u);
+}
+
+// The list is written in bunches: its lines reach the file at the window's events now and
+// then while the run goes on, not one write a line, and all of them by the end.
+TEST_F(SlowFolderTest, TheListReachesItsFileAtTheEventsWhileTheRunGoes) {
+    AddFiles("C:\\music", 99);
+    window.counter = "90";
+    std::vector<std::size_t> linesAtEvents;
+    // The window's events take 5 ms each time.
+    mp.dialogs.onProcessEvents = [&] {
+        linesAtEvents.push_back(ListLines().size());
+        mp.clock.Advance(std::chrono::milliseconds(5));
+    };
+    Run();
+    ASSERT_EQ(linesAtEvents.size(), 91u);
+    EXPECT_EQ(linesAtEvents.front(), 0u);
+    EXPECT_GT(linesAtEvents.back(), 0u);
+    EXPECT_LT(linesAtEvents.back(), 90u);
+    EXPECT_LT(std::set<std::size_t>(linesAtEvents.begin(), linesAtEvents.end()).size(), 30u);
+    EXPECT_EQ(ListLines().size(), 90u);
 }
 
 // A 5 GB copy whose every piece takes 20 ms, as on a slow disk: the window keeps its events

@@ -556,11 +556,12 @@ TEST(PosixTextFiles, WriterReplacesALinkAndNeverTouchesItsTarget) {
 TEST(PosixTextFiles, FailedWriteThrows) {
     PosixFileSystem files;
     auto writer = files.CreateTextFile("/dev/full");
-    EXPECT_PLATFORM_ERROR(writer->WriteLine("no room"), Operation::Write, "/dev/full");
+    writer->WriteLine("no room");
+    EXPECT_PLATFORM_ERROR(writer->Close(), Operation::Write, "/dev/full");
 }
 
-// With the file size limit inside the second line, that line is written only in part; the
-// writer must cut it off again.
+// With the file size limit inside the second line, the write of both lines stops inside the
+// second one; the writer must cut that line off again and keep the first.
 TEST(PosixTextFiles, FailedWriteLeavesOnlyWholeLines) {
     TempFolder temp;
     std::string path = temp.PathOf("out.txt");
@@ -575,7 +576,9 @@ TEST(PosixTextFiles, FailedWriteLeavesOnlyWholeLines) {
     setrlimit(RLIMIT_FSIZE, &limited);
 
     writer->WriteLine("abcd");
-    const std::exception_ptr thrown = ThrownBy([&] { writer->WriteLine("efghij"); });
+    writer->WriteLine("efghij");
+    EXPECT_EQ(ReadWholeFile(path), "");  // both lines still buffered
+    const std::exception_ptr thrown = ThrownBy([&] { writer->Flush(); });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 
