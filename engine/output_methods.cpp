@@ -24,8 +24,8 @@ constexpr const char* kNameSeparatorText = "出力ファイル名にフォルダ
 constexpr const char* kShortcutFailedText = "ショートカットを作成できませんでした。";
 constexpr std::size_t kShownMakerLines = 5;
 
-bool IsHtmlMethod(int method) {
-    return method == kMethodHtmlAbsolute || method == kMethodHtmlRelative;
+bool IsHtmlMethod(OutputMethod method) {
+    return method == OutputMethod::HtmlAbsolute || method == OutputMethod::HtmlRelative;
 }
 
 // The box text for a failed shortcut maker: its first few messages (a destination that
@@ -71,10 +71,10 @@ OutputMethods::OutputMethods(MainWindow& window, const Platform& platform,
       whileShortcutMakerRuns_(std::move(whileShortcutMakerRuns)),
       betweenCopyPieces_(std::move(betweenCopyPieces)) {}
 
-bool OutputMethods::PrepareOutput(int method) {
-    if (method == kMethodShortcut) {
+bool OutputMethods::PrepareOutput(OutputMethod method) {
+    if (method == OutputMethod::Shortcut) {
         CreateOutput(PathListPath());
-    } else if (method == kMethodList) {
+    } else if (method == OutputMethod::List) {
         std::optional<std::string> name = AskOutputName(window_.State().ListName);
         if (!name) return false;
         CreateOutput(DestinationPrefix() + *name);
@@ -89,9 +89,9 @@ bool OutputMethods::PrepareOutput(int method) {
     return true;
 }
 
-void OutputMethods::EmitFile(int method, const std::string& relativePath,
+void OutputMethods::EmitFile(OutputMethod method, const std::string& relativePath,
                              const std::string& fileNamePart) {
-    if (method == kMethodCopy) {
+    if (method == OutputMethod::Copy) {
         // In tree mode the copy flattens the tree: the file lands directly in the
         // destination folder under its own name.
         const std::string& targetName = window_.SubValue() != 0 ? fileNamePart : relativePath;
@@ -101,11 +101,11 @@ void OutputMethods::EmitFile(int method, const std::string& relativePath,
     }
     // The line methods write into the file PrepareOutput opened for the same method.
     if (!output_) return;
-    if (method == kMethodShortcut || method == kMethodList) {
+    if (method == OutputMethod::Shortcut || method == OutputMethod::List) {
         output_->WriteLine(TargetPrefix() + relativePath);
-    } else if (method == kMethodHtmlAbsolute) {
+    } else if (method == OutputMethod::HtmlAbsolute) {
         WriteAbsoluteEntry(*output_, TargetPrefix(), relativePath, fileNamePart, platform_.paths);
-    } else if (method == kMethodHtmlRelative) {
+    } else if (method == OutputMethod::HtmlRelative) {
         WriteRelativeEntry(*output_, TargetPrefix(), DestinationPrefix(), relativePath,
                            fileNamePart, platform_.paths);
     }
@@ -115,10 +115,10 @@ void OutputMethods::Flush() {
     if (output_) output_->Flush();
 }
 
-void OutputMethods::FinishOutput(int method) {
+void OutputMethods::FinishOutput(OutputMethod method) {
     if (IsHtmlMethod(method) && output_) WriteHtmlFooter(*output_);
     CloseOutput();
-    if (method == kMethodShortcut) StartShortcutMaker();
+    if (method == OutputMethod::Shortcut) StartShortcutMaker();
 }
 
 // Started only once the path list is closed, so the maker reads it whole. The run waits

@@ -14,12 +14,14 @@
 
 namespace tumblot {
 
-// The output method indices, the positions of the method drop-down list.
-inline constexpr int kMethodCopy = 0;
-inline constexpr int kMethodShortcut = 1;
-inline constexpr int kMethodList = 2;
-inline constexpr int kMethodHtmlAbsolute = 3;
-inline constexpr int kMethodHtmlRelative = 4;
+// The output methods, numbered as the positions of the method drop-down list (and as the
+// settings file stores them). A position outside these, such as -1 for no selection,
+// converts to a method without a name, which does nothing.
+enum class OutputMethod { Copy = 0, Shortcut = 1, List = 2, HtmlAbsolute = 3, HtmlRelative = 4 };
+
+// The method at a position of the drop-down list, and the position of a method.
+constexpr OutputMethod MethodAtIndex(int index) { return static_cast<OutputMethod>(index); }
+constexpr int IndexOfMethod(OutputMethod method) { return static_cast<int>(method); }
 
 // The path list handed to the shortcut maker, in the data directory.
 inline constexpr const char* kPathListName = "Output.tmp";
@@ -37,7 +39,7 @@ bool HoldsSeparator(const std::string& text, const std::string& separator);
 
 // How one run delivers its taken files. The run calls PrepareOutput once, EmitFile once
 // per taken file and FinishOutput once, each with the method read at the moment of the
-// call; any other index does nothing. Prefixes are formed from the folder texts at each
+// call; a method without a name does nothing. Prefixes are formed from the folder texts at each
 // call. At most one output file (path list, list file or page) is open, from
 // PrepareOutput to FinishOutput. Failing operations throw PlatformError.
 class OutputMethods {
@@ -52,13 +54,14 @@ class OutputMethods {
 
     // True to go on; false when the user cancelled the output name (the idle caption and
     // the cancellation notice are already shown, nothing is created).
-    bool PrepareOutput(int method);
-    void EmitFile(int method, const std::string& relativePath, const std::string& fileNamePart);
+    bool PrepareOutput(OutputMethod method);
+    void EmitFile(OutputMethod method, const std::string& relativePath,
+                  const std::string& fileNamePart);
     // Writes what the output file holds in its buffer; the run calls it now and then.
     void Flush();
     // For the shortcut method it waits for the shortcut maker and throws
     // ShortcutMakerError when the maker reports a failure.
-    void FinishOutput(int method);
+    void FinishOutput(OutputMethod method);
     // Closes the output file, if one is still open, ignoring any failure; used after an
     // error, when the output cannot be finished normally.
     void CloseQuietly();

@@ -144,8 +144,8 @@ class SelectionRun {
     // relative HTML method comes before the empty-field test; nothing is opened before
     // every test has passed.
     bool CheckInputs() {
-        method_ = window_.OutIndex();
-        if (method_ == kMethodHtmlRelative &&
+        method_ = MethodAtIndex(window_.OutIndex());
+        if (method_ == OutputMethod::HtmlRelative &&
             !platform_.paths.SameDrive(window_.ToFolderText(), window_.FolderNameText())) {
             ShowError(kDriveMismatchText);
             return false;
@@ -235,7 +235,7 @@ class SelectionRun {
     // True when the run is to stop after this draw.
     bool TryTake(std::int32_t r, bool drawnBefore, std::int32_t& accepted,
                  std::int64_t& byteTotal) {
-        bool copy = method_ == kMethodCopy;
+        bool copy = method_ == OutputMethod::Copy;
         // For the methods other than copy a number drawn before is refused without
         // looking its path up; copy decides by the destination folder alone.
         if (!copy && drawnBefore) return false;
@@ -265,7 +265,7 @@ class SelectionRun {
             output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
             return true;
         } catch (const PlatformError& error) {
-            if (method_ != kMethodCopy || error.operation() != Operation::Copy ||
+            if (method_ != OutputMethod::Copy || error.operation() != Operation::Copy ||
                 error.path() != source)
                 throw;
             passedOver_.AddFile(source, error.reason());
@@ -335,7 +335,7 @@ class SelectionRun {
     RunPump pump_;
     OutputMethods output_;
     PassedOver passedOver_;
-    int method_ = -1;
+    OutputMethod method_ = MethodAtIndex(-1);
     bool prepared_ = false;
     bool finishing_ = false;
 };

@@ -102,7 +102,7 @@ class SelectionRunNativeTest : public ::testing::Test {
 };
 
 TEST_F(SelectionRunNativeTest, ListMethodTakesDotFilesAndFileLinksButEntersNoDotOrLinkedFolder) {
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_EQ(AsSet(CrLfLines(ReadWholeFile(destination + "/List.txt"))),
@@ -112,7 +112,7 @@ TEST_F(SelectionRunNativeTest, ListMethodTakesDotFilesAndFileLinksButEntersNoDot
 }
 
 TEST_F(SelectionRunNativeTest, FlatListTakesTheFolderItselfOnly) {
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     window.subValue = 0;
     window.ext = "*.MP3";
     window.folderName = target + "/";
@@ -126,12 +126,12 @@ TEST_F(SelectionRunNativeTest, RelativePathsRemoveOnlyTheLeadingTargetPrefix) {
     // The target prefix stands a second time inside this file's path.
     std::string inner = "x" + target + "/deep.mp3";
     temp.WriteFile("music/" + inner, "deep");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_EQ(ReadWholeFile(destination + "/deep.mp3"), "deep");
 
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     Run();
     std::vector<std::string> lines = CrLfLines(ReadWholeFile(destination + "/List.txt"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), target + "/" + inner), lines.end());
@@ -139,7 +139,7 @@ TEST_F(SelectionRunNativeTest, RelativePathsRemoveOnlyTheLeadingTargetPrefix) {
 
 TEST_F(SelectionRunNativeTest, CopyFlattensTheTreeAndKeepsNamesAlreadyThere) {
     temp.WriteFile("out/a.mp3", "mine");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_EQ(NamesIn(destination),
@@ -157,14 +157,14 @@ TEST_F(SelectionRunNativeTest, NamesHoldingWildcardCharactersExistOnlyAsThemselv
     temp.WriteFile("out/whatx.mp3", "mine");
     temp.WriteFile("out/star-old.mp3", "mine");
     temp.WriteFile("out/list-old.txt", "mine");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.subValue = 0;
     Run();
     EXPECT_EQ(ReadWholeFile(destination + "/what?.mp3"), "q");
     EXPECT_EQ(ReadWholeFile(destination + "/star*.mp3"), "s");
 
     // A typed name is only asked about when a file of that very name is there.
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     dialogs.textAnswers = {"list*.txt", "what?.mp3"};
     dialogs.messageAnswers = {MessageAnswer::Cancel};
     Run();
@@ -178,7 +178,7 @@ TEST_F(SelectionRunNativeTest, NamesHoldingWildcardCharactersExistOnlyAsThemselv
 }
 
 TEST_F(SelectionRunNativeTest, ShortcutMethodMakesRealLinksThroughTheShortcutMaker) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     window.toFolder = destination;  // no trailing separator: the maker still gets one
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
@@ -195,7 +195,7 @@ TEST_F(SelectionRunNativeTest, ShortcutMethodMakesRealLinksThroughTheShortcutMak
 }
 
 TEST_F(SelectionRunNativeTest, MissingShortcutMakerGivesTheErrorBoxAfterThePathList) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     app.shortcutMakerPath = temp.PathOf("app/lnkforge");
     Run();
     std::vector<std::string> errors = ErrorBoxes();
@@ -207,7 +207,7 @@ TEST_F(SelectionRunNativeTest, MissingShortcutMakerGivesTheErrorBoxAfterThePathL
 }
 
 TEST_F(SelectionRunNativeTest, UnwritableDestinationGivesTheErrorBox) {
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     window.toFolder = temp.PathOf("missing/folder");
     Run();
     std::vector<std::string> errors = ErrorBoxes();
@@ -217,7 +217,7 @@ TEST_F(SelectionRunNativeTest, UnwritableDestinationGivesTheErrorBox) {
 }
 
 TEST_F(SelectionRunNativeTest, RelativeHtmlLinksResolveFromThePageFolderToTheDrawnFiles) {
-    window.outIndex = kMethodHtmlRelative;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlRelative);
     window.toFolder = temp.MakeFolder("out/pages");
     dialogs.textAnswers = {"Index.html"};
     Run();
@@ -240,7 +240,7 @@ TEST_F(SelectionRunNativeTest, RelativeHtmlLinksResolveFromThePageFolderToTheDra
 TEST_F(SelectionRunNativeTest, AShortcutRunIntoAReadOnlyDestinationShowsTheMakersMessage) {
     if (RanAsOrdinaryUser()) return;
     fs::permissions(destination, fs::perms::owner_read | fs::perms::owner_exec);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     Run();
     EXPECT_EQ(ErrorBoxes(),
               std::vector<std::string>{"ショートカットを作成できませんでした。\nlnkforge: " +
@@ -250,7 +250,7 @@ TEST_F(SelectionRunNativeTest, AShortcutRunIntoAReadOnlyDestinationShowsTheMaker
 }
 
 TEST_F(SelectionRunNativeTest, AShortcutRunIntoAMissingDestinationShowsTheMakersMessage) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     window.toFolder = temp.PathOf("nowhere");
     Run();
     EXPECT_EQ(ErrorBoxes(),
@@ -263,7 +263,7 @@ TEST_F(SelectionRunNativeTest, CopyPassesOverAnUnreadableFileAndDeliversTheRest)
     if (RanAsOrdinaryUser()) return;
     // alias.mp3 is a link to a.mp3, so it cannot be read either.
     fs::permissions(target + "/a.mp3", fs::perms::none);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_EQ(NamesIn(destination), (std::set<std::string>{".hidden.mp3", "b.mp3"}));
     std::vector<std::string> errors = ErrorBoxes();
@@ -280,7 +280,7 @@ TEST_F(SelectionRunNativeTest, CopyPassesOverAnUnreadableFileAndDeliversTheRest)
 
 TEST_F(SelectionRunNativeTest, CopyRefusesANameThatAFolderInTheDestinationHolds) {
     temp.MakeFolder("out/b.mp3");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_TRUE(fs::is_directory(destination + "/b.mp3"));

@@ -41,7 +41,7 @@ class SelectionRunTest : public ::testing::Test {
         mp.fs.AddFolder("D:\\lists");
         window.folderName = "C:\\music";
         window.toFolder = "D:\\lists";
-        window.outIndex = kMethodList;
+        window.outIndex = IndexOfMethod(OutputMethod::List);
         window.onStartCaption = [this](const std::string& c) { captions.push_back(c); };
         mp.dialogs.textAnswers = {"List.txt"};
     }
@@ -235,7 +235,7 @@ TEST_F(SelectionRunTest, ByteTotalOfHugeSparseFilesNeverWrapsRound) {
 }
 
 TEST_F(SelectionRunTest, NoCandidatesStillPreparesAndFinishesTheOutput) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     Run();
     EXPECT_TRUE(mp.fs.Lines("C:\\Tumblot\\Output.tmp").empty());
     ASSERT_EQ(mp.processes.started.size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(SelectionRunTest, CopyRefusesNamesInTheDestinationAndFlattensTheTree) {
     mp.fs.AddFile("C:\\music\\b.mp3", std::string("new b"));
     mp.fs.AddFile("C:\\music\\c.mp3", std::string("c"));
     mp.fs.AddFile("D:\\lists\\B.MP3", std::string("old b"), kAttrHidden);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.subValue = 1;
     window.counter = "10";
     Run();
@@ -267,7 +267,7 @@ TEST_F(SelectionRunTest, CopyRefusesNamesInTheDestinationAndFlattensTheTree) {
 
 TEST_F(SelectionRunTest, CopyIntoTheTargetFolderItselfCopiesNothing) {
     AddFiles("C:\\music", 5);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.toFolder = "C:\\music\\";
     Run();
     EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 0);
@@ -276,7 +276,7 @@ TEST_F(SelectionRunTest, CopyIntoTheTargetFolderItselfCopiesNothing) {
 
 TEST_F(SelectionRunTest, FolderChecksComeInTheirOrderBeforeAnythingIsPrepared) {
     struct Case {
-        int method;
+        OutputMethod method;
         std::string target;
         std::string destination;
         std::string message;  // empty: the checks pass and the name is asked for
@@ -285,16 +285,16 @@ TEST_F(SelectionRunTest, FolderChecksComeInTheirOrderBeforeAnythingIsPrepared) {
         "Html(相対)では対象フォルダと出力先のドライブが同一でなくてはなりません。";
     const std::string empty = "対象フォルダあるいは出力先のフォルダが入力されていません。";
     const std::vector<Case> cases = {
-        {kMethodHtmlRelative, "C:\\music", "D:\\lists", drive},
-        {kMethodHtmlRelative, "", "C:\\lists", drive},
-        {kMethodHtmlRelative, "C:\\music", "", drive},
-        {kMethodHtmlRelative, "", "", empty},
-        {kMethodList, "C:\\music", "", empty},
-        {kMethodCopy, "", "D:\\lists", empty},
-        {kMethodHtmlRelative, "c:\\music", "C:\\lists", ""},
+        {OutputMethod::HtmlRelative, "C:\\music", "D:\\lists", drive},
+        {OutputMethod::HtmlRelative, "", "C:\\lists", drive},
+        {OutputMethod::HtmlRelative, "C:\\music", "", drive},
+        {OutputMethod::HtmlRelative, "", "", empty},
+        {OutputMethod::List, "C:\\music", "", empty},
+        {OutputMethod::Copy, "", "D:\\lists", empty},
+        {OutputMethod::HtmlRelative, "c:\\music", "C:\\lists", ""},
     };
     for (const Case& c : cases) {
-        window.outIndex = c.method;
+        window.outIndex = IndexOfMethod(c.method);
         window.folderName = c.target;
         window.toFolder = c.destination;
         mp.dialogs.shown.clear();
@@ -348,7 +348,7 @@ TEST_F(SelectionRunTest, AFolderEditedDuringADrawsEventsAppliesFromTheNextDraw) 
 
 struct FailureCase {
     const char* name;
-    int method;
+    OutputMethod method;
     std::function<void(MemoryPlatform&)> arrange;
     std::string sentence;  // the start of the error box
 };
@@ -359,7 +359,7 @@ class SelectionRunFailureTest : public SelectionRunTest,
 TEST_P(SelectionRunFailureTest, ShowsTheErrorBoxFinishesTheOutputAndReturnsToIdle) {
     const FailureCase& c = GetParam();
     AddFiles("C:\\music", 5);
-    window.outIndex = c.method;
+    window.outIndex = IndexOfMethod(c.method);
     window.subValue = 1;
     // Size mode, so that the run reads the lengths of the files it takes.
     window.unitCaption = "MB";
@@ -376,30 +376,30 @@ TEST_P(SelectionRunFailureTest, ShowsTheErrorBoxFinishesTheOutputAndReturnsToIdl
 
 std::vector<FailureCase> FailureCases() {
     return {
-        {"UnwritableDestination", kMethodList,
+        {"UnwritableDestination", OutputMethod::List,
          [](MemoryPlatform& mp) { mp.fs.Remove("D:\\lists"); }, "ファイルを作成できませんでした。"},
-        {"FullDiskDuringTheList", kMethodList, [](MemoryPlatform& mp) { mp.fs.SetFreeSpace(40); },
-         "ファイルに書き込めませんでした。"},
-        {"DestinationRemovedMidRun", kMethodCopy,
+        {"FullDiskDuringTheList", OutputMethod::List,
+         [](MemoryPlatform& mp) { mp.fs.SetFreeSpace(40); }, "ファイルに書き込めませんでした。"},
+        {"DestinationRemovedMidRun", OutputMethod::Copy,
          [](MemoryPlatform& mp) {
              mp.dialogs.onProcessEvents = [&mp] { mp.fs.Remove("D:\\lists"); };
          },
          "ファイルをコピーできませんでした。"},
-        {"LengthReadFails", kMethodList,
+        {"LengthReadFails", OutputMethod::List,
          [](MemoryPlatform& mp) { mp.fs.FailNext(Operation::ReadLength, "", "device not ready"); },
          "ファイルのサイズを読み取れませんでした。"},
-        {"ShortcutMakerFails", kMethodShortcut,
+        {"ShortcutMakerFails", OutputMethod::Shortcut,
          [](MemoryPlatform& mp) {
              mp.processes.outcome = {1, "lnkforge: D:\\lists\\f01.mp3: Access is denied.\n"};
          },
          "ショートカットを作成できませんでした。\nlnkforge: D:\\lists\\f01.mp3: Access is denied."},
-        {"TreeGrowsTooDeepMidRun", kMethodHtmlAbsolute,
+        {"TreeGrowsTooDeepMidRun", OutputMethod::HtmlAbsolute,
          [](MemoryPlatform& mp) { mp.dialogs.onProcessEvents = [&mp] { AddTooDeepChain(mp); }; },
          "フォルダの階層が深すぎます。"},
-        {"MissingShortcutMaker", kMethodShortcut,
+        {"MissingShortcutMaker", OutputMethod::Shortcut,
          [](MemoryPlatform& mp) { mp.processes.failReason = "No such file or directory"; },
          "プログラムを起動できませんでした。"},
-        {"TooDeepTree", kMethodList, AddTooDeepChain, "フォルダの階層が深すぎます。"},
+        {"TooDeepTree", OutputMethod::List, AddTooDeepChain, "フォルダの階層が深すぎます。"},
     };
 }
 
@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, SelectionRunFailureTest, ::testing::ValuesIn(
 
 TEST_F(SelectionRunTest, AFailedRunLeavesAFinishedOutput) {
     AddFiles("C:\\music", 5);
-    window.outIndex = kMethodHtmlAbsolute;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlAbsolute);
     window.subValue = 1;
     mp.dialogs.textAnswers = {"Index.html"};
     int pumps = 0;
@@ -426,7 +426,7 @@ TEST_F(SelectionRunTest, AFailedRunLeavesAFinishedOutput) {
 
     // The shortcut method still hands over what was written when the maker is there.
     mp.processes.failReason.clear();
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     pumps = 0;
     Run();
     EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 2u);
@@ -444,7 +444,7 @@ TEST_F(SelectionRunTest, ASecondStartDuringARunIsIgnored) {
 
 TEST_F(SelectionRunTest, ClosingTheWindowEndsTheRunAfterTheCurrentFile) {
     AddFiles("C:\\music", 5);
-    window.outIndex = kMethodHtmlRelative;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlRelative);
     window.toFolder = "C:\\pages";
     mp.fs.AddFolder("C:\\pages");
     mp.dialogs.textAnswers = {"Index.html"};
@@ -474,7 +474,7 @@ TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
         // A failed check: the message, then the idle caption.
         {"drive check",
          [&] {
-             window.outIndex = kMethodHtmlRelative;
+             window.outIndex = IndexOfMethod(OutputMethod::HtmlRelative);
              window.toFolder = "D:\\lists";
          },
          1, 1},
@@ -486,7 +486,7 @@ TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
         log.clear();
         mp.dialogs.shown.clear();
         mp.dialogs.textAnswers = {"List.txt"};
-        window.outIndex = kMethodList;
+        window.outIndex = IndexOfMethod(OutputMethod::List);
         c.arrange();
         Run();
         ASSERT_FALSE(log.empty()) << c.name;
@@ -499,9 +499,10 @@ TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
 TEST_F(SelectionRunTest, AMissingTargetOrAFileAsTargetIsReportedBeforeAnythingIsPrepared) {
     mp.fs.AddFile(kList, std::string("C:\\music\\old.mp3\r\n"));
     mp.fs.AddFile("C:\\notes.txt", std::string("n"));
-    for (int method : {kMethodCopy, kMethodShortcut, kMethodList, kMethodHtmlAbsolute}) {
+    for (OutputMethod method : {OutputMethod::Copy, OutputMethod::Shortcut, OutputMethod::List,
+                                OutputMethod::HtmlAbsolute}) {
         for (std::string target : {"C:\\musik", "C:\\notes.txt"}) {
-            window.outIndex = method;
+            window.outIndex = IndexOfMethod(method);
             window.folderName = target;
             mp.dialogs.shown.clear();
             captions.clear();
@@ -542,34 +543,37 @@ TEST_F(SelectionRunTest, APatternWithAFolderPartIsRefusedBeforeAnythingIsOpened)
 
 TEST_F(SelectionRunTest, AMethodChosenDuringARunAppliesFromTheNextRun) {
     struct Case {
-        int prepared;
-        int chosenDuringTheRun;
+        OutputMethod prepared;
+        OutputMethod chosenDuringTheRun;
     };
-    for (Case c : {Case{kMethodCopy, kMethodHtmlAbsolute}, Case{kMethodCopy, kMethodShortcut},
-                   Case{kMethodList, kMethodCopy}, Case{kMethodShortcut, kMethodList}}) {
+    for (Case c : {Case{OutputMethod::Copy, OutputMethod::HtmlAbsolute},
+                   Case{OutputMethod::Copy, OutputMethod::Shortcut},
+                   Case{OutputMethod::List, OutputMethod::Copy},
+                   Case{OutputMethod::Shortcut, OutputMethod::List}}) {
         mp.fs.Remove("C:\\music");
         mp.fs.Remove("D:\\lists");
         mp.fs.AddFolder("D:\\lists");
         mp.processes.started.clear();
         AddFiles("C:\\music", 4);
-        window.outIndex = c.prepared;
+        window.outIndex = IndexOfMethod(c.prepared);
         window.counter = "10";
         mp.dialogs.textAnswers = {"List.txt", "Index.html"};
-        mp.dialogs.onProcessEvents = [&] { window.outIndex = c.chosenDuringTheRun; };
+        mp.dialogs.onProcessEvents = [&] { window.outIndex = IndexOfMethod(c.chosenDuringTheRun); };
         Run();
-        std::string what =
-            std::to_string(c.prepared) + " to " + std::to_string(c.chosenDuringTheRun);
+        std::string what = std::to_string(IndexOfMethod(c.prepared)) + " to " +
+                           std::to_string(IndexOfMethod(c.chosenDuringTheRun));
         std::vector<std::string> names = mp.fs.Names("D:\\lists");
-        if (c.prepared == kMethodCopy) {
+        if (c.prepared == OutputMethod::Copy) {
             EXPECT_EQ(names.size(), 4u) << what;
-        } else if (c.prepared == kMethodList) {
+        } else if (c.prepared == OutputMethod::List) {
             EXPECT_EQ(ListLines().size(), 4u) << what;
             EXPECT_EQ(names, std::vector<std::string>{"List.txt"}) << what;
         } else {
             EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 4u) << what;
             EXPECT_TRUE(names.empty()) << what;
         }
-        EXPECT_EQ(mp.processes.started.size(), c.prepared == kMethodShortcut ? 1u : 0u) << what;
+        EXPECT_EQ(mp.processes.started.size(), c.prepared == OutputMethod::Shortcut ? 1u : 0u)
+            << what;
         EXPECT_TRUE(ErrorBoxes().empty()) << what;
     }
 }
@@ -578,7 +582,7 @@ TEST_F(SelectionRunTest, CopyRefusesANameThatAFolderInTheDestinationHolds) {
     mp.fs.AddFile("C:\\music\\a.mp3", std::string("a"));
     mp.fs.AddFile("C:\\music\\b.mp3", std::string("b"));
     mp.fs.AddFolder("D:\\lists\\A.MP3");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_TRUE(mp.dialogs.shown.empty());
     EXPECT_TRUE(mp.fs.IsFolder("D:\\lists\\A.MP3"));
@@ -596,7 +600,7 @@ TEST_F(SelectionRunTest, AnUnreadableFileIsPassedOverWithoutCountingAndReportedO
     // f02 first, then f04, then f02 again: each is passed over, counted once.
     mp.random.values = {ScriptedRandom::ValueFor(2, 5), ScriptedRandom::ValueFor(4, 5),
                         ScriptedRandom::ValueFor(2, 5)};
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.counter = "2";
     Run();
     std::vector<std::string> names = mp.fs.Names("D:\\lists");
@@ -633,7 +637,7 @@ TEST_F(SelectionRunTest, APassedOverFileIsNamedAlsoWhenTheRunFailsLater) {
     mp.fs.FailNext(Operation::Copy, "C:\\music\\f01.mp3", "Access is denied.",
                    MemoryFileSystem::kEveryTime);
     mp.random.values = {ScriptedRandom::ValueFor(1, 3), ScriptedRandom::ValueFor(2, 3)};
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     mp.fs.SetFreeSpace(0);
     Run();
     ASSERT_EQ(ErrorBoxes().size(), 1u);
@@ -675,7 +679,7 @@ class SlowFolderTest : public SelectionRunTest {
 TEST_F(SlowFolderTest, RefusedDrawsLetTheWindowProcessItsEventsEveryFiftyMilliseconds) {
     AddFiles("C:\\music", 400);
     AddFiles("D:\\lists", 400);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     auto start = mp.clock.now;
     Run();
     EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 0);
@@ -686,7 +690,7 @@ TEST_F(SlowFolderTest, RefusedDrawsLetTheWindowProcessItsEventsEveryFiftyMillise
 TEST_F(SlowFolderTest, ACloseRequestDuringRefusedDrawsEndsTheRunThere) {
     AddFiles("C:\\music", 400);
     AddFiles("D:\\lists", 400);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     mp.dialogs.onProcessEvents = [this] { window.State().CloseRequested = true; };
     Run();
     int listingsAtClose = mp.fs.CallCount(Operation::List);
@@ -701,7 +705,7 @@ TEST_F(SlowFolderTest, ACloseRequestDuringRefusedDrawsEndsTheRunThere) {
 
 TEST_F(SlowFolderTest, WaitingForTheShortcutMakerKeepsTheWindowLive) {
     AddFiles("C:\\music", 3);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     mp.processes.waitSlices = 10;
     mp.processes.onRun = [this] { mp.clock.Advance(std::chrono::milliseconds(200)); };
     Run();
@@ -735,7 +739,7 @@ TEST_F(SlowFolderTest, TheListReachesItsFileAtTheEventsWhileTheRunGoes) {
 TEST_F(SlowFolderTest, ALargeCopyKeepsTheWindowLiveAndACloseAbandonsIt) {
     mp.fs.AddFile("C:\\music\\big.iso", std::int64_t{5} << 30);
     mp.fs.AddFile("C:\\music\\small.mp3", 1);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.counter = "2";
     int pieces = 0;
     mp.fs.onCopyPiece = [&] {
@@ -763,7 +767,7 @@ TEST_F(SelectionRunTest, TheAcceptedCountBeyondNEndsTheLoop) {
             mp.fs.Remove("D:\\lists\\a.mp3");
     };
     mp.random.values = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 3);
     EXPECT_EQ(mp.dialogs.eventPumps, 3);

@@ -87,7 +87,7 @@ class InjectedFaultsTest : public ::testing::Test, public NativeRun {
 
 TEST_F(InjectedFaultsTest, FullDiskDuringACopyLeavesNoPartialFile) {
     temp.WriteFile("music/big.mp3", std::string(256 * 1024, 'b'));
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     std::multiset<std::string> descriptors = OpenDescriptors();
     {
         FileSizeCap fullDisk(64 * 1024);
@@ -103,7 +103,7 @@ TEST_F(InjectedFaultsTest, FullDiskDuringACopyLeavesNoPartialFile) {
 TEST_F(InjectedFaultsTest, FullDiskDuringTheListKeepsTheWholeLinesAndClosesTheFile) {
     const std::string list = destination + "/List.txt";
     const std::size_t lineLength = (target + "/f01.mp3\r\n").size();
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     std::multiset<std::string> descriptors = OpenDescriptors();
     {
         // Room for three lines and half of the fourth.
@@ -122,7 +122,7 @@ TEST_F(InjectedFaultsTest, FullDiskDuringTheListKeepsTheWholeLinesAndClosesTheFi
 }
 
 TEST_F(InjectedFaultsTest, FullDiskDuringThePageEndsItWithTheLastWholeEntry) {
-    window.outIndex = kMethodHtmlAbsolute;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlAbsolute);
     dialogs.textAnswers = {"Index.html"};
     std::multiset<std::string> descriptors = OpenDescriptors();
     {
@@ -159,7 +159,7 @@ class RemovedMidRunTest : public InjectedFaultsTest,
 
 TEST_P(RemovedMidRunTest, CopyReportsThePathAndTheReason) {
     const RemovalCase& c = GetParam();
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     int pumps = 0;
     dialogs.onProcessEvents = [&] {
         if (++pumps != c.atPump) return;
@@ -209,7 +209,7 @@ TEST_P(BrokenShortcutMakerTest, ShowsTheErrorBoxAfterAWholePathList) {
     const BrokenMakerCase& c = GetParam();
     app.shortcutMakerPath = app.dataDirectory + "/lnkforge";
     c.make(app.shortcutMakerPath);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     std::multiset<std::string> descriptors = OpenDescriptors();
     ClickStart();
     EXPECT_EQ(OnlyErrorBox(), "プログラムを起動できませんでした。\n" + app.shortcutMakerPath +
@@ -336,7 +336,7 @@ TEST_F(InjectedFaultsTest, SettingsFolderThatCannotBeMadeGivesTheRealReason) {
 // The window closed while the run processes events: the run ends after that file with a
 // whole page, then the close saves the settings.
 TEST_F(InjectedFaultsTest, WindowClosedMidRunFinishesThePageThenSavesTheSettings) {
-    window.outIndex = kMethodHtmlRelative;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlRelative);
     window.subValue = 1;
     dialogs.textAnswers = {"Index.html"};
     dialogs.onProcessEvents = [this] {
