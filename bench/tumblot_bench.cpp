@@ -49,6 +49,8 @@ constexpr double kCloseAfterSeconds = 0.1;
 // Without a change watch a list run may take this many times find | shuf: K up to 100, beyond.
 double NoWatchTarget(int k) { return k <= 100 ? 10 : 25; }
 
+std::string WithinText(double target) { return Thousands(static_cast<long long>(target)) + "×: "; }
+
 // The shapes whose peak memory growth is measured.
 bool IsMemoryShape(const Shape& shape) {
     return shape.name == "big" || shape.name == "flat" || shape.name == "usrshare" ||
@@ -217,7 +219,7 @@ class Bench {
             double target = NoWatchTarget(bare.k);
             if (bare.measured) {
                 row.insert(row.end(), {Milliseconds(bare.oursSeconds), RatioText(ratio),
-                                       RatioText(target) + (ratio <= target ? " yes" : " no")});
+                                       WithinText(target) + (ratio <= target ? "yes" : "no")});
             } else {
                 row.insert(row.end(),
                            {"not run, est. " + Milliseconds(bare.oursSeconds),
