@@ -223,7 +223,7 @@ class Bench {
             } else {
                 row.insert(row.end(),
                            {"not run, est. " + Milliseconds(bare.oursSeconds),
-                            "est. " + RatioText(ratio), RatioText(target) + " no (est.)"});
+                            "est. " + RatioText(ratio), WithinText(target) + "no (est.)"});
             }
             lists_.Add(row);
         }
