@@ -23,8 +23,11 @@ enum class OutputMethod { Copy = 0, Shortcut = 1, List = 2, HtmlAbsolute = 3, Ht
 constexpr OutputMethod MethodAtIndex(int index) { return static_cast<OutputMethod>(index); }
 constexpr int IndexOfMethod(OutputMethod method) { return static_cast<int>(method); }
 
-// The path list handed to the shortcut maker, in the data directory.
+// The path list handed to the shortcut maker, in the data directory. While another copy
+// of the program (a second window) holds it for its own run, a run writes the first free
+// of Output-2.tmp, Output-3.tmp, ... up to kMaxPathLists beside it.
 inline constexpr const char* kPathListName = "Output.tmp";
+inline constexpr int kMaxPathLists = 64;
 
 // The shortcut maker ended in failure; what() is the text of the run's error box, with
 // the maker's own messages.
@@ -59,9 +62,10 @@ struct Emitted {
 class OutputMethods {
   public:
     // whileShortcutMakerRuns is called again and again while FinishOutput waits for the
-    // shortcut maker, and betweenCopyPieces between the pieces of a large copy, so the
-    // window stays live; an exception from betweenCopyPieces abandons the copy and leaves
-    // EmitFile, with nothing left in the destination.
+    // shortcut maker, so the window stays live; it may throw to stop waiting, which leaves
+    // the maker to finish on its own. betweenCopyPieces is called between the pieces of a
+    // large copy; an exception from it abandons the copy and leaves EmitFile, with nothing
+    // left in the destination.
     OutputMethods(MainWindow& window, const Platform& platform,
                   std::function<void()> whileShortcutMakerRuns = {},
                   BetweenCopyPieces betweenCopyPieces = {});
@@ -105,7 +109,9 @@ class OutputMethods {
     void NoteDestinationRefusesNames();
     const std::string& TargetPrefix() const;
     const std::string& DestinationPrefix() const;
-    std::string PathListPath() const;
+    // Claims the first path list no other run holds; throws PlatformError when all are
+    // held.
+    void ClaimPathList();
     void ShowCancelled();
     void CreateOutput(const std::string& path);
     void CloseOutput();
@@ -117,6 +123,9 @@ class OutputMethods {
     std::function<void()> whileShortcutMakerRuns_;
     BetweenCopyPieces betweenCopyPieces_;
     std::unique_ptr<TextWriter> output_;
+    // The path list of this run, held from PrepareOutput until the shortcut maker ended.
+    std::string pathList_;
+    std::unique_ptr<FileClaim> pathListClaim_;
     // Whether the destination last asked about keeps names as FAT does.
     std::optional<std::string> namesCheckedFor_;
     bool refusesNames_ = false;

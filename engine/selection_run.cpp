@@ -84,10 +84,10 @@ class SelectionRun {
               platform.paths.Separator(), platform.changes),
           pump_(platform.dialogs, platform.clock, [this] { output_.Flush(); }),
           output_(
-              window, platform, [this] { pump_.PumpIfDue(); }, [this] { KeepLive(); }) {
-        // Long counts, lookups and copies keep the window live; a close request ends a
-        // large copy between two of its pieces. Folders the walk cannot list are passed
-        // over and named in the box after the run.
+              window, platform, [this] { KeepLive(); }, [this] { KeepLive(); }) {
+        // Long counts, lookups, copies and the wait for the shortcut maker keep the window
+        // live; a close request ends a large copy between two of its pieces. Folders the
+        // walk cannot list are passed over and named in the box after the run.
         walk_.SetIdleHandler([this] { KeepLive(); });
         walk_.SetPassedOverHandler([this](const std::string& folder, const std::string& reason) {
             passedOver_.AddFolder(folder, reason);
@@ -105,7 +105,7 @@ class SelectionRun {
             prepared_ = true;
             DrawUntilDoneOrClosed();
             finishing_ = true;
-            output_.FinishOutput(method_);
+            FinishUnlessClosed();
         } catch (const PlatformError& error) {
             Abandon(ErrorMessage(error));
             return;
@@ -212,6 +212,16 @@ class SelectionRun {
     void KeepLive() {
         pump_.PumpIfDue();
         if (window_.State().CloseRequested) throw RunClosing{};
+    }
+
+    // A close of the window while the shortcut maker is at work ends the wait: the maker
+    // finishes on its own, and the window closes without waiting for it.
+    void FinishUnlessClosed() {
+        try {
+            output_.FinishOutput(method_);
+        } catch (const RunClosing&) {
+            // The path list is closed; only the maker's report is not waited for.
+        }
     }
 
     void DrawUntilDoneOrClosed() {
@@ -378,6 +388,8 @@ class SelectionRun {
                 output_.FinishOutput(method_);
             } catch (const std::exception&) {
                 // The first failure is the one reported.
+            } catch (const RunClosing&) {
+                // The window is closing: the maker is left to finish on its own.
             }
         }
         output_.CloseQuietly();
