@@ -86,7 +86,8 @@ EngineRuns::EngineRuns()
                 services_.SystemRegistry(),
                 services_.SystemVolumes(),
                 SteadyClock(),
-                &services_.Changes()},
+                &services_.Changes(),
+                &services_.Folders()},
       withoutWatch_(platform_) {
     withoutWatch_.changes = nullptr;
 }
