@@ -338,8 +338,7 @@ class SelectionRun {
     // A copy into a folder of the tree is the run's own change, which the walk's index
     // takes in instead of being dropped.
     void NoteOwnCopy() {
-        if (method_ == OutputMethod::Copy)
-            walk_.NoteOwnOutput(output_.Prefixes().Destination());
+        if (method_ == OutputMethod::Copy) walk_.NoteOwnOutput(output_.Prefixes().Destination());
     }
 
     bool IsUnreadableSource(const PlatformError& error, const std::string& source) const {
