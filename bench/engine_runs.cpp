@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "bench/engine_runs.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -21,14 +23,14 @@ constexpr int kFewestLookups = 3;
 
 std::string TargetPrefix(const Shape& shape) { return shape.root + "/"; }
 
-test::FakeMainWindow RunWindow(const Shape& shape, int method, int k,
+test::FakeMainWindow RunWindow(const Shape& shape, OutputMethod method, int k,
                                const std::string& destination) {
     test::FakeMainWindow window;
     window.folderName = shape.root;
-    window.ext = kPattern;
+    window.ext = shape.pattern;
     window.toFolder = destination;
     window.counter = std::to_string(k);
-    window.outIndex = method;
+    window.outIndex = IndexOfMethod(method);
     window.subValue = shape.tree ? 1 : 0;
     return window;
 }
@@ -47,20 +49,20 @@ void ExpectFiles(const char* what, std::int32_t found, std::int32_t expected) {
 
 // A walk as a run makes it but without a change watch, so it keeps no index: every lookup
 // walks the folders from the root.
-std::unique_ptr<FolderWalk> MakeFullWalk(NativeServices& services) {
+std::unique_ptr<FolderWalk> MakeFullWalk(NativeServices& services, const std::string& pattern) {
     return std::make_unique<FolderWalk>(
-        services.Listing(), services.Files(), [] { return std::string(kPattern); },
+        services.Listing(), services.Files(), [pattern] { return pattern; },
         services.Paths().Separator());
 }
 
 std::int32_t Count(FolderWalk& walk, const Shape& shape) {
     return shape.tree ? walk.CountTreeFiles(TargetPrefix(shape))
-                      : walk.CountFolderFiles(TargetPrefix(shape) + kPattern);
+                      : walk.CountFolderFiles(TargetPrefix(shape) + shape.pattern);
 }
 
 std::string Find(FolderWalk& walk, const Shape& shape, std::int32_t n) {
     return shape.tree ? walk.FindTreeFile(TargetPrefix(shape), n)
-                      : walk.FindFolderFile(TargetPrefix(shape) + kPattern, n);
+                      : walk.FindFolderFile(TargetPrefix(shape) + shape.pattern, n);
 }
 
 }  // namespace
@@ -85,26 +87,60 @@ EngineRuns::EngineRuns()
                 services_.SystemVolumes(),
                 SteadyClock(),
                 &services_.Changes(),
-                &services_.Folders()} {}
+                &services_.Folders()},
+      withoutWatch_(platform_) {
+    withoutWatch_.changes = nullptr;
+}
 
-void EngineRuns::ListRun(const Shape& shape, int k, const std::string& outputFolder) {
+void EngineRuns::ListRun(const Shape& shape, int k, const std::string& outputFolder, bool watch) {
     std::string listPath = outputFolder + "/List.txt";
     fs::remove(listPath);
-    test::FakeMainWindow window = RunWindow(shape, kMethodList, k, outputFolder);
-    Run(window);
+    test::FakeMainWindow window = RunWindow(shape, OutputMethod::List, k, outputFolder);
+    Run(window, watch);
     ExpectFiles("list run", LineCount(listPath), std::min(k, shape.files));
 }
 
+void EngineRuns::SizeRun(const Shape& shape, int megabytes, int files,
+                         const std::string& outputFolder) {
+    std::string listPath = outputFolder + "/List.txt";
+    fs::remove(listPath);
+    test::FakeMainWindow window = RunWindow(shape, OutputMethod::List, megabytes, outputFolder);
+    window.unitCaption = kSizeUnitCaption;
+    window.selectedOption = 1;
+    Run(window);
+    ExpectFiles("size run", LineCount(listPath), files);
+}
+
+double EngineRuns::CopyRunClosedAfter(const Shape& shape, double seconds,
+                                      const std::string& destination) {
+    test::FakeMainWindow window = RunWindow(shape, OutputMethod::Copy, 1, destination);
+    auto start = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> asked;
+    dialogs_.onProcessEvents = [&] {
+        auto now = std::chrono::steady_clock::now();
+        if (!asked && std::chrono::duration<double>(now - start).count() >= seconds) {
+            asked = now;
+            window.State().CloseRequested = true;
+        }
+    };
+    Run(window);
+    dialogs_.onProcessEvents = nullptr;
+    auto end = std::chrono::steady_clock::now();
+    ExpectFiles("closed copy run", FilesIn(destination), 0);
+    if (!asked) throw std::runtime_error("the copy was over before the close request");
+    return std::chrono::duration<double>(end - *asked).count();
+}
+
 void EngineRuns::CopyRun(const Shape& shape, int k, const std::string& destination) {
-    test::FakeMainWindow window = RunWindow(shape, kMethodCopy, k, destination);
+    test::FakeMainWindow window = RunWindow(shape, OutputMethod::Copy, k, destination);
     Run(window);
     ExpectFiles("copy run", FilesIn(destination), std::min(k, shape.files));
 }
 
-void EngineRuns::Run(test::FakeMainWindow& window) {
+void EngineRuns::Run(test::FakeMainWindow& window, bool watch) {
     dialogs_.shown.clear();
     dialogs_.textAnswers = {window.State().ListName};
-    RunSelection(window, platform_);
+    RunSelection(window, watch ? platform_ : withoutWatch_);
     if (!dialogs_.Messages().empty())
         throw std::runtime_error("the run showed: " + dialogs_.Messages().front().text);
 }
@@ -115,10 +151,11 @@ double WalkCost::RunSeconds(int k) const {
 
 WalkCost MeasureFullWalk(const Shape& shape, double budgetSeconds) {
     NativeServices services;
-    std::unique_ptr<FolderWalk> walk = MakeFullWalk(services);
+    std::unique_ptr<FolderWalk> walk = MakeFullWalk(services, shape.pattern);
     WalkCost cost;
     cost.countSeconds = SecondsOf([&] { cost.count = Count(*walk, shape); });
-    ExpectFiles("count", cost.count, shape.files);
+    // find's count of a system folder may differ from the candidates (links, hidden folders).
+    if (shape.pattern == kPattern) ExpectFiles("count", cost.count, shape.files);
     std::mt19937 engine(20240601);
     std::uniform_int_distribution<std::int32_t> number(1, cost.count);
     double spent = 0;

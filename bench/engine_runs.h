@@ -31,17 +31,25 @@ class EngineRuns {
 
     // A list run of k files from the shape into outputFolder/List.txt; throws
     // std::runtime_error when the run shows a message or lists another number of files.
-    void ListRun(const Shape& shape, int k, const std::string& outputFolder);
+    // Without the watch, the platform offers the run no change watch, as where none can be
+    // set (the inotify limit reached).
+    void ListRun(const Shape& shape, int k, const std::string& outputFolder, bool watch = true);
+    // A list run with a size limit of the given megabytes; expects `files` lines.
+    void SizeRun(const Shape& shape, int megabytes, int files, const std::string& outputFolder);
     // A copy run of k files from the shape into the empty destination; throws as ListRun.
     void CopyRun(const Shape& shape, int k, const std::string& destination);
+    // A copy run asked to close after `seconds`: the seconds from that request to the end of
+    // the run; throws unless the destination is left empty.
+    double CopyRunClosedAfter(const Shape& shape, double seconds, const std::string& destination);
 
   private:
-    void Run(test::FakeMainWindow& window);
+    void Run(test::FakeMainWindow& window, bool watch = true);
 
     NativeServices services_;
     SeededRandom random_;
     test::ScriptedDialogs dialogs_;
     Platform platform_;
+    Platform withoutWatch_;
 };
 
 // The cost of the full walk, the one a run takes without an index (no change watch): every

@@ -27,20 +27,24 @@ bool ParseLimitOption(const char* argument, RunLimits& limits) {
 std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector<int>& ks,
                                            const RunLimits& limits,
                                            const std::function<void(int k)>& ourRun,
-                                           const std::string& outputFolder) {
+                                           const std::string& outputFolder,
+                                           const std::function<double(int k)>& firstEstimate) {
     std::string findOutput = outputFolder + "/find.txt";
-    RunShell(FindShufPipeline(shape.root, shape.tree, 10) + " > " + ShellQuote(findOutput));
+    RunShell(FindShufPipeline(shape.root, shape.tree, 10, shape.pattern) + " > " +
+             ShellQuote(findOutput));
     std::vector<ListRunResult> results;
     std::optional<ListRunResult> last;
     for (int k : ks) {
         std::fprintf(stderr, "  %s: list run of %d\n", shape.name.c_str(), k);
         Contender ours{nullptr, [&] { ourRun(k); }};
         Contender find{nullptr, [&] {
-                           RunShell(FindShufPipeline(shape.root, shape.tree, k) + " > " +
-                                    ShellQuote(findOutput));
+                           RunShell(FindShufPipeline(shape.root, shape.tree, k, shape.pattern) +
+                                    " > " + ShellQuote(findOutput));
                        }};
         ListRunResult result{k};
-        double estimate = last ? EstimateRun(last->oursSeconds, last->k, k) : 0;
+        double estimate = last            ? EstimateRun(last->oursSeconds, last->k, k)
+                          : firstEstimate ? firstEstimate(k)
+                                          : 0;
         if (estimate > limits.budgetSeconds) {
             result.oursSeconds = estimate;
             result.findSeconds = MedianSeconds(find, limits.rounds);

@@ -30,12 +30,14 @@ struct ListRunResult {
 };
 
 // For each k in ascending order, a list run of ours against find | shuf -n k into a file,
-// alternated. The first k is always run; a later one whose run the last measured k
-// estimates beyond the budget is not, and find | shuf is then timed alone.
+// alternated. A k whose run the last measured k estimates beyond the budget is not run, and
+// find | shuf is then timed alone; before any k is measured, firstEstimate (when given)
+// estimates it, else the first k is always run.
 std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector<int>& ks,
                                            const RunLimits& limits,
                                            const std::function<void(int k)>& ourRun,
-                                           const std::string& outputFolder);
+                                           const std::string& outputFolder,
+                                           const std::function<double(int k)>& firstEstimate = {});
 
 // The largest k whose run was measured; 0 when none was.
 int LargestMeasured(const std::vector<ListRunResult>& results);

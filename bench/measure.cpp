@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "bench/measure.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -83,9 +87,44 @@ void RunShell(const std::string& command) {
         throw std::runtime_error("command failed (" + std::to_string(status) + "): " + command);
 }
 
-std::string FindShufPipeline(const std::string& root, bool tree, int k) {
+std::string FindShufPipeline(const std::string& root, bool tree, int k,
+                             const std::string& pattern) {
     return "find " + ShellQuote(root) + (tree ? "" : " -maxdepth 1") + " -type f -name " +
-           ShellQuote(kPattern) + " | shuf -n " + std::to_string(k);
+           ShellQuote(pattern) + " | shuf -n " + std::to_string(k);
+}
+
+std::optional<double> SecondsInChild(const std::function<void()>& work, double limitSeconds) {
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        int status = 0;
+        try {
+            work();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "  failed: %s\n", error.what());
+            status = 1;
+        }
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    for (;;) {
+        int status = 0;
+        pid_t done = ::waitpid(child, &status, WNOHANG);
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (done == child) {
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                throw std::runtime_error("the measured work failed in its child process");
+            return seconds;
+        }
+        if (seconds > limitSeconds) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            return std::nullopt;
+        }
+        ::usleep(2000);
+    }
 }
 
 int LineCount(const std::string& path) {

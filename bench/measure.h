@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ double MedianSeconds(const Contender& contender, int rounds);
 // in proportion to its draws.
 double EstimateRun(double measuredSeconds, int measuredK, int k);
 
+// The same work in a child process of its own, stopped after limitSeconds: its seconds, or
+// nothing when it was stopped; throws std::runtime_error when the work failed.
+std::optional<double> SecondsInChild(const std::function<void()>& work, double limitSeconds);
+
 // The text quoted for /bin/sh.
 std::string ShellQuote(const std::string& text);
 
@@ -48,7 +53,7 @@ std::string ShellQuote(const std::string& text);
 void RunShell(const std::string& command);
 
 // find ROOT [-maxdepth 1] -type f -name PATTERN | shuf -n K
-std::string FindShufPipeline(const std::string& root, bool tree, int k);
+std::string FindShufPipeline(const std::string& root, bool tree, int k, const std::string& pattern);
 
 // Lines of a text file (its line ends, LF or CR LF).
 int LineCount(const std::string& path);

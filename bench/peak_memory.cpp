@@ -41,7 +41,8 @@ PeakGrowth MeasurePeakGrowth(const Shape& shape, int k, const std::string& outpu
     std::string command = ShellQuote(std::filesystem::read_symlink("/proc/self/exe")) + " " +
                           kPeakMemoryMode + " " + ShellQuote(shape.root) + " " +
                           (shape.tree ? "1" : "0") + " " + std::to_string(shape.files) + " " +
-                          std::to_string(k) + " " + ShellQuote(outputFolder);
+                          std::to_string(k) + " " + ShellQuote(outputFolder) + " " +
+                          ShellQuote(shape.pattern);
     FILE* child = popen(command.c_str(), "r");
     if (child == nullptr) throw std::runtime_error("cannot start " + command);
     long long before = 0;
@@ -52,11 +53,12 @@ PeakGrowth MeasurePeakGrowth(const Shape& shape, int k, const std::string& outpu
 }
 
 int RunPeakMemoryChild(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "%s ROOT TREE FILES K OUTPUT\n", kPeakMemoryMode);
+    if (argc != 6) {
+        std::fprintf(stderr, "%s ROOT TREE FILES K OUTPUT PATTERN\n", kPeakMemoryMode);
         return 2;
     }
     Shape shape{"", "", argv[0], std::string(argv[1]) == "1", ParseCount(argv[2])};
+    shape.pattern = argv[5];
     int k = ParseCount(argv[3]);
     EngineRuns runs;
     WarmUp(runs, shape.tree, argv[4]);

@@ -20,7 +20,7 @@ struct PeakGrowth {
 // memory the bench itself has held and freed cannot hide the run's growth.
 PeakGrowth MeasurePeakGrowth(const Shape& shape, int k, const std::string& outputFolder);
 
-// The child's side: argv after the mode is ROOT TREE(0/1) FILES K OUTPUT; prints the peak
+// The child's side: argv after the mode is ROOT TREE(0/1) FILES K OUTPUT PATTERN; prints the peak
 // resident bytes before and after the run.
 int RunPeakMemoryChild(int argc, char** argv);
 

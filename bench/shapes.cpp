@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <stdexcept>
+#include <string_view>
 
 namespace tumblot::bench {
 namespace {
@@ -35,6 +37,8 @@ class ShapeWriter {
         }
         shape_.files += count;
     }
+
+    void CountFiles(int count) { shape_.files += count; }
 
   private:
     Shape& shape_;
@@ -92,6 +96,32 @@ void WriteChain(ShapeWriter& writer, const std::string& root) {
     }
 }
 
+// A camera folder: 40,000 pictures in one folder, and three small albums beside them.
+void WritePhotos(ShapeWriter& writer, const std::string& root) {
+    writer.FolderOfFiles(root, 40000, "IMG");
+    for (int a = 0; a < 3; ++a)
+        writer.FolderOfFiles(root + "/album " + std::to_string(a), 30, "pick");
+}
+
+// 20,000 files whose names are 48 bytes long, random letters and digits, in 100 folders.
+void WriteLongRandomNames(ShapeWriter& writer, const std::string& root) {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    writer.Folder(root);
+    for (int f = 0; f < 100; ++f) {
+        std::string folder = root + "/" + std::to_string(f);
+        writer.Folder(folder);
+        for (int i = 0; i < 200; ++i) {
+            std::string name(44, ' ');
+            for (char& c : name) c = kLetters[pick(random)];
+            std::ofstream(folder + "/" + name + ".mp3");
+        }
+        writer.CountFiles(200);
+    }
+}
+
 struct ShapeKind {
     const char* name;
     const char* description;
@@ -106,6 +136,8 @@ const std::vector<ShapeKind>& ListShapeKinds() {
         {"big", "tree, 100,000 files", true, WriteBig},
         {"flat", "flat folder", false, WriteFlat},
         {"chain", "chain of 255 folders", true, WriteChain},
+        {"photos", "40,000 pictures, 3 albums", true, WritePhotos},
+        {"names48", "48-byte random names", true, WriteLongRandomNames},
     };
     return kinds;
 }
@@ -125,16 +157,69 @@ const std::vector<std::string>& ListShapeNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> result;
         for (const ShapeKind& kind : ListShapeKinds()) result.push_back(kind.name);
+        result.push_back("usrshare");
         return result;
     }();
     return names;
 }
 
 Shape MakeListShape(const std::string& name, const std::string& base) {
-    for (const ShapeKind& kind : ListShapeKinds())
-        if (name == kind.name)
-            return MakeShape(kind.name, kind.description, kind.tree, kind.write, base);
+    if (name == "usrshare") return SystemShareShape();
+    for (const ShapeKind& kind : ListShapeKinds()) {
+        if (name != kind.name) continue;
+        Shape shape = MakeShape(kind.name, kind.description, kind.tree, kind.write, base);
+        if (name == "flat") shape.extraKs = {32767};
+        return shape;
+    }
     throw std::invalid_argument("unknown shape: " + name);
+}
+
+Shape SystemShareShape() {
+    Shape shape{"usrshare", "/usr/share", "/usr/share", true};
+    shape.pattern = "*";
+    if (!fs::is_directory(shape.root)) return Shape{"usrshare", "/usr/share", ""};
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(
+             shape.root, fs::directory_options::skip_permission_denied, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_symlink(error)) continue;
+        if (it->is_directory(error))
+            ++shape.folders;
+        else if (it->is_regular_file(error))
+            ++shape.files;
+    }
+    ++shape.folders;
+    return shape;
+}
+
+Shape MakeSizedSource(const std::string& base) {
+    auto write = [](ShapeWriter& writer, const std::string& root) {
+        writer.Folder(root);
+        for (int f = 0; f < 20; ++f) {
+            std::string folder = root + "/part " + std::to_string(f);
+            writer.FolderOfFiles(folder, 100, "take");
+            for (const auto& entry : fs::directory_iterator(folder))
+                fs::resize_file(entry.path(), std::uintmax_t{1} << 20);
+        }
+    };
+    return MakeShape("sized", "2,000 files of 1 MB", true, write, base);
+}
+
+Shape MakeEqualNamesSource(const std::string& base) {
+    auto write = [](ShapeWriter& writer, const std::string& root) {
+        writer.Folder(root);
+        for (int f = 0; f < 200; ++f) {
+            std::string folder = root + "/disc " + std::to_string(f);
+            writer.Folder(folder);
+            for (int i = 0; i < 20; ++i) {
+                char name[64];
+                std::snprintf(name, sizeof name, "/song %04d.mp3", (f % 50) * 20 + i);
+                std::ofstream(folder + name) << "x";
+            }
+            writer.CountFiles(20);
+        }
+    };
+    return MakeShape("equalnames", "4,000 files, 1,000 names", true, write, base);
 }
 
 Shape MakeCopySource(const std::string& base) {

@@ -18,6 +18,9 @@ struct Shape {
     bool tree = true;  // subfolders searched
     std::int32_t files = 0;
     std::int32_t folders = 0;  // the root included
+    std::string pattern = kPattern;
+    // Extra K measured on this shape besides those of the command line (not with --quick).
+    std::vector<int> extraKs = {};
 };
 
 // The shapes a list run is measured on, in the order of the table.
@@ -28,5 +31,17 @@ Shape MakeListShape(const std::string& name, const std::string& base);
 
 // Generates 10 folders of 10 files of 4 MB each below base, the source of the copy runs.
 Shape MakeCopySource(const std::string& base);
+
+// /usr/share as it is, every file a candidate (pattern "*"); files counted by find -type f.
+// Empty root when there is no such folder.
+Shape SystemShareShape();
+
+// 2,000 files of 1 MB each, holes only (they take no room), in 20 folders of 100: the source
+// of the size-limit runs.
+Shape MakeSizedSource(const std::string& base);
+
+// 4,000 small files in 200 folders of 20, 1,000 names each standing in four folders: the
+// source of the copy runs into a folder inside the target tree.
+Shape MakeEqualNamesSource(const std::string& base);
 
 }  // namespace tumblot::bench

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Whole runs of the start button through the engine on the native platform, side by side in
-// the same run with what a user would type instead: list runs against find | shuf, a copy
-// run against find | shuf | xargs cp, the peak memory growth of a list run, and the
-// full walk's count and lookup beside them. Run by hand; --help lists the options.
+// the same run with what a user would type instead: list runs against find | shuf (with the
+// change watch and without one, warm and cold), a size-limit run against find | shuf | awk,
+// copy runs against find | shuf | xargs cp and cp --sparse=auto, a copy into the target tree
+// against the same copy elsewhere, the peak memory growth of a list run, and the full walk's
+// count and lookup beside them. Run by hand; --help lists the options.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -27,37 +35,63 @@ using namespace tumblot::bench;
 
 constexpr double kListTarget = 1.5;
 constexpr double kCopyTarget = 1.2;
+constexpr double kCopyInsideTarget = 1.5;
+constexpr double kColdTarget = 1.2;
 constexpr int kBytesPerCandidateTarget = 16;
 constexpr int kCopyFiles = 100;
+constexpr int kCopyInsideFiles = 200;
+constexpr int kSizeLimitMegabytes = 500;
+constexpr int kColdK = 100;
+constexpr std::int64_t kSparseFileBytes = std::int64_t{5} << 30;
+constexpr std::int64_t kDenseFileBytes = std::int64_t{1} << 30;
+constexpr double kCloseAfterSeconds = 0.1;
+
+// Without a change watch a list run may take this many times find | shuf: K up to 100, beyond.
+double NoWatchTarget(int k) { return k <= 100 ? 10 : 25; }
+
+std::string WithinText(double target) { return Thousands(static_cast<long long>(target)) + "×: "; }
 
 // The shapes whose peak memory growth is measured.
-bool IsMemoryShape(const Shape& shape) { return shape.name == "big" || shape.name == "flat"; }
+bool IsMemoryShape(const Shape& shape) {
+    return shape.name == "big" || shape.name == "flat" || shape.name == "usrshare" ||
+           shape.name == "names48";
+}
+
+const std::vector<std::string>& OtherCaseNames() {
+    static const std::vector<std::string> names = {"size", "copy", "copyinside", "sparse"};
+    return names;
+}
 
 struct Options {
     std::vector<std::string> shapes;
     std::vector<int> ks = {10, 100, 1000};
     RunLimits limits;
+    bool quick = false;
 };
 
 void PrintUsage() {
     std::string shapes;
     for (const std::string& name : ListShapeNames()) shapes += name + ",";
+    for (const std::string& name : OtherCaseNames()) shapes += name + ",";
+    shapes.pop_back();
     std::printf(
-        "tumblot_bench [--shapes=%scopy] [--ks=10,100,1000] [--rounds=3] [--budget=20] "
-        "[--quick]\n"
+        "tumblot_bench [--shapes=%s] [--ks=10,100,1000] [--rounds=3] [--budget=20] [--quick]\n"
         "  --budget: seconds; a run estimated to take longer is not run, its estimate shown\n"
-        "  --quick:  --ks=10,100 --rounds=1 --budget=5\n",
+        "  --quick:  --ks=10,100 --rounds=1 --budget=5, no extra K\n",
         shapes.c_str());
 }
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
     options.shapes = ListShapeNames();
-    options.shapes.push_back("copy");
+    for (const std::string& name : OtherCaseNames()) options.shapes.push_back(name);
     for (int i = 1; i < argc; ++i) {
         std::string value;
         if (ParseLimitOption(argv[i], options.limits)) {
-            if (std::strcmp(argv[i], "--quick") == 0) options.ks = {10, 100};
+            if (std::strcmp(argv[i], "--quick") == 0) {
+                options.ks = {10, 100};
+                options.quick = true;
+            }
         } else if (!(value = OptionValue(argv[i], "--shapes=")).empty()) {
             options.shapes = SplitList(value);
         } else if (!(value = OptionValue(argv[i], "--ks=")).empty()) {
@@ -71,6 +105,36 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// Empties the page cache, as root may; false where it cannot.
+bool DropCaches() {
+    ::sync();
+    std::ofstream control("/proc/sys/vm/drop_caches");
+    control << "3\n";
+    control.flush();
+    return control.good();
+}
+
+long long BytesAllocated(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_blocks) * 512 : -1;
+}
+
+// A file of `size` bytes holding 4 KB of data at its start, at 1 GB and at 4 GB, holes between.
+void WriteSparseFile(const std::string& path, std::int64_t size) {
+    std::ofstream(path, std::ios::binary).put('\0');
+    int fd = ::open(path.c_str(), O_WRONLY);
+    if (fd < 0) throw std::runtime_error("cannot open " + path);
+    std::string block(4096, 'd');
+    bool written = true;
+    for (std::int64_t offset : {std::int64_t{0}, std::int64_t{1} << 30, std::int64_t{4} << 30})
+        if (offset < size)
+            written = written && ::pwrite(fd, block.data(), block.size(), offset) ==
+                                     static_cast<ssize_t>(block.size());
+    written = written && ::ftruncate(fd, size) == 0;
+    ::close(fd);
+    if (!written) throw std::runtime_error("cannot write " + path);
+}
+
 class Bench {
   public:
     explicit Bench(Options options) : options_(std::move(options)) {
@@ -81,6 +145,12 @@ class Bench {
         std::fprintf(stderr, "generating %s\n", shapeName.c_str());
         if (shapeName == "copy")
             MeasureCopy(MakeCopySource(temp_.Path()));
+        else if (shapeName == "size")
+            MeasureSize(MakeSizedSource(temp_.Path()));
+        else if (shapeName == "copyinside")
+            MeasureCopyInside(MakeEqualNamesSource(temp_.Path()));
+        else if (shapeName == "sparse")
+            MeasureSparseCopy();
         else
             MeasureList(MakeListShape(shapeName, temp_.Path()));
     }
@@ -88,35 +158,78 @@ class Bench {
     void Print() const {
         std::printf("\n%u cores; every time is the median of up to %d alternated rounds\n\n",
                     std::thread::hardware_concurrency(), options_.limits.rounds);
+        for (const std::string& note : notes_) std::printf("Note: %s\n\n", note.c_str());
         std::printf("The full walk (every lookup walks the folders from the root):\n\n");
         walk_.Print();
         std::printf(
-            "List runs (method リスト, count limit K) against find | shuf -n K > file:\n\n");
+            "List runs (method リスト, count limit K) against find | shuf -n K > file, with the "
+            "change watch and with none offered (as where no watch can be set):\n\n");
         lists_.Print();
+        std::printf("Size limit of %d MB, against find -printf '%%s %%p' | shuf | awk:\n\n",
+                    kSizeLimitMegabytes);
+        size_.Print();
+        std::printf(
+            "Cold cache (the page cache dropped before each side), list run of %d against "
+            "find | shuf:\n\n",
+            kColdK);
+        cold_.Print();
         std::printf("Peak resident memory growth during a list run, in a fresh process:\n\n");
         memory_.Print();
         std::printf("Copy run against find | shuf -n %d | xargs cp -t DEST:\n\n", kCopyFiles);
         copy_.Print();
+        std::printf(
+            "Copy run of %d into a folder inside the target tree against the same copy into a "
+            "folder elsewhere:\n\n",
+            kCopyInsideFiles);
+        copyInside_.Print();
+        std::printf(
+            "Copy of one sparse file against cp --sparse=auto, and a close during a "
+            "large copy:\n\n");
+        sparse_.Print();
     }
 
   private:
+    std::vector<int> KsOf(const Shape& shape) const {
+        std::vector<int> ks = options_.ks;
+        if (!options_.quick) ks.insert(ks.end(), shape.extraKs.begin(), shape.extraKs.end());
+        return ks;
+    }
+
     void MeasureList(const Shape& shape) {
+        if (shape.root.empty()) {
+            notes_.push_back(shape.description +
+                             " is absent on this machine: its rows are left out");
+            return;
+        }
         WalkCost walk = MeasureFullWalk(shape, options_.limits.budgetSeconds / 4);
         walk_.Add({shape.description, Thousands(shape.files), Thousands(shape.folders),
                    Milliseconds(walk.countSeconds), Milliseconds(walk.lookupSeconds),
                    std::to_string(walk.lookups)});
+        std::vector<int> ks = KsOf(shape);
         std::vector<ListRunResult> results = CompareListRuns(
-            shape, options_.ks, options_.limits, [&](int k) { runs_.ListRun(shape, k, output_); },
-            output_);
-        for (const ListRunResult& result : results) {
-            std::vector<std::string> row = ListRunRow(shape, result, kListTarget);
-            double fullWalk = walk.RunSeconds(result.k);
-            row.push_back(Milliseconds(fullWalk));
-            row.push_back(RatioText(fullWalk / result.findSeconds));
+            shape, ks, options_.limits, [&](int k) { runs_.ListRun(shape, k, output_); }, output_);
+        std::fprintf(stderr, "  %s: the same without a change watch\n", shape.name.c_str());
+        std::vector<ListRunResult> unwatched = CompareListRuns(
+            shape, ks, options_.limits, [&](int k) { runs_.ListRun(shape, k, output_, false); },
+            output_, [&walk](int k) { return walk.RunSeconds(k); });
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            std::vector<std::string> row = ListRunRow(shape, results[i], kListTarget);
+            const ListRunResult& bare = unwatched[i];
+            double ratio = bare.oursSeconds / bare.findSeconds;
+            double target = NoWatchTarget(bare.k);
+            if (bare.measured) {
+                row.insert(row.end(), {Milliseconds(bare.oursSeconds), RatioText(ratio),
+                                       WithinText(target) + (ratio <= target ? "yes" : "no")});
+            } else {
+                row.insert(row.end(),
+                           {"not run, est. " + Milliseconds(bare.oursSeconds),
+                            "est. " + RatioText(ratio), WithinText(target) + "no (est.)"});
+            }
             lists_.Add(row);
         }
         int largest = LargestMeasured(results);
-        if (largest > 0 && IsMemoryShape(shape)) MeasureMemory(shape, largest);
+        if (largest > 0 && IsMemoryShape(shape)) MeasureMemory(shape, std::min(largest, 1000));
+        if (shape.name == "big") MeasureCold(shape);
     }
 
     void MeasureMemory(const Shape& shape, int k) {
@@ -125,6 +238,52 @@ class Bench {
         memory_.Add({shape.description, Thousands(shape.files), Thousands(k),
                      Thousands(growth.bytes), RatioText(growth.bytesPerCandidate),
                      growth.bytesPerCandidate <= kBytesPerCandidateTarget ? "yes" : "no"});
+    }
+
+    void MeasureCold(const Shape& shape) {
+        if (::geteuid() != 0 || !DropCaches()) {
+            notes_.push_back("the cold-cache run needs root (to drop the page cache): left out");
+            return;
+        }
+        std::fprintf(stderr, "  %s: cold-cache list run of %d\n", shape.name.c_str(), kColdK);
+        std::string findOutput = output_ + "/find.txt";
+        Contender ours{DropCaches, [&] { runs_.ListRun(shape, kColdK, output_); }};
+        Contender find{
+            DropCaches, [&] {
+                RunShell(FindShufPipeline(shape.root, shape.tree, kColdK, shape.pattern) + " > " +
+                         ShellQuote(findOutput));
+            }};
+        Comparison times =
+            AlternateWarm(ours, find, options_.limits.rounds, options_.limits.slowSeconds);
+        double ratio = times.ours / times.theirs;
+        cold_.Add({shape.description, Thousands(kColdK), Milliseconds(times.ours),
+                   Milliseconds(times.theirs), RatioText(ratio),
+                   ratio <= kColdTarget ? "yes" : "no"});
+    }
+
+    void MeasureSize(const Shape& source) {
+        std::fprintf(stderr, "  size-limit run of %d MB\n", kSizeLimitMegabytes);
+        const int files = kSizeLimitMegabytes;  // of 1 MB each
+        std::string findOutput = output_ + "/find.txt";
+        Contender ours{nullptr,
+                       [&] { runs_.SizeRun(source, kSizeLimitMegabytes, files, output_); }};
+        Contender awk{nullptr, [&] {
+                          RunShell("find " + ShellQuote(source.root) + " -type f -name " +
+                                   ShellQuote(source.pattern) +
+                                   " -printf '%s %p\\n' | shuf | awk -v limit=" +
+                                   std::to_string(std::int64_t{kSizeLimitMegabytes} << 20) +
+                                   " '{ total += $1; if (total > limit) exit; "
+                                   "sub(/^[0-9]+ /, \"\"); print }' > " +
+                                   ShellQuote(findOutput));
+                      }};
+        Comparison times =
+            Alternate(ours, awk, options_.limits.rounds, options_.limits.slowSeconds);
+        if (LineCount(findOutput) != files)
+            throw std::runtime_error("find | shuf | awk listed another number of files");
+        double ratio = times.ours / times.theirs;
+        size_.Add({source.description, Thousands(files), Milliseconds(times.ours),
+                   Milliseconds(times.theirs), RatioText(ratio),
+                   ratio <= kListTarget ? "yes" : "no"});
     }
 
     void MeasureCopy(const Shape& source) {
@@ -137,7 +296,7 @@ class Bench {
         };
         Contender ours{emptyDestination, [&] { runs_.CopyRun(source, kCopyFiles, destination); }};
         Contender cp{emptyDestination, [&] {
-                         RunShell(FindShufPipeline(source.root, true, kCopyFiles) +
+                         RunShell(FindShufPipeline(source.root, true, kCopyFiles, source.pattern) +
                                   " | xargs -d '\\n' cp -t " + ShellQuote(destination));
                      }};
         Comparison times = Alternate(ours, cp, options_.limits.rounds, options_.limits.slowSeconds);
@@ -146,21 +305,121 @@ class Bench {
                    RatioText(ratio), ratio <= kCopyTarget ? "yes" : "no"});
     }
 
+    // The copy into the tree runs in a child process, stopped at the budget: without an
+    // index that survives the run's own copies it can take hours.
+    void MeasureCopyInside(const Shape& source) {
+        std::fprintf(stderr, "  copy run of %d inside the target tree\n", kCopyInsideFiles);
+        std::string inside = source.root + "/copies";
+        std::string elsewhere = output_ + "/copies";
+        auto empty = [](const std::string& folder) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            sync();
+        };
+        auto copyInto = [&](const std::string& folder) {
+            runs_.CopyRun(source, kCopyInsideFiles, folder);
+        };
+        std::vector<double> elsewhereTimes;
+        std::vector<double> insideTimes;
+        bool stopped = false;
+        for (int round = 0; round <= options_.limits.rounds && !stopped; ++round) {
+            empty(elsewhere);
+            double seconds = SecondsOf([&] { copyInto(elsewhere); });
+            if (round > 0) elsewhereTimes.push_back(seconds);  // the first one warms the caches
+            empty(inside);
+            std::optional<double> insideSeconds =
+                SecondsInChild([&] { copyInto(inside); }, options_.limits.budgetSeconds);
+            fs::remove_all(inside);
+            if (!insideSeconds) stopped = true;
+            if (round > 0 && insideSeconds) insideTimes.push_back(*insideSeconds);
+        }
+        std::sort(elsewhereTimes.begin(), elsewhereTimes.end());
+        double elsewhereMedian =
+            elsewhereTimes.empty() ? 0 : elsewhereTimes[elsewhereTimes.size() / 2];
+        if (stopped) {
+            copyInside_.Add({source.description, Thousands(kCopyInsideFiles),
+                             "stopped after " + Milliseconds(options_.limits.budgetSeconds),
+                             Milliseconds(elsewhereMedian),
+                             "> " + RatioText(options_.limits.budgetSeconds / elsewhereMedian),
+                             "no"});
+            return;
+        }
+        std::sort(insideTimes.begin(), insideTimes.end());
+        double insideMedian = insideTimes[insideTimes.size() / 2];
+        double ratio = insideMedian / elsewhereMedian;
+        copyInside_.Add({source.description, Thousands(kCopyInsideFiles),
+                         Milliseconds(insideMedian), Milliseconds(elsewhereMedian),
+                         RatioText(ratio), ratio <= kCopyInsideTarget ? "yes" : "no"});
+    }
+
+    void MeasureSparseCopy() {
+        std::string folder = temp_.MakeFolder("sparse");
+        std::string destination = output_ + "/sparse-copies";
+        Shape source{"sparse", "5 GB sparse file, 12 KB of data", folder, false, 1};
+        source.pattern = "*.iso";
+        WriteSparseFile(folder + "/disc.iso", kSparseFileBytes);
+        auto emptyDestination = [&] {
+            fs::remove_all(destination);
+            fs::create_directories(destination);
+        };
+        std::fprintf(stderr, "  copy of a 5 GB sparse file\n");
+        long long oursAllocated = 0;
+        long long cpAllocated = 0;
+        Contender ours{emptyDestination, [&] {
+                           runs_.CopyRun(source, 1, destination);
+                           oursAllocated = BytesAllocated(destination + "/disc.iso");
+                       }};
+        Contender cp{emptyDestination, [&] {
+                         RunShell("cp --sparse=auto " + ShellQuote(folder + "/disc.iso") + " " +
+                                  ShellQuote(destination));
+                         cpAllocated = BytesAllocated(destination + "/disc.iso");
+                     }};
+        Comparison times = Alternate(ours, cp, options_.limits.rounds, options_.limits.slowSeconds);
+        double ratio = times.ours / times.theirs;
+        long long sourceAllocated = BytesAllocated(folder + "/disc.iso");
+        sparse_.Add({source.description, Milliseconds(times.ours), Milliseconds(times.theirs),
+                     RatioText(ratio), Thousands(sourceAllocated), Thousands(oursAllocated),
+                     Thousands(cpAllocated), oursAllocated <= sourceAllocated ? "yes" : "no"});
+        fs::remove_all(folder);
+
+        std::fprintf(stderr, "  a close during the copy of a 1 GB file\n");
+        std::string dense = temp_.MakeFolder("dense");
+        RunShell("head -c " + std::to_string(kDenseFileBytes) + " /dev/urandom > " +
+                 ShellQuote(dense + "/disc.iso"));
+        Shape denseSource{"dense", "1 GB file, close asked 100 ms in", dense, false, 1};
+        denseSource.pattern = "*.iso";
+        emptyDestination();
+        double answered = runs_.CopyRunClosedAfter(denseSource, kCloseAfterSeconds, destination);
+        sparse_.Add({denseSource.description,
+                     "run ended " + Milliseconds(answered) + " after the close", "", "", "",
+                     "nothing left", "", answered < 1 ? "yes" : "no"});
+        fs::remove_all(dense);
+        fs::remove_all(destination);
+    }
+
     Options options_;
     tumblot::test::TempFolder temp_;
     std::string output_;
     EngineRuns runs_;
+    std::vector<std::string> notes_;
     Table walk_{{"shape", "files", "folders", "count ms", "lookup ms", "lookups timed"}};
     Table lists_ = [] {
         std::vector<std::string> headings = ListRunHeadings("run", kListTarget);
-        headings.push_back("full walk ms (est.)");
-        headings.push_back("full walk / find");
+        headings.insert(headings.end(), {"no watch ms", "no watch / find", "within"});
         return Table(headings);
     }();
+    Table size_{{"shape", "files listed", "run ms", "find \\| shuf \\| awk ms", "ratio",
+                 "within " + RatioText(kListTarget) + "×"}};
+    Table cold_{{"shape", "K", "run ms", "find \\| shuf ms", "ratio",
+                 "within " + RatioText(kColdTarget) + "×"}};
     Table memory_{{"shape", "candidates", "K", "peak growth bytes", "bytes / candidate",
                    "within " + Thousands(kBytesPerCandidateTarget) + " bytes"}};
     Table copy_{{"copy", "run ms", "find \\| shuf \\| xargs cp ms", "ratio",
                  "within " + RatioText(kCopyTarget) + "×"}};
+    Table copyInside_{{"source", "copies", "inside the tree ms", "elsewhere ms", "ratio",
+                       "within " + RatioText(kCopyInsideTarget) + "×"}};
+    Table sparse_{{"copy", "run ms", "cp ms", "ratio", "source bytes used", "copy bytes used",
+                   "cp's copy bytes used", "sparse / answered"}};
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 
 using namespace tumblot::bench;
 
-constexpr double kWindowTarget = 3;
+constexpr double kWindowTarget = 2;
 // Checks for a box this often once the name box is answered, so an error box cannot hang
 // the bench while the check costs the run next to nothing.
 constexpr int kErrorBoxPollMilliseconds = 10;
@@ -89,10 +89,10 @@ class WindowRuns {
         std::string listPath = outputFolder + "/List.txt";
         std::filesystem::remove(listPath);
         window_.SetFolderNameText(shape.root);
-        window_.SetExtText(kPattern);
+        window_.SetExtText(shape.pattern);
         window_.SetToFolderText(outputFolder);
         window_.SetCounterText(std::to_string(k));
-        window_.SetOutIndex(tumblot::kMethodList);
+        window_.SetOutIndex(tumblot::IndexOfMethod(tumblot::OutputMethod::List));
         window_.SetSubValue(shape.tree ? 1 : 0);
         answerer_.Arm();
         window_.findChild<QPushButton*>("Command1")->click();
@@ -132,7 +132,8 @@ Table MeasureWindowRuns(const RunLimits& limits) {
     std::string output = temp.MakeFolder("out");
     WindowRuns runs(temp.MakeFolder("settings"));
     Table table(ListRunHeadings("window run", kWindowTarget));
-    for (const WindowCase& windowCase : {WindowCase{"tree", {10, 1000}}, {"wide", {10, 100}}}) {
+    for (const WindowCase& windowCase :
+         {WindowCase{"tree", {100, 1000}}, {"wide", {100, 1000}}, {"photos", {100, 1000}}}) {
         std::fprintf(stderr, "generating %s\n", windowCase.shape);
         Shape shape = MakeListShape(windowCase.shape, temp.Path());
         auto run = [&](int k) { runs.ListRun(shape, k, output); };

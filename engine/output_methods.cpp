@@ -26,8 +26,8 @@ constexpr const char* kShortcutFailedText = "ショートカットを作成で�
 constexpr std::size_t kShownMakerLines = 5;
 constexpr const char* kAllPathListsHeldText = "同時に出力中のウィンドウが多すぎます。";
 
-bool IsHtmlMethod(int method) {
-    return method == kMethodHtmlAbsolute || method == kMethodHtmlRelative;
+bool IsHtmlMethod(OutputMethod method) {
+    return method == OutputMethod::HtmlAbsolute || method == OutputMethod::HtmlRelative;
 }
 
 // The box text for a failed shortcut maker: its first few messages (a destination that
@@ -75,16 +75,19 @@ std::string NameForReservingFileSystem(const std::string& name) {
 }
 
 OutputMethods::OutputMethods(MainWindow& window, const Platform& platform,
-                             std::function<void()> whileShortcutMakerRuns)
+                             std::function<void()> whileShortcutMakerRuns,
+                             BetweenCopyPieces betweenCopyPieces)
     : window_(window),
       platform_(platform),
-      whileShortcutMakerRuns_(std::move(whileShortcutMakerRuns)) {}
+      prefixes_(window, platform.paths),
+      whileShortcutMakerRuns_(std::move(whileShortcutMakerRuns)),
+      betweenCopyPieces_(std::move(betweenCopyPieces)) {}
 
-bool OutputMethods::PrepareOutput(int method) {
-    if (method == kMethodShortcut) {
+bool OutputMethods::PrepareOutput(OutputMethod method) {
+    if (method == OutputMethod::Shortcut) {
         ClaimPathList();
         CreateOutput(pathList_);
-    } else if (method == kMethodList) {
+    } else if (method == OutputMethod::List) {
         std::optional<std::string> name = AskOutputName(window_.State().ListName);
         if (!name) return false;
         CreateOutput(DestinationPrefix() + *name);
@@ -93,24 +96,26 @@ bool OutputMethods::PrepareOutput(int method) {
         if (!name) return false;
         CreateOutput(DestinationPrefix() + *name);
         WriteHtmlHeader(*output_, *name);
+        // Written at once, so a destination that cannot take it is reported before the count.
+        output_->Flush();
     }
     return true;
 }
 
-Emitted OutputMethods::EmitFile(int method, const std::string& relativePath,
+Emitted OutputMethods::EmitFile(OutputMethod method, const std::string& relativePath,
                                 const std::string& fileNamePart) {
-    if (method == kMethodCopy) {
+    if (method == OutputMethod::Copy) {
         // In tree mode the copy flattens the tree: the file lands directly in the
         // destination folder under its own name.
         return Copy(relativePath, window_.SubValue() != 0 ? fileNamePart : relativePath);
     }
     // The line methods write into the file PrepareOutput opened for the same method.
     if (!output_) return {};
-    if (method == kMethodShortcut || method == kMethodList) {
+    if (method == OutputMethod::Shortcut || method == OutputMethod::List) {
         output_->WriteLine(TargetPrefix() + relativePath);
-    } else if (method == kMethodHtmlAbsolute) {
+    } else if (method == OutputMethod::HtmlAbsolute) {
         WriteAbsoluteEntry(*output_, TargetPrefix(), relativePath, fileNamePart, platform_.paths);
-    } else if (method == kMethodHtmlRelative) {
+    } else if (method == OutputMethod::HtmlRelative) {
         WriteRelativeEntry(*output_, TargetPrefix(), DestinationPrefix(), relativePath,
                            fileNamePart, platform_.paths);
     }
@@ -125,7 +130,7 @@ Emitted OutputMethods::Copy(const std::string& relativePath, const std::string& 
     const std::string source = TargetPrefix() + relativePath;
     std::string kept = CopyName(name);
     try {
-        platform_.files.CopyFile(source, DestinationPrefix() + kept);
+        platform_.files.CopyFile(source, DestinationPrefix() + kept, betweenCopyPieces_);
     } catch (const PlatformError& error) {
         if (error.failure() != Failure::NameRefused || kept != name ||
             NameForReservingFileSystem(name) == name)
@@ -133,16 +138,20 @@ Emitted OutputMethods::Copy(const std::string& relativePath, const std::string& 
         NoteDestinationRefusesNames();
         if (CopyTargetTaken(name)) return {false, {}};
         kept = CopyName(name);
-        platform_.files.CopyFile(source, DestinationPrefix() + kept);
+        platform_.files.CopyFile(source, DestinationPrefix() + kept, betweenCopyPieces_);
     }
     if (kept == name) return {};
     return {true, DestinationPrefix() + kept};
 }
 
-void OutputMethods::FinishOutput(int method) {
+void OutputMethods::Flush() {
+    if (output_) output_->Flush();
+}
+
+void OutputMethods::FinishOutput(OutputMethod method) {
     if (IsHtmlMethod(method) && output_) WriteHtmlFooter(*output_);
     CloseOutput();
-    if (method == kMethodShortcut) StartShortcutMaker();
+    if (method == OutputMethod::Shortcut) StartShortcutMaker();
 }
 
 // Started only once the path list is closed, so the maker reads it whole. The run waits
@@ -193,13 +202,9 @@ std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedN
     }
 }
 
-std::string OutputMethods::TargetPrefix() const {
-    return tumblot::TargetPrefix(window_, platform_.paths);
-}
+const std::string& OutputMethods::TargetPrefix() const { return prefixes_.Target(); }
 
-std::string OutputMethods::DestinationPrefix() const {
-    return tumblot::DestinationPrefix(window_, platform_.paths);
-}
+const std::string& OutputMethods::DestinationPrefix() const { return prefixes_.Destination(); }
 
 // The documented Output.tmp when this run is alone; two windows of one copy never write,
 // nor hand the maker, the same list.

@@ -7,18 +7,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/prefixes.h"
 #include "platform/main_window.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 
 namespace tumblot {
 
-// The output method indices, the positions of the method drop-down list.
-inline constexpr int kMethodCopy = 0;
-inline constexpr int kMethodShortcut = 1;
-inline constexpr int kMethodList = 2;
-inline constexpr int kMethodHtmlAbsolute = 3;
-inline constexpr int kMethodHtmlRelative = 4;
+// The output methods, numbered as the positions of the method drop-down list (and as the
+// settings file stores them). A position outside these, such as -1 for no selection,
+// converts to a method without a name, which does nothing.
+enum class OutputMethod { Copy = 0, Shortcut = 1, List = 2, HtmlAbsolute = 3, HtmlRelative = 4 };
+
+// The method at a position of the drop-down list, and the position of a method.
+constexpr OutputMethod MethodAtIndex(int index) { return static_cast<OutputMethod>(index); }
+constexpr int IndexOfMethod(OutputMethod method) { return static_cast<int>(method); }
 
 // The path list handed to the shortcut maker, in the data directory. While another copy
 // of the program (a second window) holds it for its own run, a run writes the first free
@@ -53,24 +56,30 @@ struct Emitted {
 
 // How one run delivers its taken files. The run calls PrepareOutput once, EmitFile once
 // per taken file and FinishOutput once, each with the method read at the moment of the
-// call; any other index does nothing. Prefixes are formed from the folder texts at each
+// call; a method without a name does nothing. Prefixes are formed from the folder texts at each
 // call. At most one output file (path list, list file or page) is open, from
 // PrepareOutput to FinishOutput. Failing operations throw PlatformError.
 class OutputMethods {
   public:
     // whileShortcutMakerRuns is called again and again while FinishOutput waits for the
     // shortcut maker, so the window stays live; it may throw to stop waiting, which leaves
-    // the maker to finish on its own.
+    // the maker to finish on its own. betweenCopyPieces is called between the pieces of a
+    // large copy; an exception from it abandons the copy and leaves EmitFile, with nothing
+    // left in the destination.
     OutputMethods(MainWindow& window, const Platform& platform,
-                  std::function<void()> whileShortcutMakerRuns = {});
+                  std::function<void()> whileShortcutMakerRuns = {},
+                  BetweenCopyPieces betweenCopyPieces = {});
 
     // True to go on; false when the user cancelled the output name (the idle caption and
     // the cancellation notice are already shown, nothing is created).
-    bool PrepareOutput(int method);
-    Emitted EmitFile(int method, const std::string& relativePath, const std::string& fileNamePart);
+    bool PrepareOutput(OutputMethod method);
+    Emitted EmitFile(OutputMethod method, const std::string& relativePath,
+                     const std::string& fileNamePart);
+    // Writes what the output file holds in its buffer; the run calls it now and then.
+    void Flush();
     // For the shortcut method it waits for the shortcut maker and throws
     // ShortcutMakerError when the maker reports a failure.
-    void FinishOutput(int method);
+    void FinishOutput(OutputMethod method);
     // Closes the output file, if one is still open, ignoring any failure; used after an
     // error, when the output cannot be finished normally.
     void CloseQuietly();
@@ -89,14 +98,17 @@ class OutputMethods {
     // copy could replace.
     bool CopyTargetTaken(const std::string& fileNamePart);
 
+    // The prefixes every operation forms; the run marks its draws there.
+    FolderPrefixes& Prefixes() { return prefixes_; }
+
   private:
     Emitted Copy(const std::string& relativePath, const std::string& name);
     // The name a copy of a file of this name takes in the destination folder.
     std::string CopyName(const std::string& name);
     bool DestinationRefusesNames();
     void NoteDestinationRefusesNames();
-    std::string TargetPrefix() const;
-    std::string DestinationPrefix() const;
+    const std::string& TargetPrefix() const;
+    const std::string& DestinationPrefix() const;
     // Claims the first path list no other run holds; throws PlatformError when all are
     // held.
     void ClaimPathList();
@@ -107,7 +119,9 @@ class OutputMethods {
 
     MainWindow& window_;
     const Platform& platform_;
+    FolderPrefixes prefixes_;
     std::function<void()> whileShortcutMakerRuns_;
+    BetweenCopyPieces betweenCopyPieces_;
     std::unique_ptr<TextWriter> output_;
     // The path list of this run, held from PrepareOutput until the shortcut maker ended.
     std::string pathList_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,33 @@ namespace tumblot {
 // formed afresh at each use, so an edit during a run takes effect at the next use.
 std::string TargetPrefix(const MainWindow& window, const PathStyle& paths);
 std::string DestinationPrefix(const MainWindow& window, const PathStyle& paths);
+
+// The target and destination prefixes of a run as its steps use them: formed afresh at
+// each use, except during a draw, where each is formed at its first use and kept until
+// the draw ends. So a draw forms them once, and its lookup, limit and delivery name the
+// same folders even when a box is edited during the draw's events; the next draw reads the
+// edit.
+class FolderPrefixes {
+  public:
+    FolderPrefixes(const MainWindow& window, const PathStyle& paths)
+        : window_(window), paths_(paths) {}
+
+    // Valid until the next call of the same function.
+    const std::string& Target() const;
+    const std::string& Destination() const;
+
+    // A draw begins: the prefixes are formed again at their next use, then kept.
+    void BeginDraw();
+    // The draws are over: every use forms the prefixes afresh again.
+    void EndDraws();
+
+  private:
+    const MainWindow& window_;
+    const PathStyle& paths_;
+    bool inDraw_ = false;
+    mutable std::optional<std::string> target_;
+    mutable std::optional<std::string> destination_;
+};
 
 // The file name part of a relative path: the text after its last separator, the whole
 // path when it holds none.

@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "engine/run_pump.h"
 
+#include <utility>
+
 namespace tumblot {
 
-RunPump::RunPump(Dialogs& dialogs, Clock& clock)
-    : dialogs_(dialogs), clock_(clock), last_(clock.Now()) {}
+RunPump::RunPump(Dialogs& dialogs, Clock& clock, std::function<void()> flushOutput)
+    : dialogs_(dialogs),
+      clock_(clock),
+      flushOutput_(std::move(flushOutput)),
+      last_(clock.Now()),
+      lastFlush_(last_) {}
 
 void RunPump::Pump() {
+    if (flushOutput_ && clock_.Now() - lastFlush_ >= kBusyInterval) {
+        lastFlush_ = clock_.Now();
+        flushOutput_();
+    }
     dialogs_.ProcessEvents();
     // Measured from the end of the pass: time spent in the window's events (a modal box
     // opened from them) is not the run's.

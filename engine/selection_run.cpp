@@ -85,10 +85,12 @@ class SelectionRun {
           walk_(
               platform.listing, platform.files, [&window] { return window.ExtText(); },
               platform.paths.Separator(), platform.changes, platform.folders),
-          pump_(platform.dialogs, platform.clock),
-          output_(window, platform, [this] { KeepLive(); }) {
-        // Long counts and lookups keep the window live; folders the walk cannot list are
-        // passed over and named in the box after the run.
+          pump_(platform.dialogs, platform.clock, [this] { output_.Flush(); }),
+          output_(
+              window, platform, [this] { KeepLive(); }, [this] { KeepLive(); }) {
+        // Long counts, lookups, copies and the wait for the shortcut maker keep the window
+        // live; a close request ends a large copy between two of its pieces. Folders the
+        // walk cannot list are passed over and named in the box after the run.
         walk_.SetIdleHandler([this] { KeepLive(); });
         walk_.SetPassedOverHandler([this](const std::string& folder, const std::string& reason) {
             passedOver_.AddFolder(folder, reason);
@@ -150,8 +152,8 @@ class SelectionRun {
     // relative HTML method comes before the empty-field test; nothing is opened before
     // every test has passed.
     bool CheckInputs() {
-        method_ = window_.OutIndex();
-        if (method_ == kMethodHtmlRelative &&
+        method_ = MethodAtIndex(window_.OutIndex());
+        if (method_ == OutputMethod::HtmlRelative &&
             !platform_.paths.SameDrive(window_.ToFolderText(), window_.FolderNameText())) {
             ShowError(kDriveMismatchText);
             return false;
@@ -260,8 +262,14 @@ class SelectionRun {
         std::int32_t accepted = 0;
         std::int64_t byteTotal = 0;
         bool stop = false;
+        // Each draw forms the prefixes once, at their first use in it.
+        struct DrawsOver {
+            FolderPrefixes& prefixes;
+            ~DrawsOver() { prefixes.EndDraws(); }
+        } drawsOver{output_.Prefixes()};
         while (!stop && accepted <= n) {
             KeepLive();
+            output_.Prefixes().BeginDraw();
             std::int32_t r = Draw(n);
             if (TryTake(r, drawn[r], accepted, byteTotal)) stop = true;
             if (!drawn[r]) {
@@ -285,7 +293,7 @@ class SelectionRun {
     // True when the run is to stop after this draw.
     bool TryTake(std::int32_t r, bool drawnBefore, std::int32_t& accepted,
                  std::int64_t& byteTotal) {
-        bool copy = method_ == kMethodCopy;
+        bool copy = method_ == OutputMethod::Copy;
         // For the methods other than copy a number drawn before is refused without
         // looking its path up; copy decides by the destination folder alone.
         if (!copy && drawnBefore) return false;
@@ -342,17 +350,16 @@ class SelectionRun {
     // A copy into a folder of the tree is the run's own change, which the walk's index
     // takes in instead of being dropped.
     void NoteOwnCopy() {
-        if (method_ == kMethodCopy)
-            walk_.NoteOwnOutput(DestinationPrefix(window_, platform_.paths));
+        if (method_ == OutputMethod::Copy) walk_.NoteOwnOutput(output_.Prefixes().Destination());
     }
 
     bool IsUnreadableSource(const PlatformError& error, const std::string& source) const {
-        return method_ == kMethodCopy && error.operation() == Operation::Copy &&
+        return method_ == OutputMethod::Copy && error.operation() == Operation::Copy &&
                error.path() == source;
     }
 
     bool IsUnwritable(const PlatformError& error) const {
-        if (method_ == kMethodCopy)
+        if (method_ == OutputMethod::Copy)
             return error.operation() == Operation::Copy &&
                    (error.failure() == Failure::TooLarge ||
                     error.failure() == Failure::NameRefused);
@@ -384,7 +391,7 @@ class SelectionRun {
     std::optional<Candidate> Resolve(std::int32_t r) {
         std::string relativePath;
         if (TreeMode()) {
-            std::string prefix = TargetPrefix();
+            const std::string& prefix = TargetPrefix();
             relativePath = WithoutLeading(walk_.FindTreeFile(prefix, r), prefix, platform_.paths);
         } else {
             relativePath = walk_.FindFolderFile(TargetPrefix() + window_.ExtText(), r);
@@ -448,7 +455,7 @@ class SelectionRun {
 
     bool TreeMode() const { return window_.SubValue() != 0; }
 
-    std::string TargetPrefix() const { return tumblot::TargetPrefix(window_, platform_.paths); }
+    const std::string& TargetPrefix() { return output_.Prefixes().Target(); }
 
     MainWindow& window_;
     const Platform& platform_;
@@ -459,7 +466,7 @@ class SelectionRun {
     RenamedCopies renamed_;
     std::int64_t delivered_ = 0;
     bool targetGone_ = false;
-    int method_ = -1;
+    OutputMethod method_ = MethodAtIndex(-1);
     bool prepared_ = false;
     bool finishing_ = false;
 };

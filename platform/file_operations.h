@@ -2,12 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/text_file.h"
 
 namespace tumblot {
+
+// A copy moves at most this many bytes between two calls of its piece handler, so a caller
+// that keeps a window live between pieces answers within a fraction of a second even on a
+// slow disk, while a piece stays large enough that its system call costs nothing.
+inline constexpr std::int64_t kCopyPieceBytes = std::int64_t{16} << 20;
+
+// Called between the pieces of a long copy. It may throw to abandon the copy: the
+// exception leaves CopyFile with nothing left under the target's name and no temporary.
+using BetweenCopyPieces = std::function<void()>;
 
 // A file held for this process for as long as the object lives (FileOperations::ClaimFile).
 class FileClaim {
@@ -33,8 +43,15 @@ class FileOperations {
     // platform allows it, the temporary has no name until it is whole, so a copy that is
     // killed leaves nothing at all. A target name that the destination's file system
     // refuses fails with Failure::NameRefused, a source too large for it with
-    // Failure::TooLarge; every failure to create or write the copy names the target.
-    virtual void CopyFile(const std::string& source, const std::string& target) = 0;
+    // Failure::TooLarge; every failure to create or write the copy names the target. Holes
+    // of a sparse source stay holes where the file systems can tell and keep them.
+    // betweenPieces, when set, is called between pieces of at most kCopyPieceBytes (the
+    // platform's own pieces where it copies by itself).
+    virtual void CopyFile(const std::string& source, const std::string& target,
+                          const BetweenCopyPieces& betweenPieces) = 0;
+    void CopyFile(const std::string& source, const std::string& target) {
+        CopyFile(source, target, {});
+    }
 
     // Whether the file system holding the folder is known to keep names as FAT, exFAT and
     // NTFS do: refusing " * : < > ? \ | and control characters and dropping trailing dots

@@ -7,14 +7,20 @@
 namespace tumblot {
 
 // A text file open for writing: created or emptied when opened, written line by line in
-// the narrow code page, each line ended by CR LF. A line is written whole or not at all:
-// when a write fails, the file ends with the last whole line and PlatformError is thrown.
+// the narrow code page, each line ended by CR LF. Lines may be kept in a buffer and written
+// many at once, when the buffer is full and at Flush and Close. Lines are written whole or
+// not at all: when a write fails, the file ends with the last whole line written before,
+// the lines still buffered are dropped, and PlatformError is thrown.
 class TextWriter {
   public:
     virtual ~TextWriter() = default;
     virtual void WriteLine(const std::string& line) = 0;
-    // Flushes and closes; throws PlatformError when that fails. Closing twice is harmless;
-    // the destructor closes silently.
+    // Writes the buffered lines; throws PlatformError when that fails. Writers without a
+    // buffer keep this default.
+    virtual void Flush() {}
+    // Flushes and closes; throws PlatformError when that fails, the file closed all the
+    // same. Closing twice is harmless; the destructor closes silently, without writing
+    // what is still buffered.
     virtual void Close() = 0;
 };
 

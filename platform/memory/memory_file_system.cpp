@@ -132,20 +132,32 @@ class MemoryFileSystem::Writer : public TextWriter {
   public:
     Writer(MemoryFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {}
 
+    // Lines are kept until Flush or Close, as the native writers keep them. A fault
+    // injected for a write refuses the line when it is given, as the Windows writer refuses
+    // a line beyond the code page; a full disk is met when the lines are written.
     void WriteLine(const std::string& line) override {
         if (closed_) throw PlatformError(Operation::Write, path_, "The file is closed.");
-        fs_.AppendLine(path_, line);
+        fs_.AcceptLine(path_);
+        buffered_.push_back(line);
+    }
+
+    void Flush() override {
+        std::vector<std::string> lines = std::move(buffered_);
+        buffered_.clear();
+        for (const std::string& line : lines) fs_.AppendLine(path_, line);
     }
 
     void Close() override {
         if (closed_) return;
         closed_ = true;
+        Flush();
         fs_.CloseWriter(path_);
     }
 
   private:
     MemoryFileSystem& fs_;
     std::string path_;
+    std::vector<std::string> buffered_;
     bool closed_ = false;
 };
 
@@ -433,7 +445,8 @@ std::int64_t MemoryFileSystem::FileLength(const std::string& path) {
     return node->length;
 }
 
-void MemoryFileSystem::CopyFile(const std::string& source, const std::string& target) {
+void MemoryFileSystem::CopyFile(const std::string& source, const std::string& target,
+                                const BetweenCopyPieces& betweenPieces) {
     BeginCall(Operation::Copy, source);
     ThrowIfFaulted(Operation::Copy, source, {source, target});
     Node* from = Find(source);
@@ -444,6 +457,12 @@ void MemoryFileSystem::CopyFile(const std::string& source, const std::string& ta
     if (to == from) return;
     if (to != nullptr && (to->IsFolder() || (to->attributes & kAttrReadOnly) != 0))
         throw PlatformError(Operation::Copy, target, kAccessDenied);
+    // The copy is placed only once whole, so a piece handler that abandons it leaves the
+    // target as it was.
+    for (std::int64_t copied = kCopyPieceBytes; copied < from->length; copied += kCopyPieceBytes) {
+        if (onCopyPiece) onCopyPiece();
+        if (betweenPieces) betweenPieces();
+    }
     SpendSpace(Operation::Copy, target, from->length);
     NoteChange(folder);
     if (to == nullptr) to = &folder->AddChild(name, kAttrNormal);
@@ -468,9 +487,12 @@ std::unique_ptr<TextWriter> MemoryFileSystem::CreateTextFile(const std::string& 
     return std::make_unique<Writer>(*this, path);
 }
 
-void MemoryFileSystem::AppendLine(const std::string& path, const std::string& line) {
+void MemoryFileSystem::AcceptLine(const std::string& path) {
     BeginCall(Operation::Write, path);
     ThrowIfFaulted(Operation::Write, path);
+}
+
+void MemoryFileSystem::AppendLine(const std::string& path, const std::string& line) {
     Node* file = Find(path);
     if (file == nullptr || file->IsFolder())
         throw PlatformError(Operation::Write, path, kFileNotFound);

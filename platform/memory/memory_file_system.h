@@ -81,6 +81,9 @@ class MemoryFileSystem : public DirectoryListing,
     // Runs at the start of every interface call with the operation and its path (the
     // pattern for a listing); a test may change the tree here, e.g. remove a file mid-run.
     std::function<void(Operation, const std::string&)> onCall;
+    // Runs between two pieces of a copy (one a kCopyPieceBytes of the source's length),
+    // before the copy's own piece handler: a test may make a large copy slow here.
+    std::function<void()> onCopyPiece;
     // How many interface calls of a kind were made.
     int CallCount(Operation operation) const;
     // At most this many folders can be watched at once, as under inotify's limit; a
@@ -104,7 +107,9 @@ class MemoryFileSystem : public DirectoryListing,
     // --- FileOperations ---
     int Attributes(const std::string& path) override;
     std::int64_t FileLength(const std::string& path) override;
-    void CopyFile(const std::string& source, const std::string& target) override;
+    using FileOperations::CopyFile;
+    void CopyFile(const std::string& source, const std::string& target,
+                  const BetweenCopyPieces& betweenPieces) override;
     std::unique_ptr<TextWriter> CreateTextFile(const std::string& path) override;
     std::unique_ptr<TextReader> OpenTextFile(const std::string& path) override;
     void ReplaceFile(const std::string& source, const std::string& target) override;
@@ -162,6 +167,7 @@ class MemoryFileSystem : public DirectoryListing,
     Slot SlotFor(Operation operation, const std::string& path) const;
     Node& MakeFolders(const std::string& path);
     Node& PlaceFile(const std::string& path);
+    void AcceptLine(const std::string& path);
     void AppendLine(const std::string& path, const std::string& line);
     void CloseWriter(const std::string& path);
     // Counts a change to the entries of a folder, if it is watched.

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kSpecialAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
 constexpr std::size_t kCopyBlock = 256 * 1024;
-constexpr std::size_t kKernelCopyChunk = std::size_t{1} << 30;
 // As many links in a chain as the kernel follows itself.
 constexpr int kLinkHops = 40;
 
@@ -87,21 +86,6 @@ class FileDescriptor {
   private:
     int fd_;
 };
-
-// Writes all of data; false with errno set on failure.
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // The name of a hidden file beside a target, its six X for mkostemp to fill in.
 std::string HiddenTemplateBeside(const std::string& target) {
@@ -198,34 +182,129 @@ class CopyInProgress {
     int fd_ = -1;
 };
 
-// Copies the rest of in, a file of `size` bytes when opened, into out. copy_file_range
-// lets the kernel move the bytes (and a file system that can share blocks share them).
-// Where it refuses these two files (EXDEV, EINVAL, ENOSYS, EOPNOTSUPP and the like) or
-// stops short of the size (some file systems give no bytes this way), read and write go
-// on from where it stopped: they meet the end of the file, or the error to report,
-// themselves.
-void CopyContents(int in, int out, off_t size, const std::string& source,
-                  const std::string& target) {
-    off_t copied = 0;
-    for (;;) {
-        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kKernelCopyChunk, 0);
-        if (n > 0) {
-            copied += n;
+// Writes all of data at offset; false with errno set on failure.
+bool WriteAllAt(int fd, const char* data, std::size_t size, off_t offset) {
+    while (size > 0) {
+        ssize_t n = ::pwrite(fd, data, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+// Copies ranges of one file into the same offsets of another, in pieces of at most
+// kCopyPieceBytes, calling the piece handler between two pieces. copy_file_range lets the
+// kernel move the bytes (and a file system that can share blocks share them). Where it
+// refuses these two files (EXDEV, EINVAL, ENOSYS, EOPNOTSUPP and the like) or gives no
+// bytes where the source still has some (the kernel's own files), pread and pwrite go on
+// from there: they meet the end of the file, or the error to report, themselves.
+class PieceCopy {
+  public:
+    PieceCopy(int in, int out, const std::string& source, const std::string& target,
+              const BetweenCopyPieces& betweenPieces)
+        : in_(in), out_(out), source_(source), target_(target), betweenPieces_(betweenPieces) {}
+
+    // Copies [from, to); returns where it stopped: to, or the end of the source if that
+    // comes first.
+    off_t CopyRange(off_t from, off_t to) {
+        while (from < to) {
+            off_t piece = std::min<off_t>(to - from, kCopyPieceBytes);
+            std::size_t copied = CopyPiece(from, static_cast<std::size_t>(piece));
+            if (copied == 0) break;
+            from += static_cast<off_t>(copied);
+        }
+        return from;
+    }
+
+    // Copies from `from` until the source ends. The first look is no piece of its own:
+    // usually the source ends right there.
+    void CopyToEnd(off_t from) {
+        bool first = true;
+        while (std::size_t copied = CopyPiece(from, kCopyPieceBytes, !first)) {
+            from += static_cast<off_t>(copied);
+            first = false;
+        }
+    }
+
+  private:
+    // Up to length bytes at offset; 0 at the end of the source. The piece handler runs
+    // first, unless this is the first piece or the caller says it is none.
+    std::size_t CopyPiece(off_t offset, std::size_t length, bool isPiece = true) {
+        if (isPiece && piecesStarted_++ > 0 && betweenPieces_) betweenPieces_();
+        while (kernelCopy_) {
+            loff_t inOffset = offset;
+            loff_t outOffset = offset;
+            ssize_t n = ::copy_file_range(in_, &inOffset, out_, &outOffset, length, 0);
+            if (n > 0) return static_cast<std::size_t>(n);
+            if (n < 0 && errno == EINTR) continue;
+            kernelCopy_ = false;
+        }
+        if (block_.empty()) block_.resize(kCopyBlock);
+        std::size_t done = 0;
+        while (done < length) {
+            ssize_t n = ::pread(in_, block_.data(), std::min(block_.size(), length - done),
+                                offset + static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw ErrnoError(Operation::Copy, source_, errno);
+            if (n == 0) break;
+            if (!WriteAllAt(out_, block_.data(), static_cast<std::size_t>(n),
+                            offset + static_cast<off_t>(done)))
+                throw WritingError(target_, errno);
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
+    int in_;
+    int out_;
+    const std::string& source_;
+    const std::string& target_;
+    const BetweenCopyPieces& betweenPieces_;
+    bool kernelCopy_ = true;
+    int piecesStarted_ = 0;
+    std::vector<char> block_;
+};
+
+// Whether a file may hold holes: its blocks cover less than its length. Only then are its
+// holes looked for, as cp --sparse=auto does.
+bool MayHoldHoles(const struct stat& info) {
+    return static_cast<off_t>(info.st_blocks) * 512 < info.st_size;
+}
+
+// Copies in, `size` bytes long when opened, into the empty out. The data of a file with
+// holes is found with SEEK_DATA and SEEK_HOLE and copied alone, so the holes stay holes
+// in the copy; where the file system cannot tell (an error other than ENXIO), the rest is
+// copied whole. The copy is then given the source's length, which also makes a hole at
+// the end, and takes what the source holds beyond that length (a file that has grown, or
+// one of the kernel's files that reports no size).
+void CopyContents(int in, int out, const struct stat& info, const std::string& source,
+                  const std::string& target, const BetweenCopyPieces& betweenPieces) {
+    PieceCopy copy(in, out, source, target, betweenPieces);
+    off_t size = info.st_size;
+    off_t offset = 0;
+    bool findHoles = MayHoldHoles(info);
+    while (offset < size) {
+        off_t data = findHoles ? ::lseek(in, offset, SEEK_DATA) : offset;
+        if (data < 0 && errno == ENXIO) break;  // only a hole is left
+        if (data < 0) {
+            findHoles = false;
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0 && copied > 0 && copied >= size) return;
-        break;
+        if (data >= size) break;
+        off_t hole = findHoles ? ::lseek(in, data, SEEK_HOLE) : size;
+        if (hole < 0 || hole > size) hole = size;
+        offset = copy.CopyRange(data, hole);
+        // The source ended early: it has shrunk since it was opened.
+        if (offset < hole) size = offset;
     }
-    std::vector<char> block(kCopyBlock);
-    for (;;) {
-        ssize_t n = ::read(in, block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ErrnoError(Operation::Copy, source, errno);
-        if (n == 0) return;
-        if (!WriteAll(out, block.data(), static_cast<std::size_t>(n)))
-            throw WritingError(target, errno);
-    }
+    if (::ftruncate(out, size) != 0) throw WritingError(target, errno);
+    copy.CopyToEnd(size);
 }
 
 }  // namespace
@@ -328,7 +407,8 @@ std::int64_t PosixFileSystem::FileLength(const std::string& path) {
     return static_cast<std::int64_t>(StatOrThrow(path, Operation::ReadLength).st_size);
 }
 
-void PosixFileSystem::CopyFile(const std::string& source, const std::string& target) {
+void PosixFileSystem::CopyFile(const std::string& source, const std::string& target,
+                               const BetweenCopyPieces& betweenPieces) {
     // O_NONBLOCK keeps a FIFO from blocking the open; it is refused just below.
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.get() < 0) throw ErrnoError(Operation::Copy, source, errno);
@@ -338,7 +418,7 @@ void PosixFileSystem::CopyFile(const std::string& source, const std::string& tar
     if (!S_ISREG(info.st_mode)) throw ErrnoError(Operation::Copy, source, EINVAL);
 
     CopyInProgress copy(target);
-    CopyContents(in.get(), copy.fd(), info.st_size, source, target);
+    CopyContents(in.get(), copy.fd(), info, source, target, betweenPieces);
     // The copy keeps the source's permissions, a read-only source giving a read-only copy,
     // and its modification time, as a copy on Windows does. Some file systems (shares
     // mounted for a fixed owner) refuse such changes; the contents are what was asked

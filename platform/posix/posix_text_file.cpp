@@ -69,26 +69,43 @@ PosixTextWriter::~PosixTextWriter() {
 
 void PosixTextWriter::WriteLine(const std::string& line) {
     if (fd_ < 0) throw ErrnoError(Operation::Write, path_, EBADF);
-    buffer_.assign(line);
+    buffer_.append(line);
     buffer_.append("\r\n");
+    if (buffer_.size() >= kBufferBytes) Flush();
+}
+
+void PosixTextWriter::Flush() {
     std::size_t done = 0;
     while (done < buffer_.size()) {
         ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             int error = n < 0 ? errno : EIO;
-            // Cut a partly written line off, so the file ends with whole lines.
-            if (done > 0 && ::ftruncate(fd_, written_) == 0) ::lseek(fd_, written_, SEEK_SET);
+            // Cut a partly written line off, so the file ends with the whole lines written.
+            std::size_t lastEnd = done == 0 ? std::string::npos : buffer_.rfind('\n', done - 1);
+            off_t whole = written_ + (lastEnd == std::string::npos ? 0 : lastEnd + 1);
+            if (whole < written_ + static_cast<off_t>(done) && ::ftruncate(fd_, whole) == 0)
+                ::lseek(fd_, whole, SEEK_SET);
+            written_ = whole;
+            buffer_.clear();
             throw ErrnoError(Operation::Write, path_, error);
         }
         done += static_cast<std::size_t>(n);
     }
     written_ += static_cast<off_t>(done);
+    buffer_.clear();
 }
 
 void PosixTextWriter::Close() {
     if (fd_ < 0) return;
     int fd = fd_;
+    try {
+        Flush();
+    } catch (const PlatformError&) {
+        fd_ = -1;
+        ::close(fd);
+        throw;
+    }
     fd_ = -1;
     // After close() fails with EINTR the descriptor is gone on Linux; the data are written.
     if (::close(fd) != 0 && errno != EINTR) throw ErrnoError(Operation::Close, path_, errno);

@@ -18,8 +18,9 @@ namespace tumblot {
 // file); the descriptor blocks as usual. Throws PlatformError (Create).
 int OpenInPlaceOfLink(const std::string& path, int flags);
 
-// A text file written line by line: each line and its CR LF go out in one write, and a
-// failed write cuts the file back to its last whole line before it throws.
+// A text file written line by line: lines and their CR LF are buffered and go out together
+// (kBufferBytes at most, and at Flush and Close), and a failed write cuts the file back to
+// its last whole line before it throws.
 class PosixTextWriter : public TextWriter {
   public:
     // Creates or empties the file, replacing a symbolic link at the path rather than
@@ -29,14 +30,18 @@ class PosixTextWriter : public TextWriter {
     PosixTextWriter(const PosixTextWriter&) = delete;
     PosixTextWriter& operator=(const PosixTextWriter&) = delete;
 
+    // Written out when the buffered lines reach this many bytes.
+    static constexpr std::size_t kBufferBytes = 64 * 1024;
+
     void WriteLine(const std::string& line) override;
+    void Flush() override;
     void Close() override;
 
   private:
     std::string path_;
     int fd_ = -1;
     off_t written_ = 0;   // the length of the whole lines written so far
-    std::string buffer_;  // the line being written, kept to reuse its capacity
+    std::string buffer_;  // the whole lines not yet written
 };
 
 // A text file read line by line; lines end at CR LF, a lone CR or a lone LF.

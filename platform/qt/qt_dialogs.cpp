@@ -85,11 +85,27 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string&
     }
 }
 
+QtDialogs::~QtDialogs() { delete m_inputBox.data(); }
+
+// Made once and used again: a new box looks up the icons of its buttons in the icon theme
+// each time, thousands of file look-ups before it can take the focus.
+QInputDialog& QtDialogs::inputBox(QWidget* parent) {
+    if (!m_inputBox) {
+        m_inputBox = new QInputDialog(parent);
+        m_inputBox->setInputMode(QInputDialog::TextInput);
+    } else if (parent != m_inputBox && !m_inputBox->isAncestorOf(parent) &&
+               m_inputBox->parentWidget() != parent) {
+        // The window active now; the box itself may still count as active just after it
+        // closed, and then keeps its parent.
+        m_inputBox->setParent(parent, m_inputBox->windowFlags());
+    }
+    return *m_inputBox;
+}
+
 std::string QtDialogs::AskText(const std::string& prompt, const std::string& title,
                                const std::string& defaultAnswer) {
-    QInputDialog box(boxParent());
+    QInputDialog& box = inputBox(boxParent());
     TakeParentFont(box, box.parentWidget());
-    box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(BoxTitle(title));
     box.setLabelText(toQt(prompt));
     box.setTextValue(toQt(defaultAnswer));
@@ -102,6 +118,7 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
     if (auto* field = box.findChild<QLineEdit*>()) {
         const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
         field->setMinimumWidth(wanted - margins.left() - margins.right());
+        field->setFocus();
     }
     if (box.exec() != QDialog::Accepted) return {};
     return fromQt(box.textValue());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QInputDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,6 +15,9 @@ namespace tumblot {
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
 
     MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                               MessageButtons buttons) override;
@@ -23,8 +27,10 @@ class QtDialogs : public Dialogs {
 
   private:
     QWidget* boxParent() const;
+    QInputDialog& inputBox(QWidget* parent);
 
     QPointer<QWidget> m_parent;
+    QPointer<QInputDialog> m_inputBox;  // made at the first question, then used again
 };
 
 }  // namespace tumblot

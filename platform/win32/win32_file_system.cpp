@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/win32_file_system.h"
 
+#include <exception>
+
 #include "platform/attributes.h"
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_text_file.h"
@@ -63,6 +65,30 @@ class TemporaryFile {
   private:
     std::wstring path_;
 };
+
+// What CopyFileExW's progress routine needs: the handler, and an exception it threw, which
+// must not pass through the system's frames. It is thrown again once the copy is cancelled.
+struct CopyProgress {
+    const BetweenCopyPieces& betweenPieces;
+    std::exception_ptr abandoned;
+};
+
+// Called by CopyFileExW after each chunk it has written; the handler runs between two of
+// them, and an exception it throws cancels the copy (CopyFileExW removes what it wrote).
+DWORD CALLBACK CopyProgressRoutine(LARGE_INTEGER totalSize, LARGE_INTEGER transferred,
+                                   LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD reason, HANDLE,
+                                   HANDLE, LPVOID data) {
+    auto* progress = static_cast<CopyProgress*>(data);
+    if (reason != CALLBACK_CHUNK_FINISHED || transferred.QuadPart >= totalSize.QuadPart)
+        return PROGRESS_CONTINUE;
+    try {
+        progress->betweenPieces();
+    } catch (...) {
+        progress->abandoned = std::current_exception();
+        return PROGRESS_CANCEL;
+    }
+    return PROGRESS_CONTINUE;
+}
 
 // The error of opening a file for reading as a copy does; 0 when it opens.
 DWORD ReadOpenError(const std::string& path) {
@@ -168,14 +194,18 @@ std::int64_t Win32FileSystem::FileLength(const std::string& path) {
     return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// CopyFileW does not say which side failed. A source that opens for reading before and
+// CopyFileExW does not say which side failed. A source that opens for reading before and
 // after it is not to blame, so the failure is the destination's (full, write-protected,
 // access denied), and the run stops there instead of passing sources over as unreadable.
-void Win32FileSystem::CopyFile(const std::string& source, const std::string& target) {
+void Win32FileSystem::CopyFile(const std::string& source, const std::string& target,
+                               const BetweenCopyPieces& betweenPieces) {
     ThrowIfUnreadable(source);
     TemporaryFile temporary(target);
-    if (!CopyFileW(Widen(source).c_str(), temporary.path().c_str(), FALSE)) {
+    CopyProgress progress{betweenPieces, nullptr};
+    if (!CopyFileExW(Widen(source).c_str(), temporary.path().c_str(),
+                     betweenPieces ? CopyProgressRoutine : nullptr, &progress, nullptr, 0)) {
         DWORD error = GetLastError();
+        if (progress.abandoned) std::rethrow_exception(progress.abandoned);
         ThrowIfUnreadable(source);
         ThrowDestinationError(target, error);
     }

@@ -25,7 +25,9 @@ class Win32FileSystem : public DirectoryListing, public FileOperations {
 
     int Attributes(const std::string& path) override;
     std::int64_t FileLength(const std::string& path) override;
-    void CopyFile(const std::string& source, const std::string& target) override;
+    using FileOperations::CopyFile;
+    void CopyFile(const std::string& source, const std::string& target,
+                  const BetweenCopyPieces& betweenPieces) override;
     std::unique_ptr<TextWriter> CreateTextFile(const std::string& path) override;
     std::unique_ptr<TextReader> OpenTextFile(const std::string& path) override;
     std::string ResolveLink(const std::string& path) override;

@@ -39,25 +39,35 @@ void Win32TextWriter::WriteLine(const std::string& line) {
                             "the line holds characters that the ANSI code page cannot represent",
                             Failure::NotInCodePage);
     }
-    std::string record = *ansi + "\r\n";
-    const char* data = record.data();
-    std::size_t left = record.size();
+    buffer_ += *ansi;
+    buffer_ += "\r\n";
+    if (buffer_.size() >= kBufferBytes) Flush();
+}
+
+void Win32TextWriter::Flush() {
+    const char* data = buffer_.data();
+    std::size_t left = buffer_.size();
     while (left > 0) {
         DWORD written = 0;
         DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
         if (!WriteFile(handle_, data, chunk, &written, nullptr) || written == 0) {
             DWORD error = GetLastError();
-            CutBackToLastLine();
+            CutBackToLastLine(static_cast<std::size_t>(data - buffer_.data()));
+            buffer_.clear();
             win32::ThrowError(Operation::Write, path_, error == 0 ? ERROR_WRITE_FAULT : error);
         }
         data += written;
         left -= written;
     }
-    wholeLinesEnd_ += static_cast<std::int64_t>(record.size());
+    wholeLinesEnd_ += static_cast<std::int64_t>(buffer_.size());
+    buffer_.clear();
 }
 
-// Takes a partly written line back off the end, so the file ends with a whole line.
-void Win32TextWriter::CutBackToLastLine() {
+// Takes a partly written line back off the end, so the file ends with the whole lines of
+// the first `done` bytes of the buffer.
+void Win32TextWriter::CutBackToLastLine(std::size_t done) {
+    std::size_t lastEnd = done == 0 ? std::string::npos : buffer_.rfind('\n', done - 1);
+    wholeLinesEnd_ += lastEnd == std::string::npos ? 0 : static_cast<std::int64_t>(lastEnd + 1);
     LARGE_INTEGER end;
     end.QuadPart = wholeLinesEnd_;
     if (SetFilePointerEx(handle_, end, nullptr, FILE_BEGIN)) SetEndOfFile(handle_);
@@ -66,6 +76,13 @@ void Win32TextWriter::CutBackToLastLine() {
 void Win32TextWriter::Close() {
     if (handle_ == INVALID_HANDLE_VALUE) return;
     HANDLE handle = handle_;
+    try {
+        Flush();
+    } catch (const PlatformError&) {
+        handle_ = INVALID_HANDLE_VALUE;
+        CloseHandle(handle);
+        throw;
+    }
     handle_ = INVALID_HANDLE_VALUE;
     if (!CloseHandle(handle)) ThrowLastError(Operation::Close, path_);
 }

@@ -10,9 +10,10 @@
 
 namespace tumblot {
 
-// A text file written in the ANSI code page with CR LF line ends. A line that the code
-// page cannot represent is refused whole rather than written with substitute characters,
-// which would silently name another file.
+// A text file written in the ANSI code page with CR LF line ends, its lines buffered as
+// TextWriter allows. A line that the code page cannot represent is refused whole when it is
+// given, rather than written with substitute characters, which would silently name another
+// file.
 class Win32TextWriter : public TextWriter {
   public:
     explicit Win32TextWriter(const std::string& path);
@@ -20,15 +21,20 @@ class Win32TextWriter : public TextWriter {
     Win32TextWriter(const Win32TextWriter&) = delete;
     Win32TextWriter& operator=(const Win32TextWriter&) = delete;
 
+    // Written out when the buffered lines reach this many bytes.
+    static constexpr std::size_t kBufferBytes = 64 * 1024;
+
     void WriteLine(const std::string& line) override;
+    void Flush() override;
     void Close() override;
 
   private:
-    void CutBackToLastLine();
+    void CutBackToLastLine(std::size_t done);
 
     std::string path_;
     void* handle_;
     std::int64_t wholeLinesEnd_ = 0;
+    std::string buffer_;  // the whole lines, in the code page, not yet written
 };
 
 // A text file read line by line from the ANSI code page into UTF-8.

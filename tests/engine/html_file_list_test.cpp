@@ -116,7 +116,7 @@ TEST(WriteRelativeEntry, LinksDriveLetterFoldersOfEveryShape) {
 // A whole run on the in-memory file system.
 struct HtmlRun {
     // One run of the method over one file; the page's lines.
-    std::vector<std::string> RunOne(int method, const std::string& targetFolder,
+    std::vector<std::string> RunOne(OutputMethod method, const std::string& targetFolder,
                                     const std::string& destinationFolder,
                                     const std::string& relativePath) {
         mp.fs.AddFile(FolderWithSep(targetFolder, "\\") + relativePath, 1);
@@ -127,7 +127,7 @@ struct HtmlRun {
         window.ext = NamePart(relativePath, kWindows);
         window.subValue = relativePath.find('\\') == std::string::npos ? 0 : 1;
         window.counter = "1";
-        window.outIndex = method;
+        window.outIndex = IndexOfMethod(method);
         mp.dialogs.textAnswers = {"Index.html"};
         RunSelection(window, mp.Services());
         return mp.fs.Lines(FolderWithSep(destinationFolder, "\\") + "Index.html");
@@ -141,8 +141,8 @@ TEST(HtmlRun, EachDriveLetterCaseLinksItsFile) {
     for (const auto& c : kDriveLetterLinks) {
         SCOPED_TRACE(std::string(c.targetFolder) + " -> " + c.destinationFolder);
         HtmlRun run;
-        std::vector<std::string> lines =
-            run.RunOne(kMethodHtmlRelative, c.targetFolder, c.destinationFolder, c.relativePath);
+        std::vector<std::string> lines = run.RunOne(OutputMethod::HtmlRelative, c.targetFolder,
+                                                    c.destinationFolder, c.relativePath);
         ASSERT_EQ(lines.size(), 8u + 1u + 4u);
         EXPECT_EQ(lines[8], EntryFor(c.linkTarget, NamePart(c.relativePath, kWindows)));
     }
@@ -151,10 +151,10 @@ TEST(HtmlRun, EachDriveLetterCaseLinksItsFile) {
 TEST(HtmlRun, LinksOfDriveLetterFoldersEncodeOnlyPercentAndNumberSign) {
     const char* const name = "50% #1.mp3";
     HtmlRun absolute;
-    EXPECT_EQ(absolute.RunOne(kMethodHtmlAbsolute, "C:\\music", "D:\\out", name).at(8),
+    EXPECT_EQ(absolute.RunOne(OutputMethod::HtmlAbsolute, "C:\\music", "D:\\out", name).at(8),
               EntryFor("C:\\music\\50%25 %231.mp3", name));
     HtmlRun relative;
-    EXPECT_EQ(relative.RunOne(kMethodHtmlRelative, "C:\\music", "C:\\", name).at(8),
+    EXPECT_EQ(relative.RunOne(OutputMethod::HtmlRelative, "C:\\music", "C:\\", name).at(8),
               EntryFor("music/50%25 %231.mp3", name));
 }
 
@@ -168,7 +168,7 @@ TEST(HtmlRun, ARunWithoutEntriesWritesTheHeaderThenTheFooter) {
         run.window.folderName = "C:\\music";
         run.window.toFolder = "D:\\out";
         run.window.counter = counter;
-        run.window.outIndex = kMethodHtmlAbsolute;
+        run.window.outIndex = IndexOfMethod(OutputMethod::HtmlAbsolute);
         run.mp.dialogs.textAnswers = {"Index.html"};
         RunSelection(run.window, run.mp.Services());
         RecordingWriter expected;

@@ -56,7 +56,7 @@ TEST_F(OutputMethodsTest, CancelKeepsTheRememberedNameAndShowsTheNoticeAfterTheI
 TEST_F(OutputMethodsTest, ExistingNameAnsweredNoThenCancelKeepsTheLastTypedName) {
     mp.dialogs.textAnswers = {"Mine.txt", "Other.txt"};
     mp.dialogs.messageAnswers = {MessageAnswer::No, MessageAnswer::Cancel};
-    EXPECT_FALSE(output.PrepareOutput(kMethodList));
+    EXPECT_FALSE(output.PrepareOutput(OutputMethod::List));
     EXPECT_EQ(window.State().ListName, "Other.txt");
     EXPECT_EQ(Inputs(), (std::vector<std::string>{"List.txt", "Mine.txt"}));
     auto messages = mp.dialogs.Messages();
@@ -72,7 +72,7 @@ TEST_F(OutputMethodsTest, ExistingNameAnsweredNoThenCancelKeepsTheLastTypedName)
 
     // The next run offers the name typed last.
     mp.dialogs.shown.clear();
-    output.PrepareOutput(kMethodList);
+    output.PrepareOutput(OutputMethod::List);
     EXPECT_EQ(Inputs().front(), "Other.txt");
 }
 
@@ -80,19 +80,19 @@ TEST_F(OutputMethodsTest, YesReplacesTheExistingFile) {
     mp.dialogs.textAnswers = {"mine.TXT"};
     mp.dialogs.messageAnswers = {MessageAnswer::Yes};
     window.subValue = 1;
-    ASSERT_TRUE(output.PrepareOutput(kMethodList));
-    output.EmitFile(kMethodList, "live\\a.mp3", "a.mp3");
-    output.FinishOutput(kMethodList);
+    ASSERT_TRUE(output.PrepareOutput(OutputMethod::List));
+    output.EmitFile(OutputMethod::List, "live\\a.mp3", "a.mp3");
+    output.FinishOutput(OutputMethod::List);
     EXPECT_EQ(mp.fs.Lines("D:\\lists\\Mine.txt"),
               std::vector<std::string>{"C:\\music\\live\\a.mp3"});
     EXPECT_EQ(window.State().ListName, "mine.TXT");
 }
 
 TEST_F(OutputMethodsTest, ShortcutMethodHandsThePathListAndDestinationPrefixToTheMaker) {
-    ASSERT_TRUE(output.PrepareOutput(kMethodShortcut));
+    ASSERT_TRUE(output.PrepareOutput(OutputMethod::Shortcut));
     EXPECT_TRUE(mp.dialogs.shown.empty());
-    output.EmitFile(kMethodShortcut, "a.mp3", "a.mp3");
-    output.FinishOutput(kMethodShortcut);
+    output.EmitFile(OutputMethod::Shortcut, "a.mp3", "a.mp3");
+    output.FinishOutput(OutputMethod::Shortcut);
     EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp"), std::vector<std::string>{"C:\\music\\a.mp3"});
     ASSERT_EQ(mp.processes.started.size(), 1u);
     EXPECT_EQ(mp.processes.started[0].program, "C:\\Tumblot\\lnkforge.exe");
@@ -103,12 +103,12 @@ TEST_F(OutputMethodsTest, ShortcutMethodHandsThePathListAndDestinationPrefixToTh
 
 TEST_F(OutputMethodsTest, HtmlPageGetsHeaderEntriesAndFooterUnderTheTypedName) {
     mp.dialogs.textAnswers = {"Page.html"};
-    ASSERT_TRUE(output.PrepareOutput(kMethodHtmlAbsolute));
+    ASSERT_TRUE(output.PrepareOutput(OutputMethod::HtmlAbsolute));
     EXPECT_EQ(window.State().HtmlName, "Page.html");
     EXPECT_EQ(mp.fs.Lines("D:\\lists\\Page.html").size(), 8u);
-    output.EmitFile(kMethodHtmlAbsolute, "a.mp3", "a.mp3");
-    output.EmitFile(kMethodHtmlRelative, "b.mp3", "b.mp3");
-    output.FinishOutput(kMethodHtmlAbsolute);
+    output.EmitFile(OutputMethod::HtmlAbsolute, "a.mp3", "a.mp3");
+    output.EmitFile(OutputMethod::HtmlRelative, "b.mp3", "b.mp3");
+    output.FinishOutput(OutputMethod::HtmlAbsolute);
     std::vector<std::string> lines = mp.fs.Lines("D:\\lists\\Page.html");
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_NE(lines[8].find("a.mp3"), std::string::npos);
@@ -119,13 +119,13 @@ TEST_F(OutputMethodsTest, CopyFlattensTheTreeInTreeModeOnly) {
     mp.fs.AddFile("C:\\music\\live\\a.mp3", std::string("live a"));
     mp.fs.AddFile("C:\\music\\b.mp3", std::string("b"));
     window.subValue = 1;
-    output.EmitFile(kMethodCopy, "live\\a.mp3", "a.mp3");
+    output.EmitFile(OutputMethod::Copy, "live\\a.mp3", "a.mp3");
     window.subValue = 0;
-    output.EmitFile(kMethodCopy, "b.mp3", "b.mp3");
+    output.EmitFile(OutputMethod::Copy, "b.mp3", "b.mp3");
     EXPECT_EQ(mp.fs.Contents("D:\\lists\\a.mp3"), "live a");
     EXPECT_EQ(mp.fs.Contents("D:\\lists\\b.mp3"), "b");
     EXPECT_FALSE(mp.fs.Exists("D:\\lists\\live"));
-    output.FinishOutput(kMethodCopy);
+    output.FinishOutput(OutputMethod::Copy);
     EXPECT_TRUE(mp.processes.started.empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(OutputMethodsTest, NamesWithAFolderPartAreRefusedAndAskedAgain) {
         mp.fs.Remove("D:\\lists\\Fine.txt");
         mp.dialogs.textAnswers = {typed, "Fine.txt"};
         window.State().ListName = "List.txt";
-        ASSERT_TRUE(output.PrepareOutput(kMethodList)) << typed;
+        ASSERT_TRUE(output.PrepareOutput(OutputMethod::List)) << typed;
         auto messages = mp.dialogs.Messages();
         ASSERT_EQ(messages.size(), 1u) << typed;
         EXPECT_EQ(messages[0].title, kErrorTitle);
@@ -144,7 +144,7 @@ TEST_F(OutputMethodsTest, NamesWithAFolderPartAreRefusedAndAskedAgain) {
         // Asked again with what was typed; only the accepted name is remembered.
         EXPECT_EQ(Inputs(), (std::vector<std::string>{"List.txt", typed})) << typed;
         EXPECT_EQ(window.State().ListName, "Fine.txt");
-        output.FinishOutput(kMethodList);
+        output.FinishOutput(OutputMethod::List);
     }
     EXPECT_EQ(mp.fs.CallCount(Operation::Create), 3);
     EXPECT_FALSE(mp.fs.Exists("D:\\escape.txt"));
@@ -159,16 +159,16 @@ TEST(HoldsSeparator, WindowsStyleTakesBothSlashesPosixOnlyItsOwn) {
 }
 
 TEST_F(OutputMethodsTest, ShortcutMakerStartsOnTheClosedListAndIsWaitedForWithTheWindowLive) {
-    ASSERT_TRUE(output.PrepareOutput(kMethodShortcut));
-    output.EmitFile(kMethodShortcut, "a.mp3", "a.mp3");
+    ASSERT_TRUE(output.PrepareOutput(OutputMethod::Shortcut));
+    output.EmitFile(OutputMethod::Shortcut, "a.mp3", "a.mp3");
     int closesAtStart = -1;
     mp.processes.onRun = [&] { closesAtStart = mp.fs.CallCount(Operation::Close); };
     mp.processes.waitSlices = 3;
     int turns = 0;
     OutputMethods waiting(window, services, [&] { ++turns; });
-    ASSERT_TRUE(waiting.PrepareOutput(kMethodShortcut));
-    waiting.EmitFile(kMethodShortcut, "a.mp3", "a.mp3");
-    waiting.FinishOutput(kMethodShortcut);
+    ASSERT_TRUE(waiting.PrepareOutput(OutputMethod::Shortcut));
+    waiting.EmitFile(OutputMethod::Shortcut, "a.mp3", "a.mp3");
+    waiting.FinishOutput(OutputMethod::Shortcut);
     EXPECT_EQ(closesAtStart, 1);
     EXPECT_EQ(turns, 3);
     ASSERT_EQ(mp.processes.started.size(), 1u);
@@ -190,9 +190,9 @@ TEST_F(OutputMethodsTest, AFailedShortcutMakerIsReportedWithItsMessages) {
     };
     for (const Case& c : cases) {
         mp.processes.outcome = {c.exitCode, c.errorOutput};
-        ASSERT_TRUE(output.PrepareOutput(kMethodShortcut));
+        ASSERT_TRUE(output.PrepareOutput(OutputMethod::Shortcut));
         try {
-            output.FinishOutput(kMethodShortcut);
+            output.FinishOutput(OutputMethod::Shortcut);
             ADD_FAILURE() << "no failure reported for " << c.errorOutput;
         } catch (const ShortcutMakerError& error) {
             EXPECT_EQ(error.what(), "ショートカットを作成できませんでした。" + c.expected);
@@ -201,7 +201,8 @@ TEST_F(OutputMethodsTest, AFailedShortcutMakerIsReportedWithItsMessages) {
 }
 
 TEST_F(OutputMethodsTest, OtherIndicesDoNothing) {
-    for (int method : {-1, 5}) {
+    for (int index : {-1, 5}) {
+        OutputMethod method = MethodAtIndex(index);
         EXPECT_TRUE(output.PrepareOutput(method));
         output.EmitFile(method, "a.mp3", "a.mp3");
         output.FinishOutput(method);

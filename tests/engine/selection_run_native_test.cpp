@@ -127,7 +127,7 @@ class SelectionRunNativeTest : public ::testing::Test {
 };
 
 TEST_F(SelectionRunNativeTest, ListMethodTakesDotFilesAndFileLinksButEntersNoDotOrLinkedFolder) {
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_EQ(AsSet(CrLfLines(ReadWholeFile(destination + "/List.txt"))),
@@ -137,7 +137,7 @@ TEST_F(SelectionRunNativeTest, ListMethodTakesDotFilesAndFileLinksButEntersNoDot
 }
 
 TEST_F(SelectionRunNativeTest, FlatListTakesTheFolderItselfOnly) {
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     window.subValue = 0;
     window.ext = "*.MP3";
     window.folderName = target + "/";
@@ -151,12 +151,12 @@ TEST_F(SelectionRunNativeTest, RelativePathsRemoveOnlyTheLeadingTargetPrefix) {
     // The target prefix stands a second time inside this file's path.
     std::string inner = "x" + target + "/deep.mp3";
     temp.WriteFile("music/" + inner, "deep");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_EQ(ReadWholeFile(destination + "/deep.mp3"), "deep");
 
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     Run();
     std::vector<std::string> lines = CrLfLines(ReadWholeFile(destination + "/List.txt"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), target + "/" + inner), lines.end());
@@ -164,7 +164,7 @@ TEST_F(SelectionRunNativeTest, RelativePathsRemoveOnlyTheLeadingTargetPrefix) {
 
 TEST_F(SelectionRunNativeTest, CopyFlattensTheTreeAndKeepsNamesAlreadyThere) {
     temp.WriteFile("out/a.mp3", "mine");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_EQ(NamesIn(destination),
@@ -182,14 +182,14 @@ TEST_F(SelectionRunNativeTest, NamesHoldingWildcardCharactersExistOnlyAsThemselv
     temp.WriteFile("out/whatx.mp3", "mine");
     temp.WriteFile("out/star-old.mp3", "mine");
     temp.WriteFile("out/list-old.txt", "mine");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.subValue = 0;
     Run();
     EXPECT_EQ(ReadWholeFile(destination + "/what?.mp3"), "q");
     EXPECT_EQ(ReadWholeFile(destination + "/star*.mp3"), "s");
 
     // A typed name is only asked about when a file of that very name is there.
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     dialogs.textAnswers = {"list*.txt", "what?.mp3"};
     dialogs.messageAnswers = {MessageAnswer::Cancel};
     Run();
@@ -203,7 +203,7 @@ TEST_F(SelectionRunNativeTest, NamesHoldingWildcardCharactersExistOnlyAsThemselv
 }
 
 TEST_F(SelectionRunNativeTest, ShortcutMethodMakesRealLinksThroughTheShortcutMaker) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     window.toFolder = destination;  // no trailing separator: the maker still gets one
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
@@ -220,7 +220,7 @@ TEST_F(SelectionRunNativeTest, ShortcutMethodMakesRealLinksThroughTheShortcutMak
 }
 
 TEST_F(SelectionRunNativeTest, MissingShortcutMakerGivesTheErrorBoxAfterThePathList) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     app.shortcutMakerPath = temp.PathOf("app/lnkforge");
     Run();
     std::vector<std::string> errors = ErrorBoxes();
@@ -232,7 +232,7 @@ TEST_F(SelectionRunNativeTest, MissingShortcutMakerGivesTheErrorBoxAfterThePathL
 }
 
 TEST_F(SelectionRunNativeTest, UnwritableDestinationGivesTheErrorBox) {
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     window.toFolder = temp.PathOf("missing/folder");
     Run();
     std::vector<std::string> errors = ErrorBoxes();
@@ -242,7 +242,7 @@ TEST_F(SelectionRunNativeTest, UnwritableDestinationGivesTheErrorBox) {
 }
 
 TEST_F(SelectionRunNativeTest, RelativeHtmlLinksResolveFromThePageFolderToTheDrawnFiles) {
-    window.outIndex = kMethodHtmlRelative;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlRelative);
     window.toFolder = temp.MakeFolder("out/pages");
     dialogs.textAnswers = {"Index.html"};
     Run();
@@ -265,14 +265,14 @@ TEST_F(SelectionRunNativeTest, RelativeHtmlLinksResolveFromThePageFolderToTheDra
 TEST_F(SelectionRunNativeTest, AShortcutRunIntoAReadOnlyDestinationShowsTheMakersMessage) {
     app.shortcutMakerPath = CopyOfTheShortcutMaker();
     fs::permissions(destination, fs::perms::owner_read | fs::perms::owner_exec);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     EXPECT_EQ(RunBoundByPermissions(), "entries: \ncaption: " + std::string(kIdleCaption) +
                                            "\nショートカットを作成できませんでした。\nlnkforge: " +
                                            destination + "/: " + std::strerror(EACCES) + "\n");
 }
 
 TEST_F(SelectionRunNativeTest, AShortcutRunIntoAMissingDestinationShowsTheMakersMessage) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     window.toFolder = temp.PathOf("nowhere");
     Run();
     EXPECT_EQ(ErrorBoxes(),
@@ -284,7 +284,7 @@ TEST_F(SelectionRunNativeTest, AShortcutRunIntoAMissingDestinationShowsTheMakers
 TEST_F(SelectionRunNativeTest, CopyPassesOverAnUnreadableFileAndDeliversTheRest) {
     // alias.mp3 is a link to a.mp3, so it cannot be read either.
     fs::permissions(target + "/a.mp3", fs::perms::none);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     std::string outcome = RunBoundByPermissions();
     std::string delivered =
         "entries: .hidden.mp3 b.mp3 \ncaption: " + std::string(kIdleCaption) + "\n";
@@ -302,7 +302,7 @@ TEST_F(SelectionRunNativeTest, CopyPassesOverAnUnreadableFileAndDeliversTheRest)
 
 TEST_F(SelectionRunNativeTest, CopyRefusesANameThatAFolderInTheDestinationHolds) {
     temp.MakeFolder("out/b.mp3");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_TRUE(fs::is_directory(destination + "/b.mp3"));

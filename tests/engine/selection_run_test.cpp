@@ -43,7 +43,7 @@ class SelectionRunTest : public ::testing::Test {
         mp.fs.AddFolder("D:\\lists");
         window.folderName = "C:\\music";
         window.toFolder = "D:\\lists";
-        window.outIndex = kMethodList;
+        window.outIndex = IndexOfMethod(OutputMethod::List);
         window.onStartCaption = [this](const std::string& c) { captions.push_back(c); };
         mp.dialogs.textAnswers = {"List.txt"};
     }
@@ -243,7 +243,7 @@ TEST_F(SelectionRunTest, ByteTotalOfHugeSparseFilesNeverWrapsRound) {
 }
 
 TEST_F(SelectionRunTest, NoCandidatesStillPreparesAndFinishesTheOutput) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     Run();
     EXPECT_TRUE(mp.fs.Lines("C:\\Tumblot\\Output.tmp").empty());
     ASSERT_EQ(mp.processes.started.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(SelectionRunTest, CopyRefusesNamesInTheDestinationAndFlattensTheTree) {
     mp.fs.AddFile("C:\\music\\b.mp3", std::string("new b"));
     mp.fs.AddFile("C:\\music\\c.mp3", std::string("c"));
     mp.fs.AddFile("D:\\lists\\B.MP3", std::string("old b"), kAttrHidden);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.subValue = 1;
     window.counter = "10";
     Run();
@@ -275,7 +275,7 @@ TEST_F(SelectionRunTest, CopyRefusesNamesInTheDestinationAndFlattensTheTree) {
 
 TEST_F(SelectionRunTest, CopyIntoTheTargetFolderItselfCopiesNothing) {
     AddFiles("C:\\music", 5);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.toFolder = "C:\\music\\";
     Run();
     EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 0);
@@ -284,7 +284,7 @@ TEST_F(SelectionRunTest, CopyIntoTheTargetFolderItselfCopiesNothing) {
 
 TEST_F(SelectionRunTest, FolderChecksComeInTheirOrderBeforeAnythingIsPrepared) {
     struct Case {
-        int method;
+        OutputMethod method;
         std::string target;
         std::string destination;
         std::string message;  // empty: the checks pass and the name is asked for
@@ -293,16 +293,16 @@ TEST_F(SelectionRunTest, FolderChecksComeInTheirOrderBeforeAnythingIsPrepared) {
         "Html(相対)では対象フォルダと出力先のドライブが同一でなくてはなりません。";
     const std::string empty = "対象フォルダあるいは出力先のフォルダが入力されていません。";
     const std::vector<Case> cases = {
-        {kMethodHtmlRelative, "C:\\music", "D:\\lists", drive},
-        {kMethodHtmlRelative, "", "C:\\lists", drive},
-        {kMethodHtmlRelative, "C:\\music", "", drive},
-        {kMethodHtmlRelative, "", "", empty},
-        {kMethodList, "C:\\music", "", empty},
-        {kMethodCopy, "", "D:\\lists", empty},
-        {kMethodHtmlRelative, "c:\\music", "C:\\lists", ""},
+        {OutputMethod::HtmlRelative, "C:\\music", "D:\\lists", drive},
+        {OutputMethod::HtmlRelative, "", "C:\\lists", drive},
+        {OutputMethod::HtmlRelative, "C:\\music", "", drive},
+        {OutputMethod::HtmlRelative, "", "", empty},
+        {OutputMethod::List, "C:\\music", "", empty},
+        {OutputMethod::Copy, "", "D:\\lists", empty},
+        {OutputMethod::HtmlRelative, "c:\\music", "C:\\lists", ""},
     };
     for (const Case& c : cases) {
-        window.outIndex = c.method;
+        window.outIndex = IndexOfMethod(c.method);
         window.folderName = c.target;
         window.toFolder = c.destination;
         mp.dialogs.shown.clear();
@@ -342,9 +342,21 @@ TEST_F(SelectionRunTest, FieldsAreReadAfreshAtEachUse) {
     EXPECT_EQ(ListLines(), std::vector<std::string>{"C:\\music\\a.mp3"});
 }
 
+TEST_F(SelectionRunTest, AFolderEditedDuringADrawsEventsAppliesFromTheNextDraw) {
+    // The file drawn is delivered from the folder it was found in; the next draw reads the
+    // new folder. C:\\other holds files of the same names, which must not stand in the list
+    // for the one drawn.
+    for (const char* folder : {"C:\\music", "C:\\other"}) AddFiles(folder, 2);
+    mp.random.values = {0.0f, 0.5f};
+    window.counter = "2";
+    mp.dialogs.onProcessEvents = [this] { window.folderName = "C:\\other"; };
+    Run();
+    EXPECT_EQ(ListLines(), (std::vector<std::string>{"C:\\music\\f01.mp3", "C:\\other\\f02.mp3"}));
+}
+
 struct FailureCase {
     const char* name;
-    int method;
+    OutputMethod method;
     std::function<void(MemoryPlatform&)> arrange;
     std::string sentence;  // the start of the error box
 };
@@ -355,7 +367,7 @@ class SelectionRunFailureTest : public SelectionRunTest,
 TEST_P(SelectionRunFailureTest, ShowsTheErrorBoxFinishesTheOutputAndReturnsToIdle) {
     const FailureCase& c = GetParam();
     AddFiles("C:\\music", 5);
-    window.outIndex = c.method;
+    window.outIndex = IndexOfMethod(c.method);
     window.subValue = 1;
     // Size mode, so that the run reads the lengths of the files it takes.
     window.unitCaption = "MB";
@@ -372,30 +384,30 @@ TEST_P(SelectionRunFailureTest, ShowsTheErrorBoxFinishesTheOutputAndReturnsToIdl
 
 std::vector<FailureCase> FailureCases() {
     return {
-        {"UnwritableDestination", kMethodList,
+        {"UnwritableDestination", OutputMethod::List,
          [](MemoryPlatform& mp) { mp.fs.Remove("D:\\lists"); }, "ファイルを作成できませんでした。"},
-        {"FullDiskDuringTheList", kMethodList, [](MemoryPlatform& mp) { mp.fs.SetFreeSpace(40); },
-         "ファイルに書き込めませんでした。"},
-        {"DestinationRemovedMidRun", kMethodCopy,
+        {"FullDiskDuringTheList", OutputMethod::List,
+         [](MemoryPlatform& mp) { mp.fs.SetFreeSpace(40); }, "ファイルに書き込めませんでした。"},
+        {"DestinationRemovedMidRun", OutputMethod::Copy,
          [](MemoryPlatform& mp) {
              mp.dialogs.onProcessEvents = [&mp] { mp.fs.Remove("D:\\lists"); };
          },
          "ファイルをコピーできませんでした。"},
-        {"LengthReadFails", kMethodList,
+        {"LengthReadFails", OutputMethod::List,
          [](MemoryPlatform& mp) { mp.fs.FailNext(Operation::ReadLength, "", "device not ready"); },
          "ファイルのサイズを読み取れませんでした。"},
-        {"ShortcutMakerFails", kMethodShortcut,
+        {"ShortcutMakerFails", OutputMethod::Shortcut,
          [](MemoryPlatform& mp) {
              mp.processes.outcome = {1, "lnkforge: D:\\lists\\f01.mp3: Access is denied.\n"};
          },
          "ショートカットを作成できませんでした。\nlnkforge: D:\\lists\\f01.mp3: Access is denied."},
-        {"TreeGrowsTooDeepMidRun", kMethodHtmlAbsolute,
+        {"TreeGrowsTooDeepMidRun", OutputMethod::HtmlAbsolute,
          [](MemoryPlatform& mp) { mp.dialogs.onProcessEvents = [&mp] { AddTooDeepChain(mp); }; },
          "フォルダの階層が深すぎます。"},
-        {"MissingShortcutMaker", kMethodShortcut,
+        {"MissingShortcutMaker", OutputMethod::Shortcut,
          [](MemoryPlatform& mp) { mp.processes.failReason = "No such file or directory"; },
          "プログラムを起動できませんでした。"},
-        {"TooDeepTree", kMethodList, AddTooDeepChain, "フォルダの階層が深すぎます。"},
+        {"TooDeepTree", OutputMethod::List, AddTooDeepChain, "フォルダの階層が深すぎます。"},
     };
 }
 
@@ -404,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, SelectionRunFailureTest, ::testing::ValuesIn(
 
 TEST_F(SelectionRunTest, AFailedRunLeavesAFinishedOutput) {
     AddFiles("C:\\music", 5);
-    window.outIndex = kMethodHtmlAbsolute;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlAbsolute);
     window.subValue = 1;
     mp.dialogs.textAnswers = {"Index.html"};
     int pumps = 0;
@@ -422,7 +434,7 @@ TEST_F(SelectionRunTest, AFailedRunLeavesAFinishedOutput) {
 
     // The shortcut method still hands over what was written when the maker is there.
     mp.processes.failReason.clear();
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     pumps = 0;
     Run();
     EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 2u);
@@ -440,7 +452,7 @@ TEST_F(SelectionRunTest, ASecondStartDuringARunIsIgnored) {
 
 TEST_F(SelectionRunTest, ClosingTheWindowEndsTheRunAfterTheCurrentFile) {
     AddFiles("C:\\music", 5);
-    window.outIndex = kMethodHtmlRelative;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlRelative);
     window.toFolder = "C:\\pages";
     mp.fs.AddFolder("C:\\pages");
     mp.dialogs.textAnswers = {"Index.html"};
@@ -506,7 +518,7 @@ TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
         // A failed check: the message, then the idle caption.
         {"drive check",
          [&] {
-             window.outIndex = kMethodHtmlRelative;
+             window.outIndex = IndexOfMethod(OutputMethod::HtmlRelative);
              window.toFolder = "D:\\lists";
          },
          1, 1},
@@ -518,7 +530,7 @@ TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
         log.clear();
         mp.dialogs.shown.clear();
         mp.dialogs.textAnswers = {"List.txt"};
-        window.outIndex = kMethodList;
+        window.outIndex = IndexOfMethod(OutputMethod::List);
         c.arrange();
         Run();
         ASSERT_FALSE(log.empty()) << c.name;
@@ -531,9 +543,10 @@ TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {
 TEST_F(SelectionRunTest, AMissingTargetOrAFileAsTargetIsReportedBeforeAnythingIsPrepared) {
     mp.fs.AddFile(kList, std::string("C:\\music\\old.mp3\r\n"));
     mp.fs.AddFile("C:\\notes.txt", std::string("n"));
-    for (int method : {kMethodCopy, kMethodShortcut, kMethodList, kMethodHtmlAbsolute}) {
+    for (OutputMethod method : {OutputMethod::Copy, OutputMethod::Shortcut, OutputMethod::List,
+                                OutputMethod::HtmlAbsolute}) {
         for (std::string target : {"C:\\musik", "C:\\notes.txt"}) {
-            window.outIndex = method;
+            window.outIndex = IndexOfMethod(method);
             window.folderName = target;
             mp.dialogs.shown.clear();
             captions.clear();
@@ -557,8 +570,9 @@ TEST_F(SelectionRunTest, AFileAsDestinationIsReportedBeforeAnythingIsPrepared) {
     mp.fs.AddFile(kList, std::string("C:\\music\\old.mp3\r\n"));
     AddFiles("C:\\music", 3);
     window.toFolder = kList;
-    for (int method : {kMethodCopy, kMethodShortcut, kMethodList, kMethodHtmlAbsolute}) {
-        window.outIndex = method;
+    for (OutputMethod method : {OutputMethod::Copy, OutputMethod::Shortcut, OutputMethod::List,
+                                OutputMethod::HtmlAbsolute}) {
+        window.outIndex = IndexOfMethod(method);
         mp.dialogs.shown.clear();
         captions.clear();
         Run();
@@ -611,7 +625,7 @@ TEST_P(StickCopyTest, CopiesTakeTheNamesTheStickKeeps) {
     mp.fs.AddFile("D:\\stick\\a_b.mp3", std::string("kept"));
     for (const char* name : {"a|b.mp3", "Live: Tokyo.mp3", "end.", "plain.mp3"})
         mp.fs.AddFile(std::string("C:\\music\\") + name, std::string(name));
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.toFolder = "D:\\stick";
     window.counter = "2";
     mp.random.values = {ScriptedRandom::ValueFor(1, 4), ScriptedRandom::ValueFor(2, 4),
@@ -654,7 +668,7 @@ TEST(NameForReservingFileSystem, ReplacesEachRefusedCharacterAndTrailingDotsAndB
 // a copy too large for the destination, a list line beyond the code page.
 struct UnwritableCase {
     const char* name;
-    int method;
+    OutputMethod method;
     Operation operation;
     std::string path;
     int times;  // a copy is drawn again while its name is free
@@ -672,12 +686,12 @@ TEST_P(UnwritableFileTest, IsPassedOverAndNamedInTheBoxAfterTheRun) {
     AddFiles("C:\\music", 3);
     mp.fs.FailNext(c.operation, c.path, "injected", c.times, c.failure);
     mp.random.values = {ScriptedRandom::ValueFor(2, 3)};
-    window.outIndex = c.method;
+    window.outIndex = IndexOfMethod(c.method);
     Run();
     std::vector<std::string> delivered =
-        c.method == kMethodCopy ? mp.fs.Names("D:\\lists") : ListLines();
+        c.method == OutputMethod::Copy ? mp.fs.Names("D:\\lists") : ListLines();
     std::sort(delivered.begin(), delivered.end());
-    const std::string prefix = c.method == kMethodCopy ? "" : "C:\\music\\";
+    const std::string prefix = c.method == OutputMethod::Copy ? "" : "C:\\music\\";
     EXPECT_EQ(delivered, (std::vector<std::string>{prefix + "f01.mp3", prefix + "f03.mp3"}));
     EXPECT_EQ(ErrorBoxes(),
               std::vector<std::string>{
@@ -689,11 +703,11 @@ TEST_P(UnwritableFileTest, IsPassedOverAndNamedInTheBoxAfterTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, UnwritableFileTest,
-    ::testing::Values(UnwritableCase{"CopyTooLarge", kMethodCopy, Operation::Copy,
+    ::testing::Values(UnwritableCase{"CopyTooLarge", OutputMethod::Copy, Operation::Copy,
                                      "D:\\lists\\f02.mp3", MemoryFileSystem::kEveryTime,
                                      Failure::TooLarge, "injected"},
-                      UnwritableCase{"ListLineBeyondTheCodePage", kMethodList, Operation::Write,
-                                     kList, 1, Failure::NotInCodePage,
+                      UnwritableCase{"ListLineBeyondTheCodePage", OutputMethod::List,
+                                     Operation::Write, kList, 1, Failure::NotInCodePage,
                                      "システムの文字コードで表せない文字を含んでいます。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -719,34 +733,37 @@ TEST_F(SelectionRunTest, APatternWithAFolderPartIsRefusedBeforeAnythingIsOpened)
 
 TEST_F(SelectionRunTest, AMethodChosenDuringARunAppliesFromTheNextRun) {
     struct Case {
-        int prepared;
-        int chosenDuringTheRun;
+        OutputMethod prepared;
+        OutputMethod chosenDuringTheRun;
     };
-    for (Case c : {Case{kMethodCopy, kMethodHtmlAbsolute}, Case{kMethodCopy, kMethodShortcut},
-                   Case{kMethodList, kMethodCopy}, Case{kMethodShortcut, kMethodList}}) {
+    for (Case c : {Case{OutputMethod::Copy, OutputMethod::HtmlAbsolute},
+                   Case{OutputMethod::Copy, OutputMethod::Shortcut},
+                   Case{OutputMethod::List, OutputMethod::Copy},
+                   Case{OutputMethod::Shortcut, OutputMethod::List}}) {
         mp.fs.Remove("C:\\music");
         mp.fs.Remove("D:\\lists");
         mp.fs.AddFolder("D:\\lists");
         mp.processes.started.clear();
         AddFiles("C:\\music", 4);
-        window.outIndex = c.prepared;
+        window.outIndex = IndexOfMethod(c.prepared);
         window.counter = "10";
         mp.dialogs.textAnswers = {"List.txt", "Index.html"};
-        mp.dialogs.onProcessEvents = [&] { window.outIndex = c.chosenDuringTheRun; };
+        mp.dialogs.onProcessEvents = [&] { window.outIndex = IndexOfMethod(c.chosenDuringTheRun); };
         Run();
-        std::string what =
-            std::to_string(c.prepared) + " to " + std::to_string(c.chosenDuringTheRun);
+        std::string what = std::to_string(IndexOfMethod(c.prepared)) + " to " +
+                           std::to_string(IndexOfMethod(c.chosenDuringTheRun));
         std::vector<std::string> names = mp.fs.Names("D:\\lists");
-        if (c.prepared == kMethodCopy) {
+        if (c.prepared == OutputMethod::Copy) {
             EXPECT_EQ(names.size(), 4u) << what;
-        } else if (c.prepared == kMethodList) {
+        } else if (c.prepared == OutputMethod::List) {
             EXPECT_EQ(ListLines().size(), 4u) << what;
             EXPECT_EQ(names, std::vector<std::string>{"List.txt"}) << what;
         } else {
             EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 4u) << what;
             EXPECT_TRUE(names.empty()) << what;
         }
-        EXPECT_EQ(mp.processes.started.size(), c.prepared == kMethodShortcut ? 1u : 0u) << what;
+        EXPECT_EQ(mp.processes.started.size(), c.prepared == OutputMethod::Shortcut ? 1u : 0u)
+            << what;
         EXPECT_TRUE(ErrorBoxes().empty()) << what;
     }
 }
@@ -755,7 +772,7 @@ TEST_F(SelectionRunTest, CopyRefusesANameThatAFolderInTheDestinationHolds) {
     mp.fs.AddFile("C:\\music\\a.mp3", std::string("a"));
     mp.fs.AddFile("C:\\music\\b.mp3", std::string("b"));
     mp.fs.AddFolder("D:\\lists\\A.MP3");
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_TRUE(mp.dialogs.shown.empty());
     EXPECT_TRUE(mp.fs.IsFolder("D:\\lists\\A.MP3"));
@@ -773,7 +790,7 @@ TEST_F(SelectionRunTest, AnUnreadableFileIsPassedOverWithoutCountingAndReportedO
     // f02 first, then f04, then f02 again: each is passed over, counted once.
     mp.random.values = {ScriptedRandom::ValueFor(2, 5), ScriptedRandom::ValueFor(4, 5),
                         ScriptedRandom::ValueFor(2, 5)};
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     window.counter = "2";
     Run();
     std::vector<std::string> names = mp.fs.Names("D:\\lists");
@@ -810,7 +827,7 @@ TEST_F(SelectionRunTest, APassedOverFileIsNamedAlsoWhenTheRunFailsLater) {
     mp.fs.FailNext(Operation::Copy, "C:\\music\\f01.mp3", "Access is denied.",
                    MemoryFileSystem::kEveryTime);
     mp.random.values = {ScriptedRandom::ValueFor(1, 3), ScriptedRandom::ValueFor(2, 3)};
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     mp.fs.SetFreeSpace(0);
     Run();
     ASSERT_EQ(ErrorBoxes().size(), 1u);
@@ -852,7 +869,7 @@ class SlowFolderTest : public SelectionRunTest {
 TEST_F(SlowFolderTest, RefusedDrawsLetTheWindowProcessItsEventsEveryFiftyMilliseconds) {
     AddFiles("C:\\music", 400);
     AddFiles("D:\\lists", 400);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     auto start = mp.clock.now;
     Run();
     EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 0);
@@ -863,7 +880,7 @@ TEST_F(SlowFolderTest, RefusedDrawsLetTheWindowProcessItsEventsEveryFiftyMillise
 TEST_F(SlowFolderTest, ACloseRequestDuringRefusedDrawsEndsTheRunThere) {
     AddFiles("C:\\music", 400);
     AddFiles("D:\\lists", 400);
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     mp.dialogs.onProcessEvents = [this] { window.State().CloseRequested = true; };
     Run();
     int listingsAtClose = mp.fs.CallCount(Operation::List);
@@ -878,7 +895,7 @@ TEST_F(SlowFolderTest, ACloseRequestDuringRefusedDrawsEndsTheRunThere) {
 
 TEST_F(SlowFolderTest, WaitingForTheShortcutMakerKeepsTheWindowLive) {
     AddFiles("C:\\music", 3);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     mp.processes.waitSlices = 10;
     mp.processes.onRun = [this] { mp.clock.Advance(std::chrono::milliseconds(200)); };
     Run();
@@ -887,11 +904,54 @@ TEST_F(SlowFolderTest, WaitingForTheShortcutMakerKeepsTheWindowLive) {
     EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 3u);
 }
 
+// The list is written in bunches: its lines reach the file at the window's events now and
+// then while the run goes on, not one write a line, and all of them by the end.
+TEST_F(SlowFolderTest, TheListReachesItsFileAtTheEventsWhileTheRunGoes) {
+    AddFiles("C:\\music", 99);
+    window.counter = "90";
+    std::vector<std::size_t> linesAtEvents;
+    // The window's events take 5 ms each time.
+    mp.dialogs.onProcessEvents = [&] {
+        linesAtEvents.push_back(ListLines().size());
+        mp.clock.Advance(std::chrono::milliseconds(5));
+    };
+    Run();
+    ASSERT_EQ(linesAtEvents.size(), 91u);
+    EXPECT_EQ(linesAtEvents.front(), 0u);
+    EXPECT_GT(linesAtEvents.back(), 0u);
+    EXPECT_LT(linesAtEvents.back(), 90u);
+    EXPECT_LT(std::set<std::size_t>(linesAtEvents.begin(), linesAtEvents.end()).size(), 30u);
+    EXPECT_EQ(ListLines().size(), 90u);
+}
+
+// A 5 GB copy whose every piece takes 20 ms, as on a slow disk: the window keeps its events
+// during the copy, and a close request abandons the copy, which leaves nothing behind.
+TEST_F(SlowFolderTest, ALargeCopyKeepsTheWindowLiveAndACloseAbandonsIt) {
+    mp.fs.AddFile("C:\\music\\big.iso", std::int64_t{5} << 30);
+    mp.fs.AddFile("C:\\music\\small.mp3", 1);
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    window.counter = "2";
+    int pieces = 0;
+    mp.fs.onCopyPiece = [&] {
+        ++pieces;
+        mp.clock.Advance(std::chrono::milliseconds(20));
+        if (pieces == 100) window.State().CloseRequested = true;
+    };
+    auto start = mp.clock.now;
+    Run();
+    EXPECT_EQ(pieces, 100);
+    EXPECT_LE(LongestGap(start), std::chrono::milliseconds(50));
+    EXPECT_FALSE(mp.fs.Exists("D:\\lists\\big.iso"));
+    EXPECT_TRUE(mp.dialogs.shown.empty());
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_FALSE(window.State().RunActive);
+}
+
 // A close request while the shortcut maker hangs ends the wait at the next pass of events:
 // the run ends without a box and the window may close; the maker is not waited for.
 TEST_F(SlowFolderTest, ACloseRequestEndsTheWaitForTheShortcutMaker) {
     AddFiles("C:\\music", 3);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     mp.processes.waitSlices = 1000;
     // Had the run waited for the end, the maker's failure would show in a box.
     mp.processes.outcome = {1, "lnkforge: the destination does not answer"};
@@ -922,11 +982,11 @@ TEST_F(SelectionRunTest, TwoWindowsHandTheirMakersPathListsOfTheirOwn) {
     AddFiles("C:\\music", 3);
     mp.fs.AddFile("C:\\other\\o1.txt", 1);
     mp.fs.AddFile("C:\\other\\o2.txt", 1);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     FakeMainWindow second;
     second.folderName = "C:\\other";
     second.toFolder = "D:\\lists";
-    second.outIndex = kMethodShortcut;
+    second.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     std::vector<std::string> firstList;
     std::vector<std::string> secondList;
     mp.processes.onRun = [&] {
@@ -961,7 +1021,7 @@ TEST_F(SelectionRunTest, TheAcceptedCountBeyondNEndsTheLoop) {
             mp.fs.Remove("D:\\lists\\a.mp3");
     };
     mp.random.values = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     Run();
     EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 3);
     EXPECT_EQ(mp.dialogs.eventPumps, 3);

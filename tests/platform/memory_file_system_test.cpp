@@ -77,9 +77,11 @@ TEST_F(MemoryFileSystemTest, AttributesAndLengthsFollowDotsAndFailForMissingPath
 TEST_F(MemoryFileSystemTest, TextFilesAreWrittenInWholeCrLfLines) {
     fs.SetFreeSpace(10);
     auto writer = fs.CreateTextFile("C:\\pics\\out.txt");
-    writer->WriteLine("abcd");  // 6 bytes
-    EXPECT_PLATFORM_ERROR(writer->WriteLine("efgh"), Operation::Write, "C:\\pics\\out.txt");
-    writer->Close();
+    writer->WriteLine("abcd");                        // 6 bytes
+    EXPECT_EQ(fs.Contents("C:\\pics\\out.txt"), "");  // buffered until the flush
+    writer->Flush();
+    writer->WriteLine("efgh");
+    EXPECT_PLATFORM_ERROR(writer->Close(), Operation::Write, "C:\\pics\\out.txt");
     writer->Close();
     EXPECT_EQ(fs.Contents("C:\\pics\\out.txt"), "abcd\r\n");
     EXPECT_EQ(fs.Lines("C:\\pics\\out.txt"), std::vector<std::string>{"abcd"});

@@ -223,6 +223,82 @@ TEST(PosixFileOperations, FailedCopyLeavesNoTemporaryAndNamesThePath) {
     EXPECT_FALSE(fs::exists(temp.PathOf("dst/b.jpg")));
 }
 
+// A file of `size` bytes that holds the given texts at their offsets and holes elsewhere,
+// where the file system keeps holes.
+struct DataAt {
+    off_t offset;
+    std::string text;
+};
+
+std::string WriteSparseFile(const TempFolder& temp, const std::string& name, off_t size,
+                            const std::vector<DataAt>& data) {
+    std::string path = temp.WriteFile(name);
+    int fd = ::open(path.c_str(), O_WRONLY);
+    EXPECT_GE(fd, 0);
+    for (const DataAt& d : data)
+        EXPECT_EQ(::pwrite(fd, d.text.data(), d.text.size(), d.offset),
+                  static_cast<ssize_t>(d.text.size()));
+    EXPECT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+    return path;
+}
+
+std::string ReadAt(const std::string& path, off_t offset, std::size_t length) {
+    std::string text(length, '\0');
+    int fd = ::open(path.c_str(), O_RDONLY);
+    ssize_t n = fd < 0 ? -1 : ::pread(fd, text.data(), length, offset);
+    if (fd >= 0) ::close(fd);
+    text.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return text;
+}
+
+off_t BytesAllocated(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<off_t>(info.st_blocks) * 512 : -1;
+}
+
+// Holes of a source stay holes in the copy, however large the file, and the copy goes in
+// pieces: the handler runs between two of them (one piece per stretch of data, and one per
+// 16 MB of it), never after the last.
+TEST(PosixFileOperations, CopyKeepsHolesAndCallsTheHandlerBetweenPieces) {
+    TempFolder temp;
+    if (BytesAllocated(WriteSparseFile(temp, "probe", off_t{64} << 20, {})) != 0)
+        GTEST_SKIP() << "this file system keeps no holes: " << temp.Path();
+    const off_t mb = off_t{1} << 20;
+    struct Case {
+        const char* name;
+        off_t size;
+        std::vector<DataAt> data;
+        int handlerCalls;
+    };
+    const Case cases[] = {
+        {"only a hole, 5 GB", off_t{5} << 30, {}, 0},
+        {"data around holes",
+         100 * mb,
+         {{0, "head"}, {40 * mb, "middle"}, {100 * mb - 4, "tail"}},
+         2},
+        {"data, then a hole at the end", 50 * mb, {{0, std::string(17 * mb, 'd')}}, 1},
+        {"one short line", 5, {{0, "short"}}, 0},
+    };
+    PosixFileSystem files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string source = WriteSparseFile(temp, "source.bin", c.size, c.data);
+        std::string target = temp.PathOf("copy.bin");
+        int calls = 0;
+        files.CopyFile(source, target, [&calls] { ++calls; });
+        EXPECT_EQ(calls, c.handlerCalls);
+        EXPECT_EQ(fs::file_size(target), static_cast<std::uintmax_t>(c.size));
+        EXPECT_LE(BytesAllocated(target), BytesAllocated(source));
+        for (const DataAt& d : c.data)
+            EXPECT_EQ(ReadAt(target, d.offset, d.text.size()), d.text) << "at " << d.offset;
+        // Within the holes, zeros.
+        if (c.size > 40 * mb) {
+            EXPECT_EQ(ReadAt(target, 30 * mb, 4), std::string(4, '\0'));
+        }
+    }
+}
+
 // Runs an action in a child process; its exit status (-1 when it did not exit).
 template <typename Action>
 int ExitStatusOfChild(Action action) {
@@ -335,7 +411,9 @@ TEST_P(RefusedCallCopyTest, CopyIsWholeAndLeavesNoTemporary) {
     GTEST_SKIP() << "the filter is written for x86-64";
 #endif
     TempFolder temp;
-    const std::string source = temp.WriteFile("a.bin", std::string(3 << 20, 'a') + "end");
+    // Data, a hole, data: the hole search is refused too in one of the cases.
+    const std::string source = WriteSparseFile(temp, "a.bin", (off_t{8} << 20) + 3,
+                                               {{0, std::string(3 << 20, 'a')}, {8 << 20, "end"}});
     SetModificationTime(source);
     const std::string existing = temp.WriteFile("dst/existing.bin", "old");
     PosixFileSystem files;
@@ -354,7 +432,8 @@ TEST_P(RefusedCallCopyTest, CopyIsWholeAndLeavesNoTemporary) {
 }
 
 // Where unnamed files or the kernel's own copy are refused, the copy takes the named
-// temporary and read and write; with reads refused, the kernel's copy carries every byte.
+// temporary and read and write; where holes cannot be found, the file is copied whole;
+// with reads refused, the kernel's copy carries every byte.
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedCallCopyTest,
     ::testing::Values(
@@ -364,8 +443,39 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"KernelCopyInvalid", SYS_copy_file_range, 0, BPF_JGE, 0, EINVAL},
         RefusedCall{"KernelCopyMissing", SYS_copy_file_range, 0, BPF_JGE, 0, ENOSYS},
         RefusedCall{"KernelCopyUnsupported", SYS_copy_file_range, 0, BPF_JGE, 0, EOPNOTSUPP},
+        RefusedCall{"HoleSearchUnsupported", SYS_lseek, 2, BPF_JGE, SEEK_DATA, EINVAL},
         RefusedCall{"ReadsRefused", SYS_read, 0, BPF_JGE, 3, EIO}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A handler that throws (the window is being closed) abandons the copy: nothing new under
+// the target's name, an existing file there untouched, no temporary left; also where the
+// copy has to take a named temporary.
+TEST(PosixFileOperations, AHandlerThatThrowsAbandonsTheCopyAndLeavesNothing) {
+    TempFolder temp;
+    const std::string source = temp.WriteFile("big.bin", std::string(17 << 20, 'b'));
+    const std::string existing = temp.WriteFile("dst/existing.bin", "old");
+    struct Abandoned {};
+    for (bool unnamedFiles : {true, false}) {
+        SCOPED_TRACE(unnamedFiles ? "unnamed temporary" : "named temporary");
+        int status = ExitStatusOfChild([&] {
+            if (!unnamedFiles &&
+                !RefuseCall({"", SYS_openat, 2, BPF_JSET, __O_TMPFILE, EOPNOTSUPP}))
+                ::_exit(2);
+            PosixFileSystem files;
+            for (const std::string& target : {temp.PathOf("dst/new.bin"), existing}) {
+                try {
+                    files.CopyFile(source, target, [] { throw Abandoned{}; });
+                    ::_exit(3);
+                } catch (const Abandoned&) {
+                }
+            }
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_FALSE(fs::exists(temp.PathOf("dst/new.bin")));
+        EXPECT_EQ(ReadWholeFile(existing), "old");
+        EXPECT_EQ(LeftoverTemporaries(temp.PathOf("dst")), 0);
+    }
+}
 
 // A file whose size says 0 but that holds text (the kernel's files): the kernel's copy
 // gives nothing for it, and read and write must still bring every byte.
@@ -448,11 +558,12 @@ TEST(PosixTextFiles, WriterReplacesALinkAndNeverTouchesItsTarget) {
 TEST(PosixTextFiles, FailedWriteThrows) {
     PosixFileSystem files;
     auto writer = files.CreateTextFile("/dev/full");
-    EXPECT_PLATFORM_ERROR(writer->WriteLine("no room"), Operation::Write, "/dev/full");
+    writer->WriteLine("no room");
+    EXPECT_PLATFORM_ERROR(writer->Close(), Operation::Write, "/dev/full");
 }
 
-// With the file size limit inside the second line, that line is written only in part; the
-// writer must cut it off again.
+// With the file size limit inside the second line, the write of both lines stops inside the
+// second one; the writer must cut that line off again and keep the first.
 TEST(PosixTextFiles, FailedWriteLeavesOnlyWholeLines) {
     TempFolder temp;
     std::string path = temp.PathOf("out.txt");
@@ -467,7 +578,9 @@ TEST(PosixTextFiles, FailedWriteLeavesOnlyWholeLines) {
     setrlimit(RLIMIT_FSIZE, &limited);
 
     writer->WriteLine("abcd");
-    const std::exception_ptr thrown = ThrownBy([&] { writer->WriteLine("efghij"); });
+    writer->WriteLine("efghij");
+    EXPECT_EQ(ReadWholeFile(path), "");  // both lines still buffered
+    const std::exception_ptr thrown = ThrownBy([&] { writer->Flush(); });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 

@@ -148,6 +148,26 @@ TEST_F(Win32FileSystemTest, CopyReplacesTheTargetAndLeavesNoTemporary) {
               (std::vector<std::string>{"source.txt", "target.txt"}));
 }
 
+// A large copy calls its handler between the system's pieces; a handler that throws (the
+// window is being closed) cancels the copy, which leaves the target as it was and no
+// temporary.
+TEST_F(Win32FileSystemTest, LargeCopyCallsItsHandlerAndAThrowAbandonsIt) {
+    const std::string source = folder.MakeFile("big.bin", std::string(24 << 20, 'b'));
+    const std::string copied = folder.Prefix() + "copied.bin";
+    int calls = 0;
+    fs.CopyFile(source, copied, [&calls] { ++calls; });
+    EXPECT_EQ(Win32TestFolder::Contents(copied).size(), std::size_t{24} << 20);
+    // Windows reports the chunks of a copy to its progress routine; Wine 8 reports none.
+    if (calls == 0) GTEST_SKIP() << "this CopyFileExW calls no progress routine";
+
+    struct Abandoned {};
+    const std::string kept = folder.MakeFile("kept.bin", "old");
+    EXPECT_THROW(fs.CopyFile(source, kept, [] { throw Abandoned{}; }), Abandoned);
+    EXPECT_EQ(Win32TestFolder::Contents(kept), "old");
+    EXPECT_EQ(Win32TestFolder::NamesIn(folder.path()),
+              (std::vector<std::string>{"big.bin", "copied.bin", "kept.bin"}));
+}
+
 TEST_F(Win32FileSystemTest, FailedCopyKeepsTheTargetAndLeavesNoTemporary) {
     std::string target = folder.MakeFile("target.txt", "kept");
     EXPECT_PLATFORM_ERROR(fs.CopyFile(folder.Prefix() + "missing.txt", target), Operation::Copy,

@@ -167,7 +167,7 @@ class HostileNamesTest : public ::testing::Test, public NativeRun {
 };
 
 TEST_F(HostileNamesTest, ListHoldsEveryCandidateOnAWholeLineInTreeAndFlatMode) {
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     ClickStart();
     ExpectCleanEnd();
     ExpectEveryCandidateListed(destination + "/" + kListName);
@@ -184,7 +184,7 @@ TEST_F(HostileNamesTest, ListHoldsEveryCandidateOnAWholeLineInTreeAndFlatMode) {
 }
 
 TEST_F(HostileNamesTest, CopyDeliversEveryCandidateWholeUnderItsOwnName) {
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     ClickStart();
     ExpectCleanEnd();
     EXPECT_EQ(NamesIn(destination), NameParts());
@@ -196,7 +196,7 @@ TEST_F(HostileNamesTest, CopyDeliversEveryCandidateWholeUnderItsOwnName) {
 }
 
 TEST_F(HostileNamesTest, ShortcutMakerLinksEveryCandidateFromThePathList) {
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     ClickStart();
     ExpectCleanEnd();
     ExpectEveryCandidateListed(app.dataDirectory + "/Output.tmp");
@@ -210,9 +210,9 @@ TEST_F(HostileNamesTest, ShortcutMakerLinksEveryCandidateFromThePathList) {
 }
 
 TEST_F(HostileNamesTest, HtmlPagesStayWellFormedAndLinkEveryCandidate) {
-    for (int method : {kMethodHtmlAbsolute, kMethodHtmlRelative}) {
-        SCOPED_TRACE(method);
-        window.outIndex = method;
+    for (OutputMethod method : {OutputMethod::HtmlAbsolute, OutputMethod::HtmlRelative}) {
+        SCOPED_TRACE(IndexOfMethod(method));
+        window.outIndex = IndexOfMethod(method);
         dialogs.textAnswers = {kPageName};
         dialogs.messageAnswers = {MessageAnswer::Yes};
         ClickStart();
@@ -268,25 +268,25 @@ TEST_F(HostileNamesTest, HtmlPagesStayWellFormedAndLinkEveryCandidate) {
 // The walk's limits and failures end the run with the error box and a finished output.
 class HostileNamesFailureTest : public HostileNamesTest, public ::testing::WithParamInterface<int> {
   protected:
-    void ExpectFinishedOutput(int method) {
+    void ExpectFinishedOutput(OutputMethod method) {
         EXPECT_EQ(window.startCaption, kIdleCaption);
         EXPECT_TRUE(LeftoverTemporaries(destination).empty());
         EXPECT_EQ(LeftoverChild(), "");
-        if (method == kMethodCopy) {
+        if (method == OutputMethod::Copy) {
             EXPECT_TRUE(NamesIn(destination).empty());
             return;
         }
-        if (method == kMethodShortcut) {
+        if (method == OutputMethod::Shortcut) {
             // The maker is still handed the path list written so far (here: none).
             EXPECT_TRUE(WaitForProgramsWithArgument(app.dataDirectory + "/Output.tmp"));
         }
-        std::string output = method == kMethodShortcut ? app.dataDirectory + "/Output.tmp"
-                             : method == kMethodList   ? destination + "/" + kListName
-                                                       : destination + "/" + kPageName;
+        std::string output = method == OutputMethod::Shortcut ? app.dataDirectory + "/Output.tmp"
+                             : method == OutputMethod::List   ? destination + "/" + kListName
+                                                              : destination + "/" + kPageName;
         ASSERT_TRUE(fs::exists(output));
         std::string contents = ReadWholeFile(output);
         EXPECT_TRUE(HasOnlyWholeCrLfLines(contents));
-        if (method == kMethodHtmlAbsolute || method == kMethodHtmlRelative) {
+        if (method == OutputMethod::HtmlAbsolute || method == OutputMethod::HtmlRelative) {
             // The failure comes at the count: header and footer, no entry.
             EXPECT_EQ(CrLfLines(contents).size(), 8u + 4u);
             EXPECT_TRUE(contents.ends_with("</body></html>\r\n"));
@@ -295,9 +295,9 @@ class HostileNamesFailureTest : public HostileNamesTest, public ::testing::WithP
 };
 
 TEST_P(HostileNamesFailureTest, FolderAtDepth256ShowsTheErrorBoxAndFinishesTheOutput) {
-    int method = GetParam();
-    window.outIndex = method;
-    dialogs.textAnswers = {method == kMethodList ? kListName : kPageName};
+    OutputMethod method = MethodAtIndex(GetParam());
+    window.outIndex = GetParam();
+    dialogs.textAnswers = {method == OutputMethod::List ? kListName : kPageName};
     NestedChain(root + "/too deep", 255);
     ClickStart();
     std::vector<std::string> errors = ErrorBoxes();
@@ -307,7 +307,8 @@ TEST_P(HostileNamesFailureTest, FolderAtDepth256ShowsTheErrorBoxAndFinishesTheOu
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, HostileNamesFailureTest,
-                         ::testing::Range(kMethodCopy, kMethodHtmlRelative + 1),
+                         ::testing::Range(IndexOfMethod(OutputMethod::Copy),
+                                          IndexOfMethod(OutputMethod::HtmlRelative) + 1),
                          [](const auto& info) { return "Method" + std::to_string(info.param); });
 
 // A folder that cannot be listed is passed over like an empty one: the run lists every
@@ -316,7 +317,7 @@ TEST_F(HostileNamesTest, UnreadableFolderIsPassedOverAndTheRunGoesOn) {
     UnreadableFolderListing unreadable(*listing, hostileFolder + "/");
     listing = &unreadable;
     candidates.erase(hostileFolder + "/inner&\"file<.txt");
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     ClickStart();
     EXPECT_EQ(window.startCaption, kIdleCaption);
     ExpectEveryCandidateListed(destination + "/" + kListName);

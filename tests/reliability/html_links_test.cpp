@@ -20,12 +20,12 @@ class HtmlLinksTest : public ::testing::Test, public NativeRun {
   protected:
     // Every file of the target drawn by the method into a page in the destination (both
     // folders below the temporary folder); the files its links lead to.
-    std::multiset<std::string> LinkedFiles(int method, const std::string& target,
+    std::multiset<std::string> LinkedFiles(OutputMethod method, const std::string& target,
                                            const std::string& destination, int subValue) {
         window.folderName = FolderOf(target);
         window.toFolder = FolderOf(destination);
         window.subValue = subValue;
-        window.outIndex = method;
+        window.outIndex = IndexOfMethod(method);
         window.counter = "100";
         dialogs.textAnswers = {"Index.html"};
         dialogs.messageAnswers = {MessageAnswer::Yes};  // the page of an earlier run
@@ -67,8 +67,9 @@ TEST_F(HtmlLinksTest, ThePicturesTreeIsLinkedFromEveryPlaceOfTheDestination) {
     for (const char* destination :
          {"pics", "", "pics/misc", "pics/old/deep", "out/web", "picsbox"}) {
         temp.MakeFolder(destination);
-        for (int method : {kMethodHtmlAbsolute, kMethodHtmlRelative}) {
-            SCOPED_TRACE(std::string(destination) + " method " + std::to_string(method));
+        for (OutputMethod method : {OutputMethod::HtmlAbsolute, OutputMethod::HtmlRelative}) {
+            SCOPED_TRACE(std::string(destination) + " method " +
+                         std::to_string(IndexOfMethod(method)));
             EXPECT_EQ(LinkedFiles(method, "pics", destination, 1), PathsOf(tree));
             EXPECT_EQ(LinkedFiles(method, "pics", destination, 0), PathsOf(flat));
         }
@@ -81,8 +82,9 @@ TEST_F(HtmlLinksTest, FolderNamesThatDifferInLetterCaseAreTwoFolders) {
     window.ext = "*.mp3";
     for (const char* destination : {"x/music/out", "x/music"}) {
         temp.MakeFolder(destination);
-        for (int method : {kMethodHtmlAbsolute, kMethodHtmlRelative}) {
-            SCOPED_TRACE(std::string(destination) + " method " + std::to_string(method));
+        for (OutputMethod method : {OutputMethod::HtmlAbsolute, OutputMethod::HtmlRelative}) {
+            SCOPED_TRACE(std::string(destination) + " method " +
+                         std::to_string(IndexOfMethod(method)));
             EXPECT_EQ(LinkedFiles(method, "x/Music", destination, 1),
                       PathsOf({"x/Music/sub/b.mp3", "x/Music/c.mp3"}));
         }

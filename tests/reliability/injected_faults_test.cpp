@@ -90,7 +90,7 @@ class InjectedFaultsTest : public ::testing::Test, public NativeRun {
 // over; the rest are copied whole. A full disk (ENOSPC) ends the run: real_volumes_test.
 TEST_F(InjectedFaultsTest, AFileTooLargeForTheDestinationIsPassedOverLeavingNoPartialFile) {
     const std::string big = temp.WriteFile("music/big.mp3", std::string(256 * 1024, 'b'));
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     std::multiset<std::string> descriptors = OpenDescriptors();
     {
         FileSizeCap tooLarge(64 * 1024);
@@ -110,7 +110,7 @@ TEST_F(InjectedFaultsTest, AFileTooLargeForTheDestinationIsPassedOverLeavingNoPa
 TEST_F(InjectedFaultsTest, FullDiskDuringTheListKeepsTheWholeLinesAndClosesTheFile) {
     const std::string list = destination + "/List.txt";
     const std::size_t lineLength = (target + "/f01.mp3\r\n").size();
-    window.outIndex = kMethodList;
+    window.outIndex = IndexOfMethod(OutputMethod::List);
     std::multiset<std::string> descriptors = OpenDescriptors();
     {
         // Room for three lines and half of the fourth.
@@ -129,7 +129,7 @@ TEST_F(InjectedFaultsTest, FullDiskDuringTheListKeepsTheWholeLinesAndClosesTheFi
 }
 
 TEST_F(InjectedFaultsTest, FullDiskDuringThePageEndsItWithTheLastWholeEntry) {
-    window.outIndex = kMethodHtmlAbsolute;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlAbsolute);
     dialogs.textAnswers = {"Index.html"};
     std::multiset<std::string> descriptors = OpenDescriptors();
     {
@@ -166,7 +166,7 @@ class RemovedMidRunTest : public InjectedFaultsTest,
 
 TEST_P(RemovedMidRunTest, CopyReportsThePathAndTheReason) {
     const RemovalCase& c = GetParam();
-    window.outIndex = kMethodCopy;
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
     int pumps = 0;
     dialogs.onProcessEvents = [&] {
         if (++pumps != c.atPump) return;
@@ -216,7 +216,7 @@ TEST_P(BrokenShortcutMakerTest, ShowsTheErrorBoxAfterAWholePathList) {
     const BrokenMakerCase& c = GetParam();
     app.shortcutMakerPath = app.dataDirectory + "/lnkforge";
     c.make(app.shortcutMakerPath);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     std::multiset<std::string> descriptors = OpenDescriptors();
     ClickStart();
     EXPECT_EQ(OnlyErrorBox(), "プログラムを起動できませんでした。\n" + app.shortcutMakerPath +
@@ -344,7 +344,7 @@ TEST_F(InjectedFaultsTest, SettingsFolderThatCannotBeMadeGivesTheRealReason) {
 // The window closed while the run processes events: the run ends after that file with a
 // whole page, then the close saves the settings.
 TEST_F(InjectedFaultsTest, WindowClosedMidRunFinishesThePageThenSavesTheSettings) {
-    window.outIndex = kMethodHtmlRelative;
+    window.outIndex = IndexOfMethod(OutputMethod::HtmlRelative);
     window.subValue = 1;
     dialogs.textAnswers = {"Index.html"};
     dialogs.onProcessEvents = [this] {

@@ -24,7 +24,7 @@ constexpr int kFileCount = 5;
 
 struct LinkCase {
     const char* name;
-    int method;
+    OutputMethod method;
     const char* outputName;  // below the destination, or the path list in the data folder
     bool inDataFolder;
     bool dangling;  // else the link points to the source file of the same name
@@ -58,7 +58,7 @@ TEST_P(OutputsOverLinksTest, ReplaceTheLinkAndLeaveItsTargetAlone) {
     temp.MakeFolder("elsewhere");
     if (!c.dangling) temp.WriteFile("music/" + std::string(c.outputName), "the user's original");
     fs::create_symlink(pointsTo, output);
-    window.outIndex = c.method;
+    window.outIndex = IndexOfMethod(c.method);
     dialogs.textAnswers = {c.outputName};
     dialogs.messageAnswers = {MessageAnswer::Yes};  // the overwrite question, when asked
 
@@ -67,7 +67,7 @@ TEST_P(OutputsOverLinksTest, ReplaceTheLinkAndLeaveItsTargetAlone) {
     EXPECT_EQ(window.startCaption, kIdleCaption);
     EXPECT_FALSE(fs::is_symlink(output));
     EXPECT_TRUE(fs::is_regular_file(output));
-    if (c.method == kMethodList || c.method == kMethodShortcut) {
+    if (c.method == OutputMethod::List || c.method == OutputMethod::Shortcut) {
         EXPECT_EQ(CrLfLines(ReadWholeFile(output)).size(), static_cast<std::size_t>(kFileCount));
     } else {
         EXPECT_NE(ReadWholeFile(output).find("f1.mp3"), std::string::npos);
@@ -77,7 +77,7 @@ TEST_P(OutputsOverLinksTest, ReplaceTheLinkAndLeaveItsTargetAlone) {
     } else {
         EXPECT_EQ(ReadWholeFile(pointsTo), "the user's original");
     }
-    if (c.method == kMethodShortcut) {
+    if (c.method == OutputMethod::Shortcut) {
         EXPECT_TRUE(WaitForProgramsWithArgument(output));
     }
 }
@@ -85,11 +85,13 @@ TEST_P(OutputsOverLinksTest, ReplaceTheLinkAndLeaveItsTargetAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputsOverLinksTest,
     ::testing::Values(
-        LinkCase{"ListOverALinkToItsSource", kMethodList, "List.txt", false, false},
-        LinkCase{"ListOverADanglingLink", kMethodList, "List.txt", false, true},
-        LinkCase{"PageOverALinkToItsSource", kMethodHtmlAbsolute, "Index.html", false, false},
-        LinkCase{"RelativePageOverADanglingLink", kMethodHtmlRelative, "Index.html", false, true},
-        LinkCase{"PathListOverADanglingLink", kMethodShortcut, "Output.tmp", true, true}),
+        LinkCase{"ListOverALinkToItsSource", OutputMethod::List, "List.txt", false, false},
+        LinkCase{"ListOverADanglingLink", OutputMethod::List, "List.txt", false, true},
+        LinkCase{"PageOverALinkToItsSource", OutputMethod::HtmlAbsolute, "Index.html", false,
+                 false},
+        LinkCase{"RelativePageOverADanglingLink", OutputMethod::HtmlRelative, "Index.html", false,
+                 true},
+        LinkCase{"PathListOverADanglingLink", OutputMethod::Shortcut, "Output.tmp", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The settings file is the one output that goes through its link: a Setting.ini linked

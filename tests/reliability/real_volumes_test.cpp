@@ -112,7 +112,7 @@ class RealVolumesTest : public ::testing::Test, public NativeRun {
         target = temp.MakeFolder("music");
         window.folderName = target;
         window.counter = "100";
-        window.outIndex = kMethodCopy;
+        window.outIndex = IndexOfMethod(OutputMethod::Copy);
     }
 
     std::string target;

@@ -66,9 +66,9 @@ class SoakTest : public ::testing::Test, public NativeRun {
         window.outIndex = static_cast<int>(random() % 5);
         window.subValue = static_cast<int>(random() % 2);
         window.ext = pick({"*.*", "*.txt", "?.bin", "*", "nothing.matches"});
-        window.toFolder = window.outIndex == kMethodCopy       ? copies
-                          : window.outIndex == kMethodShortcut ? links
-                                                               : destination;
+        window.toFolder = window.outIndex == IndexOfMethod(OutputMethod::Copy)       ? copies
+                          : window.outIndex == IndexOfMethod(OutputMethod::Shortcut) ? links
+                                                                                     : destination;
         if (random() % 2 == 0) {
             window.unitCaption = "Files";
             window.selectedOption = 0;
@@ -79,7 +79,8 @@ class SoakTest : public ::testing::Test, public NativeRun {
             window.counter = pick({"0", "0.005", "0.02", "1"});
         }
         dialogs.shown.clear();
-        dialogs.textAnswers = {window.outIndex == kMethodList ? "List.txt" : "Index.html"};
+        dialogs.textAnswers = {window.outIndex == IndexOfMethod(OutputMethod::List) ? "List.txt"
+                                                                                    : "Index.html"};
         dialogs.messageAnswers = {MessageAnswer::Yes};  // replace the output of a run before
     }
 
@@ -90,18 +91,18 @@ class SoakTest : public ::testing::Test, public NativeRun {
     }
 
     void CheckOutput() {
-        switch (window.outIndex) {
-            case kMethodCopy:
+        switch (MethodAtIndex(window.outIndex)) {
+            case OutputMethod::Copy:
                 for (const auto& entry : fs::directory_iterator(copies))
                     EXPECT_EQ(fs::file_size(entry.path()),
                               SourceSize(entry.path().filename().string()))
                         << entry.path();
                 EmptyFolder(copies);
                 break;
-            case kMethodShortcut:
+            case OutputMethod::Shortcut:
                 CheckShortcuts();
                 break;
-            case kMethodList:
+            case OutputMethod::List:
                 CheckLines(destination + "/List.txt");
                 break;
             default: {

@@ -24,7 +24,9 @@ class AttributeFiles : public FileOperations {
         return it->second;
     }
     std::int64_t FileLength(const std::string&) override { return 0; }
-    void CopyFile(const std::string& source, const std::string&) override {
+    using FileOperations::CopyFile;
+    void CopyFile(const std::string& source, const std::string&,
+                  const BetweenCopyPieces&) override {
         throw PlatformError(Operation::Copy, source, kReadOnly);
     }
     std::unique_ptr<TextWriter> CreateTextFile(const std::string& path) override {

@@ -133,9 +133,11 @@ class BoxAnswerer : public QObject {
         if (m_answers.isEmpty()) {
             ++unexpected;
             if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-            return;
+        } else {
+            m_answers.takeFirst()(box);
         }
-        m_answers.takeFirst()(box);
+        // A box answered and closed may open again later (the input box is made once).
+        if (!box->isVisible()) m_lastBox = nullptr;
     }
 
     Mainform* m_window;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The real window during a long run: a run whose draws are all refused, or that waits for a
-// hanging shortcut maker, still lets the window process its events, so a close request
-// ends the run at once.
+// The real window during a long run: a run whose draws are all refused, one busy with a
+// large copy, or one that waits for a hanging shortcut maker, still lets the window process
+// its events, so a close request ends the run at once.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -11,12 +11,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 
+#include "platform/memory/memory_file_system.h"
 #include "platform/native_services.h"
+#include "platform/path_style.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/fake_app_identity.h"
+#include "tests/support/fake_process_starter.h"
+#include "tests/support/fake_registry.h"
+#include "tests/support/fake_volumes.h"
+#include "tests/support/scripted_random.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -99,6 +107,38 @@ class RunLivenessTest : public QObject {
         QFile settings(temp.filePath("Setting.ini"));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QCOMPARE(settings.readLine(), temp.filePath("src").toUtf8() + "\r\n");
+    }
+
+    void closeDuringALargeCopyAbandonsItWithinASecond() {
+        // A 5 GB file copied in pieces that take 10 ms each, as onto a slow disk: the whole
+        // copy would take over three seconds.
+        tumblot::MemoryFileSystem files;
+        tumblot::test::FakeAppIdentity app;
+        files.AddFolder(app.applicationDirectory);
+        files.AddFile("C:\\src\\disc.iso", std::int64_t{5} << 30);
+        files.AddFolder("C:\\dest");
+        files.onCopyPiece = [] { QThread::msleep(10); };
+        tumblot::test::FakeProcessStarter processes;
+        tumblot::test::ScriptedRandom random;
+        tumblot::QtDialogs dialogs;
+        tumblot::WindowsPathStyle paths;
+        tumblot::test::FakeRegistry registry;
+        tumblot::test::FakeVolumes volumes;
+        tumblot::Mainform window(tumblot::Platform{files, files, processes, random, dialogs, app,
+                                                   paths, registry, volumes, tumblot::SteadyClock(),
+                                                   &files});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetFolderNameText("C:\\src");
+        window.SetToFolderText("C:\\dest");
+        window.SetSubValue(0);
+        window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(0);
+
+        closeDuringTheRun(window);
+        QVERIFY(!window.isVisible());
+        // Nothing under the copy's name; the settings were saved on the close.
+        QVERIFY(files.Names("C:\\dest").empty());
+        QVERIFY(files.Exists(app.applicationDirectory + "\\Setting.ini"));
     }
 
     // A shortcut maker that hangs (a stalled network destination): the close ends the
