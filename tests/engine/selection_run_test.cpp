@@ -488,7 +488,7 @@ TEST_F(SelectionRunTest, AStopRequestEndsTheRunAfterTheCurrentFileAndOnlyThatRun
 // still waited for and shown.
 TEST_F(SelectionRunTest, AStopDuringTheDrawStillWaitsForTheShortcutMaker) {
     AddFiles("C:\\music", 5);
-    window.outIndex = kMethodShortcut;
+    window.outIndex = IndexOfMethod(OutputMethod::Shortcut);
     mp.processes.waitSlices = 3;
     mp.processes.outcome = {1, "lnkforge: the destination does not answer"};
     mp.dialogs.onProcessEvents = [this] { window.State().StopRequested = true; };

@@ -76,7 +76,7 @@ class AccessibilityTest : public QObject {
             m_platform->fs.AddFile("C:\\music\\f" + std::to_string(i) + ".mp3", 1);
         m_window->SetFolderNameText("C:\\music");
         m_window->SetToFolderText("D:\\lists");
-        m_window->SetOutIndex(tumblot::kMethodList);
+        m_window->SetOutIndex(tumblot::IndexOfMethod(tumblot::OutputMethod::List));
         m_platform->dialogs.textAnswers = {"List.txt"};
     }
     void click(const char* name) {

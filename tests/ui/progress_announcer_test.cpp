@@ -44,7 +44,7 @@ class AnnouncedRunTest : public ::testing::Test {
         mp.fs.AddFolder("D:\\lists");
         window.folderName = "C:\\music";
         window.toFolder = "D:\\lists";
-        window.outIndex = kMethodList;
+        window.outIndex = IndexOfMethod(OutputMethod::List);
         window.onStartCaption = [this](const std::string&) { ++captionChanges; };
     }
     void AddFiles(int count, std::int64_t length) {
