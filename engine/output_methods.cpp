@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/error_message.h"
 #include "engine/captions.h"
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "text/folder_prefix.h"
 
 namespace tumblot {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 

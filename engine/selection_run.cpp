@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/error_message.h"
 #include "engine/captions.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
@@ -18,7 +19,6 @@
 #include "engine/prefixes.h"
 #include "engine/run_pump.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
 #include "text/numbers.h"

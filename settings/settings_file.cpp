@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/error_message.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
 #include "text/numbers.h"

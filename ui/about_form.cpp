@@ -9,7 +9,7 @@
 #include "ui/handlers/about_form_handlers.h"
 #include "ui/twips.h"
 
-// Resources are initialised by name outside any namespace (see main_window.cpp).
+// Resources are initialised by name outside any namespace (see mainform.cpp).
 static void initAboutResources() { Q_INIT_RESOURCE(about); }
 
 namespace tumblot {

@@ -10,7 +10,7 @@
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/termination_requests.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/error_message.h"
 #include "engine/captions.h"
-#include "platform/error_message.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/memory_platform.h"
 

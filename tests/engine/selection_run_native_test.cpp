@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/error_message.h"
 #include "engine/captions.h"
 #include "engine/output_methods.h"
 #include "engine/selection_run.h"
-#include "platform/error_message.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_starter.h"
 #include "tests/support/fake_app_identity.h"

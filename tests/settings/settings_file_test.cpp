@@ -13,11 +13,11 @@
 #include <ostream>
 #include <string>
 
+#include "app/error_message.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/memory_platform.h"
-#include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/mainform_handlers.h"
 
 namespace tumblot::test {
 namespace {

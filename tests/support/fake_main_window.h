@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 
 namespace tumblot::test {
 

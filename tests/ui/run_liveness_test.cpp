@@ -16,7 +16,7 @@
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/fake_app_identity.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 
 namespace {
 

@@ -15,4 +15,7 @@ inline constexpr const char* kErrorTitle = "Ｅｒｒｏｒ";
 // left out when its part is empty).
 std::string ErrorMessage(const PlatformError& error);
 
+// The operation's name as the code spells it ("ReadAttributes"), for test output and logs.
+const char* OperationName(Operation operation);
+
 }  // namespace tumblot

@@ -34,7 +34,7 @@
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/layout_checks.h"
 #include "tests/support/scripted_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ QStringList listLines(const QString& path) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainformTest : public QObject {
     Q_OBJECT
 
   private:
@@ -801,5 +801,5 @@ class MainWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainWindowTest)
-#include "main_window_test.moc"
+QTEST_MAIN(MainformTest)
+#include "mainform_test.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/main_window.h"
+#include "app/main_window.h"
 
 #include "text/case_insensitive.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 
 #include <QAction>
 #include <QButtonGroup>

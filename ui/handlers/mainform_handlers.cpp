@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/mainform_handlers.h"
 
 #include <optional>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "platform/file_operations.h"
-#include "platform/main_window.h"
 #include "platform/path_style.h"
 
 namespace tumblot {

@@ -4,9 +4,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 #include "platform/platform.h"
-#include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/mainform_handlers.h"
 
 class QButtonGroup;
 class QCheckBox;
