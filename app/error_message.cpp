@@ -4,29 +4,32 @@
 #include <cstddef>
 #include <iterator>
 
+#include "app/texts.h"
+
 namespace tumblot {
 namespace {
 
-// Every operation once, in the order of the enum, with its name and its failure sentence.
+// Every operation once, in the order of the enum, with its name and the sentence its
+// failure shows.
 struct OperationTexts {
     Operation operation;
     const char* name;
-    const char* failure;
+    Text failure;
 };
 
 constexpr OperationTexts kOperations[] = {
-    {Operation::List, "List", "フォルダの内容を読み取れませんでした。"},
-    {Operation::ReadAttributes, "ReadAttributes", "ファイルの属性を読み取れませんでした。"},
-    {Operation::ReadLength, "ReadLength", "ファイルのサイズを読み取れませんでした。"},
-    {Operation::Copy, "Copy", "ファイルをコピーできませんでした。"},
-    {Operation::Create, "Create", "ファイルを作成できませんでした。"},
-    {Operation::Write, "Write", "ファイルに書き込めませんでした。"},
-    {Operation::Close, "Close", "ファイルの書き込みを完了できませんでした。"},
-    {Operation::Open, "Open", "ファイルを開けませんでした。"},
-    {Operation::Read, "Read", "ファイルを読み取れませんでした。"},
-    {Operation::Rename, "Rename", "ファイルを置き換えられませんでした。"},
-    {Operation::Remove, "Remove", "ファイルを削除できませんでした。"},
-    {Operation::Start, "Start", "プログラムを起動できませんでした。"},
+    {Operation::List, "List", texts::kListFailed},
+    {Operation::ReadAttributes, "ReadAttributes", texts::kReadAttributesFailed},
+    {Operation::ReadLength, "ReadLength", texts::kReadLengthFailed},
+    {Operation::Copy, "Copy", texts::kCopyFailed},
+    {Operation::Create, "Create", texts::kCreateFailed},
+    {Operation::Write, "Write", texts::kWriteFailed},
+    {Operation::Close, "Close", texts::kCloseFailed},
+    {Operation::Open, "Open", texts::kOpenFailed},
+    {Operation::Read, "Read", texts::kReadFailed},
+    {Operation::Rename, "Rename", texts::kRenameFailed},
+    {Operation::Remove, "Remove", texts::kRemoveFailed},
+    {Operation::Start, "Start", texts::kStartFailed},
 };
 
 constexpr bool EveryOperationInEnumOrder() {
@@ -45,16 +48,16 @@ const OperationTexts* TextsOf(Operation operation) {
 }  // namespace
 
 std::string ErrorMessage(const PlatformError& error) {
-    const OperationTexts* texts = TextsOf(error.operation());
-    std::string message = texts ? texts->failure : "ファイルの操作に失敗しました。";
+    const OperationTexts* entry = TextsOf(error.operation());
+    std::string message = Tr(entry ? entry->failure : texts::kOperationFailed);
     if (!error.path().empty()) message += "\n" + error.path();
     if (!error.reason().empty()) message += "\n" + error.reason();
     return message;
 }
 
 const char* OperationName(Operation operation) {
-    const OperationTexts* texts = TextsOf(operation);
-    return texts ? texts->name : "an unknown operation";
+    const OperationTexts* entry = TextsOf(operation);
+    return entry ? entry->name : "an unknown operation";
 }
 
 }  // namespace tumblot

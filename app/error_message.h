@@ -7,12 +7,9 @@
 
 namespace tumblot {
 
-// The title of every error box (full-width letters).
-inline constexpr const char* kErrorTitle = "Ｅｒｒｏｒ";
-
-// The text of the error box for a failed platform operation: a Japanese sentence saying
-// what failed, then the path, then the system's reason, each on its own line (a line is
-// left out when its part is empty).
+// The text of the error box for a failed platform operation: a sentence saying what failed, then
+// the path, then the system's reason, each on its own line (a line is left out when its part is
+// empty).
 std::string ErrorMessage(const PlatformError& error);
 
 // The operation's name as the code spells it ("ReadAttributes"), for test output and logs.

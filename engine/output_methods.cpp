@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/error_message.h"
-#include "engine/captions.h"
+#include "app/texts.h"
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
@@ -14,14 +13,6 @@
 namespace tumblot {
 namespace {
 
-constexpr const char* kNamePrompt = "出力ファイル名:";
-constexpr const char* kNameTitle = "出力ファイル名を入力してください。";
-constexpr const char* kCancelledText = "出力はキャンセルされました｡";
-constexpr const char* kCancelledTitle = "情報";
-constexpr const char* kOverwriteText = "ファイルを上書きしてよろしいですか？";
-constexpr const char* kOverwriteTitleSuffix = "は既に存在します。";
-constexpr const char* kNameSeparatorText = "出力ファイル名にフォルダの区切り文字は使えません。";
-constexpr const char* kShortcutFailedText = "ショートカットを作成できませんでした。";
 constexpr std::size_t kShownMakerLines = 5;
 
 bool IsHtmlMethod(int method) {
@@ -31,7 +22,7 @@ bool IsHtmlMethod(int method) {
 // The box text for a failed shortcut maker: its first few messages (a destination that
 // refuses every link gives one per file), or its exit code when it wrote none.
 std::string ShortcutMakerMessage(const ProcessOutcome& outcome) {
-    std::string message = kShortcutFailedText;
+    std::string message = Tr(texts::kShortcutFailed);
     std::size_t shown = 0;
     std::size_t more = 0;
     std::size_t start = 0;
@@ -50,8 +41,8 @@ std::string ShortcutMakerMessage(const ProcessOutcome& outcome) {
             ++more;
         }
     }
-    if (more > 0) message += "\n(ほか " + std::to_string(more) + " 件)";
-    if (shown == 0) message += "\n終了コード: " + std::to_string(outcome.exitCode);
+    if (more > 0) message += "\n" + Tr(texts::kMoreMessages, {std::to_string(more)});
+    if (shown == 0) message += "\n" + Tr(texts::kExitCode, {std::to_string(outcome.exitCode)});
     return message;
 }
 
@@ -132,7 +123,8 @@ void OutputMethods::CloseQuietly() {
 std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedName) {
     std::string defaultAnswer = rememberedName;
     for (;;) {
-        std::string answer = platform_.dialogs.AskText(kNamePrompt, kNameTitle, defaultAnswer);
+        std::string answer =
+            platform_.dialogs.AskText(Tr(texts::kNamePrompt), Tr(texts::kNameTitle), defaultAnswer);
         if (answer.empty()) {
             ShowCancelled();
             return std::nullopt;
@@ -140,15 +132,16 @@ std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedN
         // A name is placed in the destination folder itself: "../x" or "sub/x" would
         // write elsewhere.
         if (HoldsSeparator(answer, platform_.paths.Separator())) {
-            platform_.dialogs.ShowMessage(std::string(kNameSeparatorText) + "\n" + answer,
-                                          kErrorTitle, MessageButtons::Ok);
+            platform_.dialogs.ShowMessage(Tr(texts::kNameSeparator, {answer}),
+                                          Tr(texts::kErrorTitle), MessageButtons::Ok);
             defaultAnswer = answer;
             continue;
         }
         rememberedName = answer;
         if (!ExistsInDestination(answer)) return answer;
-        MessageAnswer choice = platform_.dialogs.ShowMessage(
-            kOverwriteText, answer + kOverwriteTitleSuffix, MessageButtons::YesNoCancel);
+        MessageAnswer choice = platform_.dialogs.ShowMessage(Tr(texts::kOverwriteQuestion),
+                                                             Tr(texts::kOverwriteTitle, {answer}),
+                                                             MessageButtons::YesNoCancel);
         if (choice == MessageAnswer::Yes) return answer;
         if (choice != MessageAnswer::No) {
             ShowCancelled();
@@ -182,8 +175,9 @@ bool OutputMethods::CopyTargetTaken(const std::string& fileNamePart) const {
 }
 
 void OutputMethods::ShowCancelled() {
-    window_.SetStartCaption(kIdleCaption);
-    platform_.dialogs.ShowMessage(kCancelledText, kCancelledTitle, MessageButtons::Ok);
+    window_.SetStartCaption(Tr(texts::kIdleCaption));
+    platform_.dialogs.ShowMessage(Tr(texts::kCancelled), Tr(texts::kCancelledTitle),
+                                  MessageButtons::Ok);
 }
 
 void OutputMethods::CreateOutput(const std::string& path) {

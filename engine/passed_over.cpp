@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/passed_over.h"
 
+#include "app/texts.h"
+
 namespace tumblot {
 
 void PassedOver::AddFolder(const std::string& path, const std::string& reason) {
@@ -14,9 +16,8 @@ void PassedOver::AddFile(const std::string& path, const std::string& reason) {
 bool PassedOver::Empty() const { return folders_.empty() && files_.empty(); }
 
 std::string PassedOver::Message() const {
-    std::string message = "読み取れなかったため、フォルダ " + std::to_string(folders_.size()) +
-                          " 個とファイル " + std::to_string(files_.size()) +
-                          " 個を飛ばしました。\n最初に飛ばしたもの:\n" + firstPath_;
+    std::string message = Tr(texts::kPassedOver, {std::to_string(folders_.size()),
+                                                  std::to_string(files_.size()), firstPath_});
     if (!firstReason_.empty()) message += "\n" + firstReason_;
     return message;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/error_message.h"
-#include "engine/captions.h"
+#include "app/texts.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
 #include "engine/output_methods.h"
@@ -26,16 +26,6 @@
 namespace tumblot {
 namespace {
 
-constexpr const char* kDriveMismatchText =
-    "Html(相対)では対象フォルダと出力先のドライブが同一でなくてはなりません。";
-constexpr const char* kFolderMissingText =
-    "対象フォルダあるいは出力先のフォルダが入力されていません。";
-constexpr const char* kFileLimitRangeText =
-    "ファイル数が範囲外です。-32768 から 32767 までの数を入力してください。";
-constexpr const char* kPatternSeparatorText = "対象ファイル名にフォルダの区切り文字は使えません。";
-constexpr const char* kTargetNotFolderText =
-    "対象フォルダが見つからないか、フォルダではありません。";
-constexpr const char* kUnexpectedErrorText = "予期しないエラーが発生しました。";
 constexpr double kBytesPerMegabyte = 1048576.0;
 
 // The whole part (towards minus infinity) of numerator / divisor * 100, dividing first;
@@ -46,7 +36,7 @@ double Percentage(double numerator, double divisor) {
 }
 
 std::string ProgressCaption(double percent) {
-    return std::string(kBusyCaption) + NumberToText(percent) + kProgressSuffix;
+    return Tr(texts::kProgressCaption, {NumberToText(percent)});
 }
 
 // Marks the run as going for its lifetime, so that a second click is ignored.
@@ -89,9 +79,9 @@ class SelectionRun {
     }
 
     void Run() {
-        window_.SetStartCaption(kBusyCaption);
+        window_.SetStartCaption(Tr(texts::kBusyCaption));
         if (!ReadLimit() || !CheckInputs()) {
-            window_.SetStartCaption(kIdleCaption);
+            window_.SetStartCaption(Tr(texts::kIdleCaption));
             return;
         }
         try {
@@ -110,27 +100,27 @@ class SelectionRun {
             Abandon(error.what());
             return;
         } catch (const std::exception& error) {
-            Abandon(std::string(kUnexpectedErrorText) + "\n" + error.what());
+            Abandon(Tr(texts::kUnexpectedError, {error.what()}));
             return;
         }
         if (!passedOver_.Empty()) ShowError(passedOver_.Message());
         window_.SetStartCaption(ProgressCaption(100));
-        window_.SetStartCaption(kIdleCaption);
+        window_.SetStartCaption(Tr(texts::kIdleCaption));
     }
 
   private:
-    // Reads the counter as the limit of the unit the caption shows; false (after the
+    // Reads the counter as the limit of the window's unit; false (after the
     // message) when a file count does not fit its 16-bit field.
     bool ReadLimit() {
         double number = TextToNumber(window_.CounterText());
         MainWindowState& state = window_.State();
-        if (IsSizeUnit(window_.UnitCaption())) {
+        if (IsSizeUnit(window_.LimitUnit())) {
             state.SizeLimit = number * kBytesPerMegabyte;
             return true;
         }
         std::optional<std::int16_t> limit = RoundToInt16(number);
         if (!limit) {
-            ShowError(kFileLimitRangeText);
+            ShowError(Tr(texts::kFileLimitRange));
             return false;
         }
         state.FileLimit = *limit;
@@ -145,16 +135,16 @@ class SelectionRun {
         method_ = window_.OutIndex();
         if (method_ == kMethodHtmlRelative &&
             !platform_.paths.SameDrive(window_.ToFolderText(), window_.FolderNameText())) {
-            ShowError(kDriveMismatchText);
+            ShowError(Tr(texts::kDriveMismatch));
             return false;
         }
         if (window_.ToFolderText().empty() || window_.FolderNameText().empty()) {
-            ShowError(kFolderMissingText);
+            ShowError(Tr(texts::kFolderMissing));
             return false;
         }
         // A pattern is a name pattern only: one with folder parts would list elsewhere.
         if (HoldsSeparator(window_.ExtText(), platform_.paths.Separator())) {
-            ShowError(std::string(kPatternSeparatorText) + "\n" + window_.ExtText());
+            ShowError(Tr(texts::kPatternSeparator, {window_.ExtText()}));
             return false;
         }
         return CheckTargetFolder();
@@ -168,7 +158,7 @@ class SelectionRun {
         } catch (const PlatformError& error) {
             reason = "\n" + error.reason();
         }
-        ShowError(std::string(kTargetNotFolderText) + "\n" + window_.FolderNameText() + reason);
+        ShowError(Tr(texts::kTargetNotFolder, {window_.FolderNameText()}) + reason);
         return false;
     }
 
@@ -310,11 +300,11 @@ class SelectionRun {
         }
         output_.CloseQuietly();
         ShowError(passedOver_.Empty() ? message : message + "\n\n" + passedOver_.Message());
-        window_.SetStartCaption(kIdleCaption);
+        window_.SetStartCaption(Tr(texts::kIdleCaption));
     }
 
     void ShowError(const std::string& message) {
-        platform_.dialogs.ShowMessage(message, kErrorTitle, MessageButtons::Ok);
+        platform_.dialogs.ShowMessage(message, Tr(texts::kErrorTitle), MessageButtons::Ok);
     }
 
     bool TreeMode() const { return window_.SubValue() != 0; }

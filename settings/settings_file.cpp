@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/error_message.h"
+#include "app/texts.h"
 #include "platform/attributes.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
@@ -139,10 +140,10 @@ bool ApplySizeLimit(MainWindow& window, const std::string& line) {
     return limit.has_value();
 }
 
-// The caption is set first, so the unit toggle that selecting the size option runs
+// The unit is set first, so the unit toggle that selecting the size option runs
 // already sees "MB" and stores the counter's current text as the size limit.
-bool ApplyUnitCaption(MainWindow& window, const std::string& line) {
-    window.SetUnitCaption(line);
+bool ApplyLimitUnit(MainWindow& window, const std::string& line) {
+    window.SetLimitUnit(line);
     if (IsSizeUnit(line)) window.SelectOption(kSizeOption);
     return true;
 }
@@ -157,7 +158,7 @@ const std::vector<LineApplier>& LineAppliers() {
         IntegerInto(&MainWindow::SetOutIndex, -1, 4),
         ApplyFileLimit,
         ApplySizeLimit,
-        ApplyUnitCaption,
+        ApplyLimitUnit,
         TextInto(&MainWindow::SetCounterText),
         IntegerInto(&MainWindow::SetSubValue, 0, 2),
         TextInto(&MainWindowState::HtmlName),
@@ -188,7 +189,7 @@ std::vector<std::string> SettingsLines(MainWindow& window) {
         TextLine(window.FolderNameText()), TextLine(window.ExtText()),
         TextLine(window.ToFolderText()),   IntegerLine(window.OutIndex()),
         IntegerLine(state.FileLimit),      DoubleLine(state.SizeLimit),
-        TextLine(window.UnitCaption()),    TextLine(window.CounterText()),
+        TextLine(window.LimitUnit()),      TextLine(window.CounterText()),
         IntegerLine(window.SubValue()),    TextLine(state.HtmlName),
         TextLine(state.ListName),
     };
@@ -244,7 +245,8 @@ void SaveSettings(MainWindow& window, const Platform& platform) {
         const PlatformError failure(error.operation(),
                                     path.empty() ? SettingsPathIn(error.path(), platform) : path,
                                     error.reason());
-        platform.dialogs.ShowMessage(ErrorMessage(failure), kErrorTitle, MessageButtons::Ok);
+        platform.dialogs.ShowMessage(ErrorMessage(failure), Tr(texts::kErrorTitle),
+                                     MessageButtons::Ok);
     }
 }
 

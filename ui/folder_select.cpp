@@ -3,8 +3,10 @@
 
 #include <QPushButton>
 
+#include "app/texts.h"
 #include "ui/folder_text_edit.h"
 #include "ui/folder_tree.h"
+#include "ui/qt_translation.h"
 #include "ui/twips.h"
 #include "ui/volume_combo.h"
 
@@ -28,14 +30,14 @@ FolderSelect::FolderSelect(MainWindow& window, const Platform& platform, QWidget
       m_driveList(Named(
           new VolumeCombo(platform.volumes, platform.app.ApplicationDirectory(), this), "Drive1")),
       m_handlers(window, platform.app, *m_driveList, *m_dirList, *m_curFolder) {
-    setWindowTitle("フォルダの選択");
+    setWindowTitle(TrQt(texts::kChooserTitle));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(TwipsRect(*this, kClientArea).size());
 
-    auto* okButton = Named(new QPushButton("OK", this), "TBNOK");
+    auto* okButton = Named(new QPushButton(TrQt(texts::kChooserOk), this), "TBNOK");
     okButton->setDefault(true);
-    auto* cancelButton = Named(new QPushButton("Cancel", this), "BTNCancel");
+    auto* cancelButton = Named(new QPushButton(TrQt(texts::kChooserCancel), this), "BTNCancel");
     PlaceControls(*this, kLayout);
 
     setTabOrder(m_driveList, m_dirList);

@@ -1,26 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSocketNotifier>
-#include <QTranslator>
 #include <cstdio>
 
+#include "app/texts.h"
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/termination_requests.h"
 #include "ui/mainform.h"
+#include "ui/qt_translation.h"
 
 namespace {
-
-// Qt's own texts (the buttons はい, いいえ, キャンセル, the --help texts) in Japanese, as
-// the rest of the window.
-void InstallQtTranslation(QCoreApplication& app, QTranslator& translator) {
-    if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
-}
 
 void SetApplicationIdentity() {
     QCoreApplication::setApplicationName(tumblot::kApplicationTitle);
@@ -35,22 +26,19 @@ bool AcceptCommandLine(int argc, char* argv[], int& exitStatus) {
     if (argc <= 1) return true;
     QCoreApplication app(argc, argv);
     SetApplicationIdentity();
-    QTranslator translator;
-    InstallQtTranslation(app, translator);
+    const tumblot::LanguageSetup language(tumblot::SystemLanguage());
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(
-        "フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。"
-        "入力は Setting.ini に保存されます。"));
+    parser.setApplicationDescription(tumblot::TrQt(tumblot::texts::kCommandDescription));
     // Not addHelpOption: its --help-all lists Qt's own options, which are refused here.
-    const QCommandLineOption help({"h", "help"}, QString::fromUtf8("このヘルプを表示する。"));
+    const QCommandLineOption help({"h", "help"}, tumblot::TrQt(tumblot::texts::kHelpOption));
     parser.addOption(help);
     parser.addVersionOption();
     parser.process(app);  // ends the program after --version or an unknown option
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.positionalArguments().isEmpty()) return true;
     std::fprintf(stderr, "%s\n",
-                 QString::fromUtf8("tumblot: 引数は指定できません: %1")
-                     .arg(parser.positionalArguments().join(' '))
+                 tumblot::TrQt(tumblot::texts::kArgumentsRefused,
+                               {parser.positionalArguments().join(' ').toStdString()})
                      .toLocal8Bit()
                      .constData());
     exitStatus = 1;
@@ -78,8 +66,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetApplicationIdentity();
     QGuiApplication::setDesktopFileName(tumblot::kDesktopFileName);
-    QTranslator qtTranslator;
-    InstallQtTranslation(app, qtTranslator);
+    const tumblot::LanguageSetup language(tumblot::SystemLanguage());
     CloseWindowsOnTerminationRequest(app, terminationRequests);
 
     tumblot::NativeServices native;

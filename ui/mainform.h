@@ -45,8 +45,8 @@ class Mainform : public QMainWindow, public MainWindow {
     void SetSubValue(int value) override;
     int SelectedOption() const override;
     void SelectOption(int index) override;
-    std::string UnitCaption() const override;
-    void SetUnitCaption(const std::string& caption) override;
+    std::string LimitUnit() const override;
+    void SetLimitUnit(const std::string& caption) override;
     std::string StartCaption() const override;
     void SetStartCaption(const std::string& caption) override;
     MainWindowState& State() override;
@@ -66,6 +66,7 @@ class Mainform : public QMainWindow, public MainWindow {
 
     Platform m_platform;
     MainWindowState m_state;
+    std::string m_limitUnit;  // shown by m_unitLabel in the language in force
 
     FolderDropEdit* m_targetFolderBox = nullptr;
     QPushButton* m_browseTargetButton = nullptr;

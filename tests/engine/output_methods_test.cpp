@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/error_message.h"
-#include "engine/captions.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/japanese_texts.h"
 #include "tests/support/memory_platform.h"
 
 namespace tumblot::test {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/error_message.h"
-#include "engine/captions.h"
 #include "engine/output_methods.h"
 #include "engine/selection_run.h"
 #include "platform/posix/posix_file_system.h"
@@ -21,6 +20,7 @@
 #include "tests/support/fake_main_window.h"
 #include "tests/support/fake_registry.h"
 #include "tests/support/fake_volumes.h"
+#include "tests/support/japanese_texts.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"

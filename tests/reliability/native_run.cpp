@@ -12,6 +12,7 @@
 
 #include "app/error_message.h"
 #include "engine/selection_run.h"
+#include "tests/support/japanese_texts.h"
 
 namespace tumblot::test {
 namespace fs = std::filesystem;

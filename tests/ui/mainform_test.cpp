@@ -428,7 +428,7 @@ class MainformTest : public QObject {
         QFETCH(QString, counter);
         QFETCH(QString, arrow);
         QFETCH(QString, expected);
-        control<QLabel>("Label3")->setText(caption);
+        window().SetLimitUnit(caption.toStdString());
         control<QLineEdit>("TBXCounter")->setText(counter);
         QTest::mouseClick(this->arrow(arrow.toUtf8().constData()), Qt::LeftButton);
         QCOMPARE(control<QLineEdit>("TBXCounter")->text(), expected);
