@@ -19,7 +19,7 @@
     </message>
     <message>
         <source>© 2026 開発チーム</source>
-        <translation>© 2026 The developers</translation>
+        <translation>© 2026 Dev team</translation>
     </message>
     <message>
         <source>警告: 本ソフトウェアの全部または一部を作者の許可なく複製・配布することは、著作権の侵害となる場合があります。</source>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>ｼｽﾃﾑ情報(&amp;S)...</source>
-        <translation>&amp;System Info...</translation>
+        <translation>&amp;System Info</translation>
     </message>
     <message>
         <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
@@ -154,7 +154,7 @@
     <message>
         <source>参照...</source>
         <extracomment>The two browse buttons, each beside its folder box.</extracomment>
-        <translation>Browse...</translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>コピー</source>
@@ -171,12 +171,12 @@
     <message>
         <source>Html(絶対)</source>
         <extracomment>An HTML page of links with absolute targets.</extracomment>
-        <translation>Html (absolute)</translation>
+        <translation>Html (abs.)</translation>
     </message>
     <message>
         <source>Html(相対)</source>
         <extracomment>An HTML page of links with targets relative to the destination folder.</extracomment>
-        <translation>Html (relative)</translation>
+        <translation>Html (rel.)</translation>
     </message>
     <message>
         <source>設定</source>

@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QToolButton>
 #include <QWidget>
 
 #include "ui/twips.h"
@@ -38,6 +46,52 @@ inline QStringList LayoutFaults(const QWidget& window, const QStringList& names,
                 !onTopOf.contains(reversed))
                 faults << a->objectName() + " overlaps " + b->objectName();
         }
+    }
+    return faults;
+}
+
+// The named controls of a window whose caption does not fit them as laid out, with the
+// fonts they have: a label's text (a wrapping one in its height), a button's caption, a
+// frame's title, an item of a drop-down list in its text field.
+inline QStringList CaptionFaults(const QWidget& window) {
+    QStringList faults;
+    for (const QLabel* label : window.findChildren<const QLabel*>()) {
+        if (label->objectName().isEmpty() || label->text().isEmpty()) continue;
+        const QRect room = label->contentsRect();
+        const bool fits =
+            label->wordWrap()
+                ? label->heightForWidth(room.width()) <= room.height()
+                : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+        if (!fits) faults << label->objectName() + " (" + label->fontInfo().family() + ")";
+    }
+    for (const QAbstractButton* button : window.findChildren<const QAbstractButton*>()) {
+        if (qobject_cast<const QToolButton*>(button)) continue;  // the spinner's bare arrows
+        const int needed = qobject_cast<const QPushButton*>(button)
+                               ? button->fontMetrics().horizontalAdvance(button->text()) + 4
+                               : button->sizeHint().width();
+        if (needed > button->width())
+            faults << QString("%1 (%2 of %3 pixels, %4)")
+                          .arg(button->objectName())
+                          .arg(needed)
+                          .arg(button->width())
+                          .arg(button->fontInfo().family());
+    }
+    for (const QGroupBox* frame : window.findChildren<const QGroupBox*>())
+        if (frame->fontMetrics().horizontalAdvance(frame->title()) >= frame->width())
+            faults << frame->objectName();
+    for (const QComboBox* list : window.findChildren<const QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const int room =
+            list->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                .width();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room)
+                faults << QString("%1: %2 (%3 of %4 pixels)")
+                              .arg(list->objectName(), list->itemText(i))
+                              .arg(list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                              .arg(room);
     }
     return faults;
 }
