@@ -256,6 +256,9 @@ class LanguagesTest : public QObject {
 
     // The program itself answers --help in the language chosen, Qt's own lines included.
     void helpSpeaksTheLanguage() {
+#ifndef TUMBLOT_PROGRAM
+        QSKIP("a Windows GUI program shows its help in a box");
+#else
         QProcess program;
         program.start(TUMBLOT_PROGRAM, {"--help"});
         QVERIFY(program.waitForFinished(30000));
@@ -263,6 +266,7 @@ class LanguagesTest : public QObject {
         QVERIFY2(help.contains(english() ? "Displays this help." : "このヘルプを表示する。"),
                  qPrintable(help));
         QCOMPARE(HasJapanese(help), !english());
+#endif
     }
 };
 
