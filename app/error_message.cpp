@@ -47,11 +47,17 @@ const OperationTexts* TextsOf(Operation operation) {
 
 }  // namespace
 
+std::string ReasonText(const PlatformError& error) {
+    if (error.failure() == Failure::NotInCodePage) return Tr(texts::kNotInCodePage);
+    return error.reason();
+}
+
 std::string ErrorMessage(const PlatformError& error) {
     const OperationTexts* entry = TextsOf(error.operation());
     std::string message = Tr(entry ? entry->failure : texts::kOperationFailed);
     if (!error.path().empty()) message += "\n" + error.path();
-    if (!error.reason().empty()) message += "\n" + error.reason();
+    const std::string reason = ReasonText(error);
+    if (!reason.empty()) message += "\n" + reason;
     return message;
 }
 

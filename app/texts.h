@@ -76,6 +76,9 @@ inline constexpr Text kFileLimitRange =
 //: %1 is the file name pattern as typed.
 inline constexpr Text kPatternSeparator =
     TUMBLOT_TEXT("Run", "対象ファイル名にフォルダの区切り文字は使えません。\n%1");
+//: %1 is the destination folder as typed.
+inline constexpr Text kDestinationNotFolder =
+    TUMBLOT_TEXT("Run", "出力先はフォルダではありません。\n%1");
 //: %1 is the source folder as typed; the system's reason may follow on a line of its own.
 inline constexpr Text kTargetNotFolder =
     TUMBLOT_TEXT("Run", "対象フォルダが見つからないか、フォルダではありません。\n%1");
@@ -86,8 +89,8 @@ inline constexpr Text kNamePrompt = TUMBLOT_TEXT("Run", "出力ファイル名:"
 //: The title of the box that asks for the output file name.
 inline constexpr Text kNameTitle = TUMBLOT_TEXT("Run", "出力ファイル名を入力してください。");
 inline constexpr Text kCancelled = TUMBLOT_TEXT("Run", "出力はキャンセルされました｡");
-//: The title of the box that says the output was cancelled.
-inline constexpr Text kCancelledTitle = TUMBLOT_TEXT("Run", "情報");
+//: The title of the boxes that inform without an error (a cancelled output, copies renamed).
+inline constexpr Text kInformationTitle = TUMBLOT_TEXT("Run", "情報");
 inline constexpr Text kOverwriteQuestion =
     TUMBLOT_TEXT("Run", "ファイルを上書きしてよろしいですか？");
 //: The title of the overwrite question; %1 is the output file name.
@@ -114,6 +117,24 @@ inline constexpr Text kPassedOver = TUMBLOT_TEXT("Run",
                                                  "読み取れなかったため、フォルダ %1 個とファイル "
                                                  "%2 個を飛ばしました。\n最初に飛ばしたもの:\n%3");
 
+//: After a draw whose source folder went away: %1 files had been delivered; %2 is the
+//: source folder as typed.
+inline constexpr Text kTargetGone = TUMBLOT_TEXT(
+    "Run",
+    "対象フォルダが見つからなくなったため、ファイル %1 個を出力したところで終了しました。\n%2");
+//: After a draw: as kPassedOver, when some of the files could not be written to the
+//: destination either (too large for it, a name it refuses).
+inline constexpr Text kPassedOverUnwritable = TUMBLOT_TEXT(
+    "Run",
+    "読み取れなかったか、出力先に書けなかったため、フォルダ %1 個とファイル %2 個を飛ばしました。"
+    "\n最初に飛ばしたもの:\n%3");
+//: After a draw: %1 files were copied under names with "_" for the characters the
+//: destination refuses; %2 is the first of them, %3 its copy.
+inline constexpr Text kRenamedCopies = TUMBLOT_TEXT(
+    "Run",
+    "出力先で使えない文字を「_」に置き換えて、ファイル %1 個を別の名前でコピーしました。\n"
+    "最初のもの:\n%2\n→ %3");
+
 // The error boxes: their title, and what failed, by platform operation
 // (app/error_message.cpp); the path and the system's reason follow on lines of their own.
 //: The title of every error box.
@@ -136,6 +157,9 @@ inline constexpr Text kRenameFailed =
 inline constexpr Text kRemoveFailed = TUMBLOT_TEXT("Errors", "ファイルを削除できませんでした。");
 inline constexpr Text kStartFailed = TUMBLOT_TEXT("Errors", "プログラムを起動できませんでした。");
 inline constexpr Text kOperationFailed = TUMBLOT_TEXT("Errors", "ファイルの操作に失敗しました。");
+//: The reason given for a line the system's narrow code page cannot hold (Windows).
+inline constexpr Text kNotInCodePage =
+    TUMBLOT_TEXT("Errors", "システムの文字コードで表せない文字を含んでいます。");
 
 // The command line (--help and a refused argument).
 inline constexpr Text kCommandDescription = TUMBLOT_TEXT(

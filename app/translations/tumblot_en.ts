@@ -113,6 +113,11 @@
         <source>ファイルの操作に失敗しました。</source>
         <translation>A file operation failed.</translation>
     </message>
+    <message>
+        <source>システムの文字コードで表せない文字を含んでいます。</source>
+        <extracomment>The reason given for a line the system&apos;s narrow code page cannot hold (Windows).</extracomment>
+        <translation>It holds characters that the system&apos;s code page cannot represent.</translation>
+    </message>
 </context>
 <context>
     <name>FolderSelect</name>
@@ -276,7 +281,7 @@
     </message>
     <message>
         <source>情報</source>
-        <extracomment>The title of the box that says the output was cancelled.</extracomment>
+        <extracomment>The title of the boxes that inform without an error (a cancelled output, copies renamed).</extracomment>
         <translation>Information</translation>
     </message>
     <message>
@@ -332,6 +337,40 @@
         <translation>Passed over what could not be read: folders %1, files %2.
 The first one passed over:
 %3</translation>
+    </message>
+    <message>
+        <source>出力先はフォルダではありません。
+%1</source>
+        <extracomment>%1 is the destination folder as typed.</extracomment>
+        <translation>The destination is not a folder.
+%1</translation>
+    </message>
+    <message>
+        <source>対象フォルダが見つからなくなったため、ファイル %1 個を出力したところで終了しました。
+%2</source>
+        <extracomment>After a draw whose source folder went away: %1 files had been delivered; %2 is the source folder as typed.</extracomment>
+        <translation>The source folder could no longer be found: the run ended after delivering %1 files.
+%2</translation>
+    </message>
+    <message>
+        <source>読み取れなかったか、出力先に書けなかったため、フォルダ %1 個とファイル %2 個を飛ばしました。
+最初に飛ばしたもの:
+%3</source>
+        <extracomment>After a draw: as kPassedOver, when some of the files could not be written to the destination either (too large for it, a name it refuses).</extracomment>
+        <translation>Passed over what could not be read or written to the destination: folders %1, files %2.
+The first one passed over:
+%3</translation>
+    </message>
+    <message>
+        <source>出力先で使えない文字を「_」に置き換えて、ファイル %1 個を別の名前でコピーしました。
+最初のもの:
+%2
+→ %3</source>
+        <extracomment>After a draw: %1 files were copied under names with &quot;_&quot; for the characters the destination refuses; %2 is the first of them, %3 its copy.</extracomment>
+        <translation>Copied under other names, with &quot;_&quot; for the characters the destination refuses: %1 files.
+The first one:
+%2
+→ %3</translation>
     </message>
 </context>
 </TS>
