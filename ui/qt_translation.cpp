@@ -6,10 +6,6 @@
 
 #include "platform/qt/qt_text.h"
 
-// The translations are built into the program's resources from a static library; they are
-// initialised by name, outside any namespace.
-static void initTranslationResources() { Q_INIT_RESOURCE(tumblot_ui_translations); }
-
 namespace tumblot {
 
 std::string QtTranslation::Translate(const Text& text) const {
@@ -30,7 +26,6 @@ Language SystemLanguage() {
 }
 
 LanguageSetup::LanguageSetup(Language language) : m_language(language) {
-    initTranslationResources();
     if (language == Language::English)
         m_installed = m_translator.load(":/i18n/tumblot_en.qm");
     else
