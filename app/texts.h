@@ -135,6 +135,15 @@ inline constexpr Text kRenamedCopies = TUMBLOT_TEXT(
     "出力先で使えない文字を「_」に置き換えて、ファイル %1 個を別の名前でコピーしました。\n"
     "最初のもの:\n%2\n→ %3");
 
+//: The reason a draw's path list could not be made: every one of its names is in use.
+inline constexpr Text kAllPathListsHeld =
+    TUMBLOT_TEXT("Run", "同時に出力中のウィンドウが多すぎます。");
+
+// The settings file.
+//: %1 is the folder that could not be made, %2 the system's reason.
+inline constexpr Text kSettingsFolderNotMade =
+    TUMBLOT_TEXT("Settings", "Setting.ini を保存するフォルダを作成できませんでした。\n%1\n%2");
+
 // The error boxes: their title, and what failed, by platform operation
 // (app/error_message.cpp); the path and the system's reason follow on lines of their own.
 //: The title of every error box.

@@ -372,5 +372,22 @@ The first one:
 %2
 → %3</translation>
     </message>
+    <message>
+        <source>同時に出力中のウィンドウが多すぎます。</source>
+        <extracomment>The reason a draw&apos;s path list could not be made: every one of its names is in use.</extracomment>
+        <translation>Too many windows are delivering files at once.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting.ini を保存するフォルダを作成できませんでした。
+%1
+%2</source>
+        <extracomment>%1 is the folder that could not be made, %2 the system&apos;s reason.</extracomment>
+        <translation>The folder for Setting.ini could not be made.
+%1
+%2</translation>
+    </message>
 </context>
 </TS>
