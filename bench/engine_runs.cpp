@@ -84,7 +84,8 @@ EngineRuns::EngineRuns()
                 services_.SystemRegistry(),
                 services_.SystemVolumes(),
                 SteadyClock(),
-                &services_.Changes()} {}
+                &services_.Changes(),
+                &services_.Folders()} {}
 
 void EngineRuns::ListRun(const Shape& shape, int k, const std::string& outputFolder) {
     std::string listPath = outputFolder + "/List.txt";

@@ -75,10 +75,10 @@ class WindowRuns {
   public:
     explicit WindowRuns(const std::string& settingsFolder)
         : app_(AppIdentityIn(settingsFolder)),
-          window_(tumblot::Platform{native_.Listing(), native_.Files(), native_.Processes(),
-                                    native_.Random(), dialogs_, app_, native_.Paths(),
-                                    native_.SystemRegistry(), native_.SystemVolumes(),
-                                    tumblot::SteadyClock(), &native_.Changes()}) {
+          window_(tumblot::Platform{
+              native_.Listing(), native_.Files(), native_.Processes(), native_.Random(), dialogs_,
+              app_, native_.Paths(), native_.SystemRegistry(), native_.SystemVolumes(),
+              tumblot::SteadyClock(), &native_.Changes(), &native_.Folders()}) {
         window_.show();
     }
 

@@ -24,17 +24,11 @@ NativeRun::NativeRun() : listing(&native.Listing()) {
 }
 
 Platform NativeRun::Services() {
-    return Platform{*listing,
-                    native.Files(),
-                    native.Processes(),
-                    native.Random(),
-                    dialogs,
-                    app,
-                    native.Paths(),
-                    native.SystemRegistry(),
-                    native.SystemVolumes(),
-                    SteadyClock(),
-                    &native.Changes()};
+    return Platform{*listing, native.Files(), native.Processes(), native.Random(), dialogs, app,
+                    native.Paths(), native.SystemRegistry(), native.SystemVolumes(), SteadyClock(),
+                    &native.Changes(),
+                    // A wrapped listing injects faults, which the reader would go round.
+                    listing == &native.Listing() ? &native.Folders() : nullptr};
 }
 
 void NativeRun::ClickStart() { RunSelection(window, Services()); }
