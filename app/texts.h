@@ -44,6 +44,32 @@ inline constexpr Text kBusyCaption = TUMBLOT_TEXT("Mainform", "出力中...");
 //: The start button during a draw; %1 is the whole percentage of the limit reached.
 inline constexpr Text kProgressCaption = TUMBLOT_TEXT("Mainform", "出力中...%1%完了");
 
+// What assistive tools (screen readers) hear beyond the visible captions; never shown.
+inline constexpr Text kBrowseTargetName = TUMBLOT_TEXT("Accessible", "対象フォルダ名を参照");
+inline constexpr Text kBrowseDestinationName = TUMBLOT_TEXT("Accessible", "出力先フォルダ名を参照");
+//: The box of the limit's value.
+inline constexpr Text kCounterName = TUMBLOT_TEXT("Accessible", "上限値");
+//: The up and down arrows beside the limit's value.
+inline constexpr Text kSpinnerName = TUMBLOT_TEXT("Accessible", "上限値の増減");
+inline constexpr Text kStartButtonName = TUMBLOT_TEXT("Accessible", "ランダムセレクト開始");
+//: The description of the limit's box when the limit is a total size.
+inline constexpr Text kMegabyteUnitName = TUMBLOT_TEXT("Accessible", "単位: MB");
+//: The description of the limit's box when the limit is a number of files.
+inline constexpr Text kFileCountUnitName = TUMBLOT_TEXT("Accessible", "単位: ファイル数");
+//: Heard during a draw; %1 is the whole percentage of the limit reached.
+inline constexpr Text kProgressAnnouncement = TUMBLOT_TEXT("Accessible", "出力中 %1%");
+//: Heard when a draw ends; %1 is the number of files delivered.
+inline constexpr Text kFinishedAnnouncement = TUMBLOT_TEXT("Accessible", "出力完了 %1 ファイル");
+//: The folder chooser's box of the folder chosen.
+inline constexpr Text kCurFolderName = TUMBLOT_TEXT("Accessible", "選択したフォルダ");
+inline constexpr Text kDirListName = TUMBLOT_TEXT("Accessible", "フォルダ一覧");
+//: The heading of the folder chooser's list of folders.
+inline constexpr Text kDirListHeader = TUMBLOT_TEXT("Accessible", "フォルダ");
+inline constexpr Text kDriveListName = TUMBLOT_TEXT("Accessible", "ドライブ");
+inline constexpr Text kIconPictureName = TUMBLOT_TEXT("Accessible", "Tumblot のアイコン");
+//: The small picture at the end of the About box's notice of authorship.
+inline constexpr Text kSealImageName = TUMBLOT_TEXT("Accessible", "作者の印");
+
 // The folder chooser.
 inline constexpr Text kChooserTitle = TUMBLOT_TEXT("FolderSelect", "フォルダの選択");
 inline constexpr Text kChooserOk = TUMBLOT_TEXT("FolderSelect", "OK");

@@ -39,6 +39,78 @@
     </message>
 </context>
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>対象フォルダ名を参照</source>
+        <translation>Browse for the source folder</translation>
+    </message>
+    <message>
+        <source>出力先フォルダ名を参照</source>
+        <translation>Browse for the destination folder</translation>
+    </message>
+    <message>
+        <source>上限値</source>
+        <extracomment>The box of the limit&apos;s value.</extracomment>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>上限値の増減</source>
+        <extracomment>The up and down arrows beside the limit&apos;s value.</extracomment>
+        <translation>Raise or lower the limit</translation>
+    </message>
+    <message>
+        <source>ランダムセレクト開始</source>
+        <translation>Start random pick</translation>
+    </message>
+    <message>
+        <source>単位: MB</source>
+        <extracomment>The description of the limit&apos;s box when the limit is a total size.</extracomment>
+        <translation>Unit: MB</translation>
+    </message>
+    <message>
+        <source>単位: ファイル数</source>
+        <extracomment>The description of the limit&apos;s box when the limit is a number of files.</extracomment>
+        <translation>Unit: files</translation>
+    </message>
+    <message>
+        <source>出力中 %1%</source>
+        <extracomment>Heard during a draw; %1 is the whole percentage of the limit reached.</extracomment>
+        <translation>Working %1%</translation>
+    </message>
+    <message>
+        <source>出力完了 %1 ファイル</source>
+        <extracomment>Heard when a draw ends; %1 is the number of files delivered.</extracomment>
+        <translation>Done, %1 files</translation>
+    </message>
+    <message>
+        <source>選択したフォルダ</source>
+        <extracomment>The folder chooser&apos;s box of the folder chosen.</extracomment>
+        <translation>Chosen folder</translation>
+    </message>
+    <message>
+        <source>フォルダ一覧</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <extracomment>The heading of the folder chooser&apos;s list of folders.</extracomment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>ドライブ</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Tumblot のアイコン</source>
+        <translation>Tumblot&apos;s icon</translation>
+    </message>
+    <message>
+        <source>作者の印</source>
+        <extracomment>The small picture at the end of the About box&apos;s notice of authorship.</extracomment>
+        <translation>The author&apos;s seal</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。入力は Setting.ini に保存されます。</source>

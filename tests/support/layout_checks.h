@@ -24,7 +24,7 @@ namespace tumblot::test {
 inline QStringList LayoutFaults(const QWidget& window, const QStringList& names,
                                 const QSet<QString>& onTopOf = {}) {
     QStringList faults;
-    const int border = TwipsToPixels(30, window.logicalDpiX());
+    const int border = TwipsToPixels(30, window.logicalDpiX(), DesktopFontScale());
     QList<const QWidget*> controls;
     for (const QString& name : names) {
         const auto* control = window.findChild<const QWidget*>(name);
@@ -51,8 +51,10 @@ inline QStringList LayoutFaults(const QWidget& window, const QStringList& names,
 }
 
 // The named controls of a window whose caption does not fit them as laid out, with the
-// fonts they have: a label's text (a wrapping one in its height), a button's caption, a
-// frame's title, an item of a drop-down list in its text field.
+// fonts they have: a label's text on its line, its glyphs within its height (a wrapping
+// label's lines within its height), a push button's caption with a little room and a
+// line's height, an option button's or check box's whole size hint, a frame's title, and
+// an item of a drop-down list in its text field.
 inline QStringList CaptionFaults(const QWidget& window) {
     QStringList faults;
     for (const QLabel* label : window.findChildren<const QLabel*>()) {
@@ -61,20 +63,18 @@ inline QStringList CaptionFaults(const QWidget& window) {
         const bool fits =
             label->wordWrap()
                 ? label->heightForWidth(room.width()) <= room.height()
-                : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
-        if (!fits) faults << label->objectName() + " (" + label->fontInfo().family() + ")";
+                : label->fontMetrics().horizontalAdvance(label->text()) <= room.width() &&
+                      label->fontMetrics().tightBoundingRect(label->text()).height() <=
+                          room.height();
+        if (!fits) faults << label->objectName();
     }
     for (const QAbstractButton* button : window.findChildren<const QAbstractButton*>()) {
         if (qobject_cast<const QToolButton*>(button)) continue;  // the spinner's bare arrows
-        const int needed = qobject_cast<const QPushButton*>(button)
-                               ? button->fontMetrics().horizontalAdvance(button->text()) + 4
-                               : button->sizeHint().width();
-        if (needed > button->width())
-            faults << QString("%1 (%2 of %3 pixels, %4)")
-                          .arg(button->objectName())
-                          .arg(needed)
-                          .arg(button->width())
-                          .arg(button->fontInfo().family());
+        const bool push = qobject_cast<const QPushButton*>(button);
+        const int needed = push ? button->fontMetrics().horizontalAdvance(button->text()) + 4
+                                : button->sizeHint().width();
+        if (needed > button->width() || button->fontMetrics().height() > button->height())
+            faults << button->objectName();
     }
     for (const QGroupBox* frame : window.findChildren<const QGroupBox*>())
         if (frame->fontMetrics().horizontalAdvance(frame->title()) >= frame->width())
