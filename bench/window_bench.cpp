@@ -23,7 +23,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/temp_folder.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/texts.h"
 #include "engine/indexed_walk.h"
 #include "engine/limit_error.h"
 #include "platform/attributes.h"
@@ -16,15 +17,14 @@ bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
 }  // namespace
 
 void FolderWalk::ThrowTooDeep(const std::string& prefix) {
-    throw LimitError("フォルダの階層が深すぎます。" + std::to_string(FolderWalk::kMaxDepth) +
-                     " 階層より深いフォルダは検索できません。\n" + prefix);
+    throw LimitError(Tr(texts::kTooDeep, {std::to_string(FolderWalk::kMaxDepth), prefix}));
 }
 
 // Counts one more candidate, refusing to go beyond what the draw can reach.
 void FolderWalk::CountCandidate(std::int64_t& count, const std::string& where) {
     if (++count > FolderWalk::kMaxCandidates)
-        throw LimitError("対象のファイルが多すぎます。扱えるのは " +
-                         std::to_string(FolderWalk::kMaxCandidates) + " 個までです。\n" + where);
+        throw LimitError(
+            Tr(texts::kTooManyFiles, {std::to_string(FolderWalk::kMaxCandidates), where}));
 }
 
 FolderWalk::FolderWalk(DirectoryListing& listing, FileOperations& files,

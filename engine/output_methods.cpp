@@ -5,26 +5,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/captions.h"
+#include "app/texts.h"
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "platform/platform_error.h"
 #include "text/folder_prefix.h"
 
 namespace tumblot {
 namespace {
 
-constexpr const char* kNamePrompt = "出力ファイル名:";
-constexpr const char* kNameTitle = "出力ファイル名を入力してください。";
-constexpr const char* kCancelledText = "出力はキャンセルされました｡";
-constexpr const char* kOverwriteText = "ファイルを上書きしてよろしいですか？";
-constexpr const char* kOverwriteTitleSuffix = "は既に存在します。";
-constexpr const char* kNameSeparatorText = "出力ファイル名にフォルダの区切り文字は使えません。";
-constexpr const char* kShortcutFailedText = "ショートカットを作成できませんでした。";
 constexpr std::size_t kShownMakerLines = 5;
-constexpr const char* kAllPathListsHeldText = "同時に出力中のウィンドウが多すぎます。";
 
 bool IsHtmlMethod(OutputMethod method) {
     return method == OutputMethod::HtmlAbsolute || method == OutputMethod::HtmlRelative;
@@ -33,7 +24,7 @@ bool IsHtmlMethod(OutputMethod method) {
 // The box text for a failed shortcut maker: its first few messages (a destination that
 // refuses every link gives one per file), or its exit code when it wrote none.
 std::string ShortcutMakerMessage(const ProcessOutcome& outcome) {
-    std::string message = kShortcutFailedText;
+    std::string message = Tr(texts::kShortcutFailed);
     std::size_t shown = 0;
     std::size_t more = 0;
     std::size_t start = 0;
@@ -52,8 +43,8 @@ std::string ShortcutMakerMessage(const ProcessOutcome& outcome) {
             ++more;
         }
     }
-    if (more > 0) message += "\n(ほか " + std::to_string(more) + " 件)";
-    if (shown == 0) message += "\n終了コード: " + std::to_string(outcome.exitCode);
+    if (more > 0) message += "\n" + Tr(texts::kMoreMessages, {std::to_string(more)});
+    if (shown == 0) message += "\n" + Tr(texts::kExitCode, {std::to_string(outcome.exitCode)});
     return message;
 }
 
@@ -176,7 +167,8 @@ void OutputMethods::CloseQuietly() {
 std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedName) {
     std::string defaultAnswer = rememberedName;
     for (;;) {
-        std::string answer = platform_.dialogs.AskText(kNamePrompt, kNameTitle, defaultAnswer);
+        std::string answer =
+            platform_.dialogs.AskText(Tr(texts::kNamePrompt), Tr(texts::kNameTitle), defaultAnswer);
         if (answer.empty()) {
             ShowCancelled();
             return std::nullopt;
@@ -184,15 +176,16 @@ std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedN
         // A name is placed in the destination folder itself: "../x" or "sub/x" would
         // write elsewhere.
         if (HoldsSeparator(answer, platform_.paths.Separator())) {
-            platform_.dialogs.ShowMessage(std::string(kNameSeparatorText) + "\n" + answer,
-                                          kErrorTitle, MessageButtons::Ok);
+            platform_.dialogs.ShowMessage(Tr(texts::kNameSeparator, {answer}),
+                                          Tr(texts::kErrorTitle), MessageButtons::Ok);
             defaultAnswer = answer;
             continue;
         }
         rememberedName = answer;
         if (!ExistsInDestination(answer)) return answer;
-        MessageAnswer choice = platform_.dialogs.ShowMessage(
-            kOverwriteText, answer + kOverwriteTitleSuffix, MessageButtons::YesNoCancel);
+        MessageAnswer choice = platform_.dialogs.ShowMessage(Tr(texts::kOverwriteQuestion),
+                                                             Tr(texts::kOverwriteTitle, {answer}),
+                                                             MessageButtons::YesNoCancel);
         if (choice == MessageAnswer::Yes) return answer;
         if (choice != MessageAnswer::No) {
             ShowCancelled();
@@ -220,7 +213,7 @@ void OutputMethods::ClaimPathList() {
             return;
         }
     }
-    throw PlatformError(Operation::Create, folder + kPathListName, kAllPathListsHeldText);
+    throw PlatformError(Operation::Create, folder + kPathListName, Tr(texts::kAllPathListsHeld));
 }
 
 bool OutputMethods::ExistsInDestination(const std::string& name) const {
@@ -254,8 +247,9 @@ void OutputMethods::NoteDestinationRefusesNames() {
 }
 
 void OutputMethods::ShowCancelled() {
-    window_.SetStartCaption(kIdleCaption);
-    platform_.dialogs.ShowMessage(kCancelledText, kInformationTitle, MessageButtons::Ok);
+    window_.SetStartCaption(Tr(texts::kIdleCaption));
+    platform_.dialogs.ShowMessage(Tr(texts::kCancelled), Tr(texts::kInformationTitle),
+                                  MessageButtons::Ok);
 }
 
 void OutputMethods::CreateOutput(const std::string& path) {

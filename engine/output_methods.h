@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/main_window.h"
 #include "engine/prefixes.h"
-#include "platform/main_window.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/passed_over.h"
 
+#include "app/texts.h"
+
 namespace tumblot {
 
 void PassedOver::AddFolder(const std::string& path, const std::string& reason) {
@@ -19,11 +21,9 @@ void PassedOver::AddUnwritable(const std::string& path, const std::string& reaso
 bool PassedOver::Empty() const { return folders_.empty() && files_.empty(); }
 
 std::string PassedOver::Message() const {
-    std::string message = std::string(unwritable_ ? "読み取れなかったか、出力先に書けなかったため、"
-                                                  : "読み取れなかったため、") +
-                          "フォルダ " + std::to_string(folders_.size()) + " 個とファイル " +
-                          std::to_string(files_.size()) +
-                          " 個を飛ばしました。\n最初に飛ばしたもの:\n" + firstPath_;
+    std::string message =
+        Tr(unwritable_ ? texts::kPassedOverUnwritable : texts::kPassedOver,
+           {std::to_string(folders_.size()), std::to_string(files_.size()), firstPath_});
     if (!firstReason_.empty()) message += "\n" + firstReason_;
     return message;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 #include "platform/path_style.h"
 
 namespace tumblot {

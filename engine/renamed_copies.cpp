@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/renamed_copies.h"
 
+#include "app/texts.h"
+
 namespace tumblot {
 
 void RenamedCopies::Add(const std::string& source, const std::string& copy) {
@@ -10,8 +12,7 @@ void RenamedCopies::Add(const std::string& source, const std::string& copy) {
 }
 
 std::string RenamedCopies::Message() const {
-    return "出力先で使えない文字を「_」に置き換えて、ファイル " + std::to_string(count_) +
-           " 個を別の名前でコピーしました。\n最初のもの:\n" + firstSource_ + "\n→ " + firstCopy_;
+    return Tr(texts::kRenamedCopies, {std::to_string(count_), firstSource_, firstCopy_});
 }
 
 }  // namespace tumblot

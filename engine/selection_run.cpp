@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/captions.h"
+#include "app/error_message.h"
+#include "app/texts.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
 #include "engine/output_methods.h"
@@ -19,7 +20,6 @@
 #include "engine/renamed_copies.h"
 #include "engine/run_pump.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
 #include "text/numbers.h"
@@ -27,19 +27,6 @@
 namespace tumblot {
 namespace {
 
-constexpr const char* kDriveMismatchText =
-    "Html(相対)では対象フォルダと出力先のドライブが同一でなくてはなりません。";
-constexpr const char* kFolderMissingText =
-    "対象フォルダあるいは出力先のフォルダが入力されていません。";
-constexpr const char* kFileLimitRangeText =
-    "ファイル数が範囲外です。-32768 から 32767 までの数を入力してください。";
-constexpr const char* kPatternSeparatorText = "対象ファイル名にフォルダの区切り文字は使えません。";
-constexpr const char* kTargetNotFolderText =
-    "対象フォルダが見つからないか、フォルダではありません。";
-constexpr const char* kDestinationNotFolderText = "出力先はフォルダではありません。";
-constexpr const char* kTargetGoneText = "対象フォルダが見つからなくなったため、ファイル ";
-constexpr const char* kTargetGoneSuffix = " 個を出力したところで終了しました。";
-constexpr const char* kUnexpectedErrorText = "予期しないエラーが発生しました。";
 constexpr double kBytesPerMegabyte = 1048576.0;
 
 // The whole part (towards minus infinity) of numerator / divisor * 100, dividing first;
@@ -50,7 +37,7 @@ double Percentage(double numerator, double divisor) {
 }
 
 std::string ProgressCaption(double percent) {
-    return std::string(kBusyCaption) + NumberToText(percent) + kProgressSuffix;
+    return Tr(texts::kProgressCaption, {NumberToText(percent)});
 }
 
 // Marks the run as going for its lifetime, so that a second click is ignored.
@@ -98,9 +85,9 @@ class SelectionRun {
     }
 
     void Run() {
-        window_.SetStartCaption(kBusyCaption);
+        window_.SetStartCaption(Tr(texts::kBusyCaption));
         if (!ReadLimit() || !CheckInputs()) {
-            window_.SetStartCaption(kIdleCaption);
+            window_.SetStartCaption(Tr(texts::kIdleCaption));
             return;
         }
         try {
@@ -119,28 +106,28 @@ class SelectionRun {
             Abandon(error.what());
             return;
         } catch (const std::exception& error) {
-            Abandon(std::string(kUnexpectedErrorText) + "\n" + error.what());
+            Abandon(Tr(texts::kUnexpectedError, {error.what()}));
             return;
         }
         ShowAfterRunBox();
         ShowProgress(100);
-        window_.SetStartCaption(kIdleCaption);
+        window_.SetStartCaption(Tr(texts::kIdleCaption));
         window_.RunEnded(delivered_);
     }
 
   private:
-    // Reads the counter as the limit of the unit the caption shows; false (after the
+    // Reads the counter as the limit of the window's unit; false (after the
     // message) when a file count does not fit its 16-bit field.
     bool ReadLimit() {
         double number = TextToNumber(window_.CounterText());
         MainWindowState& state = window_.State();
-        if (IsSizeUnit(window_.UnitCaption())) {
+        if (IsSizeUnit(window_.LimitUnit())) {
             state.SizeLimit = number * kBytesPerMegabyte;
             return true;
         }
         std::optional<std::int16_t> limit = RoundToInt16(number);
         if (!limit) {
-            ShowError(kFileLimitRangeText);
+            ShowError(Tr(texts::kFileLimitRange));
             return false;
         }
         state.FileLimit = *limit;
@@ -155,16 +142,16 @@ class SelectionRun {
         method_ = MethodAtIndex(window_.OutIndex());
         if (method_ == OutputMethod::HtmlRelative &&
             !platform_.paths.SameDrive(window_.ToFolderText(), window_.FolderNameText())) {
-            ShowError(kDriveMismatchText);
+            ShowError(Tr(texts::kDriveMismatch));
             return false;
         }
         if (window_.ToFolderText().empty() || window_.FolderNameText().empty()) {
-            ShowError(kFolderMissingText);
+            ShowError(Tr(texts::kFolderMissing));
             return false;
         }
         // A pattern is a name pattern only: one with folder parts would list elsewhere.
         if (HoldsSeparator(window_.ExtText(), platform_.paths.Separator())) {
-            ShowError(std::string(kPatternSeparatorText) + "\n" + window_.ExtText());
+            ShowError(Tr(texts::kPatternSeparator, {window_.ExtText()}));
             return false;
         }
         return CheckTargetFolder() && CheckDestinationFolder();
@@ -178,7 +165,7 @@ class SelectionRun {
         } catch (const PlatformError& error) {
             reason = "\n" + ReasonText(error);
         }
-        ShowError(std::string(kTargetNotFolderText) + "\n" + window_.FolderNameText() + reason);
+        ShowError(Tr(texts::kTargetNotFolder, {window_.FolderNameText()}) + reason);
         return false;
     }
 
@@ -194,7 +181,7 @@ class SelectionRun {
         } catch (const PlatformError&) {
             return true;
         }
-        ShowError(std::string(kDestinationNotFolderText) + "\n" + window_.ToFolderText());
+        ShowError(Tr(texts::kDestinationNotFolder, {window_.ToFolderText()}));
         return false;
     }
 
@@ -420,7 +407,7 @@ class SelectionRun {
         output_.CloseQuietly();
         std::string afterRun = AfterRunText();
         ShowError(afterRun.empty() ? message : message + "\n\n" + afterRun);
-        window_.SetStartCaption(kIdleCaption);
+        window_.SetStartCaption(Tr(texts::kIdleCaption));
         if (prepared_) window_.RunEnded(delivered_);
     }
 
@@ -432,8 +419,7 @@ class SelectionRun {
             text += (text.empty() ? "" : "\n\n") + part;
         };
         if (targetGone_) {
-            add(kTargetGoneText + std::to_string(delivered_) + kTargetGoneSuffix + "\n" +
-                window_.FolderNameText());
+            add(Tr(texts::kTargetGone, {std::to_string(delivered_), window_.FolderNameText()}));
         }
         if (!passedOver_.Empty()) add(passedOver_.Message());
         if (!renamed_.Empty()) add(renamed_.Message());
@@ -445,12 +431,12 @@ class SelectionRun {
         std::string text = AfterRunText();
         if (text.empty()) return;
         bool error = targetGone_ || !passedOver_.Empty();
-        platform_.dialogs.ShowMessage(text, error ? kErrorTitle : kInformationTitle,
-                                      MessageButtons::Ok);
+        platform_.dialogs.ShowMessage(
+            text, Tr(error ? texts::kErrorTitle : texts::kInformationTitle), MessageButtons::Ok);
     }
 
     void ShowError(const std::string& message) {
-        platform_.dialogs.ShowMessage(message, kErrorTitle, MessageButtons::Ok);
+        platform_.dialogs.ShowMessage(message, Tr(texts::kErrorTitle), MessageButtons::Ok);
     }
 
     bool TreeMode() const { return window_.SubValue() != 0; }

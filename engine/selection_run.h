@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 #include "platform/platform.h"
 
 namespace tumblot {

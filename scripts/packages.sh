@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Package sets, sourced by the scripts.
-# Building the program (scripts/run, scripts/package): the compiler, CMake, Qt, and what the
-# program needs at run time (Qt's Japanese texts, a Japanese font).
+# Building the program (scripts/run, scripts/package): the compiler, CMake, Qt with Qt
+# Linguist's lupdate and lrelease (the English translation), and what the program needs at
+# run time (Qt's Japanese texts, a Japanese font).
 BUILD_PACKAGES=(cmake g++ make)
-QT_PACKAGES=(qt6-base-dev qt6-translations-l10n libxkbcommon-dev fonts-ipafont-gothic)
+QT_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxkbcommon-dev fonts-ipafont-gothic)
 # The tests besides (scripts/test): GoogleTest, an HTML5 parser, a URL parser
 # (links resolved as a browser does), the checkers of the installed tree, and an exFAT
 # stick image mounted through FUSE (copies onto a file system that refuses names).

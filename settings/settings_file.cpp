@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/error_message.h"
+#include "app/texts.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
 #include "text/numbers.h"
@@ -35,8 +36,6 @@ std::string SettingsPathIn(const std::string& folder, const Platform& platform) 
 std::string SettingsPath(const Platform& platform) {
     return SettingsPathIn(platform.app.DataDirectory(), platform);
 }
-
-constexpr const char* kFolderNotMadeText = "Setting.ini を保存するフォルダを作成できませんでした。";
 
 std::string LocaleDecimalSeparator() {
     const char* separator = std::localeconv()->decimal_point;
@@ -142,10 +141,10 @@ bool ApplySizeLimit(MainWindow& window, const std::string& line) {
     return limit.has_value();
 }
 
-// The caption is set first, so the unit toggle that selecting the size option runs
+// The unit is set first, so the unit toggle that selecting the size option runs
 // already sees "MB" and stores the counter's current text as the size limit.
-bool ApplyUnitCaption(MainWindow& window, const std::string& line) {
-    window.SetUnitCaption(line);
+bool ApplyLimitUnit(MainWindow& window, const std::string& line) {
+    window.SetLimitUnit(line);
     if (IsSizeUnit(line)) window.SelectOption(kSizeOption);
     return true;
 }
@@ -160,7 +159,7 @@ const std::vector<LineApplier>& LineAppliers() {
         IntegerInto(&MainWindow::SetOutIndex, -1, 4),
         ApplyFileLimit,
         ApplySizeLimit,
-        ApplyUnitCaption,
+        ApplyLimitUnit,
         TextInto(&MainWindow::SetCounterText),
         IntegerInto(&MainWindow::SetSubValue, 0, 2),
         TextInto(&MainWindowState::HtmlName),
@@ -191,7 +190,7 @@ std::vector<std::string> SettingsLines(MainWindow& window) {
         TextLine(window.FolderNameText()), TextLine(window.ExtText()),
         TextLine(window.ToFolderText()),   IntegerLine(window.OutIndex()),
         IntegerLine(state.FileLimit),      DoubleLine(state.SizeLimit),
-        TextLine(window.UnitCaption()),    TextLine(window.CounterText()),
+        TextLine(window.LimitUnit()),      TextLine(window.CounterText()),
         IntegerLine(window.SubValue()),    TextLine(state.HtmlName),
         TextLine(state.ListName),
     };
@@ -243,8 +242,8 @@ void SaveSettings(MainWindow& window, const Platform& platform) {
         // The box names the folder that could not be made, which is not always the
         // settings file's own folder but one above it.
         platform.dialogs.ShowMessage(
-            std::string(kFolderNotMadeText) + "\n" + error.path() + "\n" + error.reason(),
-            kErrorTitle, MessageButtons::Ok);
+            Tr(texts::kSettingsFolderNotMade, {error.path(), error.reason()}),
+            Tr(texts::kErrorTitle), MessageButtons::Ok);
         return;
     }
     const std::string path = SettingsPathIn(folder, platform);
@@ -256,7 +255,8 @@ void SaveSettings(MainWindow& window, const Platform& platform) {
         // The box names the settings file itself, whichever step failed: its temporary
         // or the link's target.
         const PlatformError failure(error.operation(), path, error.reason());
-        platform.dialogs.ShowMessage(ErrorMessage(failure), kErrorTitle, MessageButtons::Ok);
+        platform.dialogs.ShowMessage(ErrorMessage(failure), Tr(texts::kErrorTitle),
+                                     MessageButtons::Ok);
     }
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 #include "platform/platform.h"
 
 namespace tumblot {
 
 // The settings file: Setting.ini in the data directory, eleven lines in a fixed order
 // (target folder, pattern, destination folder, output method, file-count limit, size
-// limit, unit caption, counter text, subfolder check, HTML name, list name), each ended
+// limit, unit, counter text, subfolder check, HTML name, list name), each ended
 // by CR LF. Number lines carry one space before a non-negative value and one after.
 
 // Runs while the window loads: applies the defaults, then the file's lines one by one.

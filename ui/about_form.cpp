@@ -5,13 +5,15 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/texts.h"
 #include "platform/app_identity.h"
 #include "ui/desktop_font.h"
 #include "ui/handlers/about_form_handlers.h"
 #include "ui/handlers/accessible_names.h"
+#include "ui/qt_translation.h"
 #include "ui/twips.h"
 
-// Resources are initialised by name outside any namespace (see main_window.cpp).
+// Resources are initialised by name outside any namespace (see mainform.cpp).
 static void initAboutResources() { Q_INIT_RESOURCE(about); }
 
 namespace tumblot {
@@ -29,11 +31,6 @@ constexpr TwipsPlace kLayout[] = {
     {"cmdSysInfo", {3240, 1680, 1380, 345}},
 };
 
-constexpr const char* kAuthorship = "© 2026 開発チーム";
-constexpr const char* kCopyingWarning =
-    "警告: 本ソフトウェアの全部または一部を作者の許可なく複製・配布することは、"
-    "著作権の侵害となる場合があります。";
-
 // The designed face first, then Japanese faces found on Linux desktops, the proportional
 // one first: the designed face is proportional and the labels are sized for it.
 QFont japaneseFont(int designedPoints, bool bold) {
@@ -44,7 +41,10 @@ QFont japaneseFont(int designedPoints, bool bold) {
     return font;
 }
 
-QString versionText() { return QString(" Version: %1.%2").arg(kVersionMajor).arg(kVersionMinor); }
+QString versionText() {
+    return TrQt(texts::kAboutVersion,
+                {std::to_string(kVersionMajor), std::to_string(kVersionMinor)});
+}
 
 }  // namespace
 
@@ -59,22 +59,22 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     auto* iconPicture = Named(new QLabel(this), "picIcon");
     auto* titleLabel = Named(new QLabel(this), "lblTitle");
     titleLabel->setFont(japaneseFont(12, true));  // in the palette's text colour
-    auto* descriptionLabel = Named(new QLabel("ファイルランダム抽出ソフトウェア", this), "Label2");
+    auto* descriptionLabel = Named(new QLabel(TrQt(texts::kAboutDescription), this), "Label2");
     descriptionLabel->setFont(japaneseFont(9, false));
     auto* versionLabel = Named(new QLabel(this), "Version");
     versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* authorshipLabel = Named(new QLabel(kAuthorship, this), "Label1");
+    auto* authorshipLabel = Named(new QLabel(TrQt(texts::kAboutAuthorship), this), "Label1");
     auto* sealImage = Named(new QLabel(this), "Image1");
     sealImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sealImage->setPixmap(QPixmap(":/about/seal-16.png"));
-    sealImage->setAccessibleName(kSealImageName);
-    iconPicture->setAccessibleName(kIconPictureName);
-    auto* warningLabel = Named(new QLabel(kCopyingWarning, this), "Label3");
+    sealImage->setAccessibleName(TrQt(texts::kSealImageName));
+    iconPicture->setAccessibleName(TrQt(texts::kIconPictureName));
+    auto* warningLabel = Named(new QLabel(TrQt(texts::kAboutCopyingWarning), this), "Label3");
     warningLabel->setWordWrap(true);
     warningLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* okButton = Named(new QPushButton("OK", this), "cmdOK");
+    auto* okButton = Named(new QPushButton(TrQt(texts::kAboutOk), this), "cmdOK");
     okButton->setDefault(true);
-    auto* sysInfoButton = Named(new QPushButton("ｼｽﾃﾑ情報(&S)...", this), "cmdSysInfo");
+    auto* sysInfoButton = Named(new QPushButton(TrQt(texts::kAboutSysInfo), this), "cmdSysInfo");
     PlaceControls(*this, kLayout);
     m_line = QLine(TwipsPoint(*this, kLine1.x1(), kLine1.y1()),
                    TwipsPoint(*this, kLine1.x2(), kLine1.y2()));
@@ -92,7 +92,7 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     });
 
     // Loading: everything shown is built afresh at each opening.
-    setWindowTitle(QString("About ") + kApplicationTitle);
+    setWindowTitle(TrQt(texts::kAboutTitle, {kApplicationTitle}));
     versionLabel->setText(versionText());
     titleLabel->setText(kApplicationTitle);
     const QPixmap picture = icon.pixmap(32, 32);

@@ -3,10 +3,12 @@
 
 #include <QPushButton>
 
+#include "app/texts.h"
 #include "ui/desktop_font.h"
 #include "ui/folder_text_edit.h"
 #include "ui/folder_tree.h"
 #include "ui/handlers/accessible_names.h"
+#include "ui/qt_translation.h"
 #include "ui/twips.h"
 #include "ui/volume_combo.h"
 
@@ -30,19 +32,19 @@ FolderSelect::FolderSelect(MainWindow& window, const Platform& platform, QWidget
       m_driveList(Named(
           new VolumeCombo(platform.volumes, platform.app.ApplicationDirectory(), this), "Drive1")),
       m_handlers(window, platform.app, *m_driveList, *m_dirList, *m_curFolder) {
-    setWindowTitle("フォルダの選択");
+    setWindowTitle(TrQt(texts::kChooserTitle));
     setFont(WindowFont());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(TwipsRect(*this, kClientArea).size());
 
-    auto* okButton = Named(new QPushButton("OK", this), "TBNOK");
+    auto* okButton = Named(new QPushButton(TrQt(texts::kChooserOk), this), "TBNOK");
     okButton->setDefault(true);
-    auto* cancelButton = Named(new QPushButton("Cancel", this), "BTNCancel");
+    auto* cancelButton = Named(new QPushButton(TrQt(texts::kChooserCancel), this), "BTNCancel");
     PlaceControls(*this, kLayout);
-    m_curFolder->setAccessibleName(kCurFolderName);
-    m_dirList->setAccessibleName(kDirListName);
-    m_driveList->setAccessibleName(kDriveListName);
+    m_curFolder->setAccessibleName(TrQt(texts::kCurFolderName));
+    m_dirList->setAccessibleName(TrQt(texts::kDirListName));
+    m_driveList->setAccessibleName(TrQt(texts::kDriveListName));
 
     setTabOrder(m_driveList, m_dirList);
     setTabOrder(m_dirList, okButton);

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 #include "platform/platform.h"
 #include "ui/handlers/folder_select_handlers.h"
 

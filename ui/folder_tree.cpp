@@ -4,8 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "app/texts.h"
 #include "platform/qt/qt_text.h"
-#include "ui/handlers/accessible_names.h"
+#include "ui/qt_translation.h"
 
 namespace tumblot {
 namespace {
@@ -21,7 +22,7 @@ FolderTree::FolderTree(const Platform& platform, QWidget* parent)
       m_paths(platform.paths) {
     // Hidden, but assistive tools still list the header: a name instead of the column's
     // number.
-    setHeaderLabel(kDirListHeader);
+    setHeaderLabel(TrQt(texts::kDirListHeader));
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setItemsExpandable(false);

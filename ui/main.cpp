@@ -1,46 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSocketNotifier>
-#include <QTranslator>
 #include <cstdio>
 
+#include "app/texts.h"
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/termination_requests.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
+#include "ui/qt_translation.h"
 
 namespace {
-
-// Qt's own texts (the buttons はい, いいえ, キャンセル, the --help texts) in Japanese, as
-// the rest of the window.
-void InstallQtTranslation(QCoreApplication& app, QTranslator& translator) {
-    if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
-}
 
 void SetApplicationIdentity() {
     QCoreApplication::setApplicationName(tumblot::kApplicationTitle);
     QCoreApplication::setApplicationVersion(tumblot::kVersionText);
 }
 
-QString HelpDescription() {
-    return QString::fromUtf8(
-        "フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。"
-        "入力は Setting.ini に保存されます。");
-}
-
 // The program's own options: --help and --version. Not addHelpOption: its --help-all
 // lists Qt's own options, which the window system takes before these are read.
 struct OwnOptions {
     QCommandLineParser parser;
-    QCommandLineOption help{{"h", "help"}, QString::fromUtf8("このヘルプを表示する。")};
+    QCommandLineOption help{{"h", "help"}, tumblot::TrQt(tumblot::texts::kHelpOption)};
 
     OwnOptions() {
-        parser.setApplicationDescription(HelpDescription());
+        parser.setApplicationDescription(tumblot::TrQt(tumblot::texts::kCommandDescription));
         parser.addOption(help);
         parser.addVersionOption();
     }
@@ -53,8 +38,7 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
     if (argc <= 1) return;
     QCoreApplication app(argc, argv);
     SetApplicationIdentity();
-    QTranslator translator;
-    InstallQtTranslation(app, translator);
+    const tumblot::LanguageSetup language(tumblot::SystemLanguage());
     OwnOptions options;
     // Qt's own options (-style, -session, ...) are not known here: only the window
     // system's application takes them, so they are no error yet.
@@ -73,8 +57,8 @@ bool AcceptRemainingArguments(QApplication& app, int& exitStatus) {
     options.parser.process(app);  // ends the program after an unknown option
     if (options.parser.positionalArguments().isEmpty()) return true;
     std::fprintf(stderr, "%s\n",
-                 QString::fromUtf8("tumblot: 引数は指定できません: %1")
-                     .arg(options.parser.positionalArguments().join(' '))
+                 tumblot::TrQt(tumblot::texts::kArgumentsRefused,
+                               {options.parser.positionalArguments().join(' ').toStdString()})
                      .toLocal8Bit()
                      .constData());
     exitStatus = 1;
@@ -101,8 +85,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetApplicationIdentity();
     QGuiApplication::setDesktopFileName(tumblot::kDesktopFileName);
-    QTranslator qtTranslator;
-    InstallQtTranslation(app, qtTranslator);
+    const tumblot::LanguageSetup language(tumblot::SystemLanguage());
     int exitStatus = 0;
     if (!AcceptRemainingArguments(app, exitStatus)) return exitStatus;
     CloseWindowsOnTerminationRequest(app, terminationRequests);

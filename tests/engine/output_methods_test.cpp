@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/captions.h"
-#include "platform/error_message.h"
+#include "app/error_message.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/japanese_texts.h"
 #include "tests/support/memory_platform.h"
 
 namespace tumblot::test {

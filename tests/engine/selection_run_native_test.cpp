@@ -11,16 +11,16 @@
 #include <thread>
 #include <vector>
 
-#include "engine/captions.h"
+#include "app/error_message.h"
 #include "engine/output_methods.h"
 #include "engine/selection_run.h"
-#include "platform/error_message.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_process_starter.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/fake_registry.h"
 #include "tests/support/fake_volumes.h"
+#include "tests/support/japanese_texts.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"

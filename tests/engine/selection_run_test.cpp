@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/captions.h"
+#include "app/error_message.h"
 #include "engine/output_methods.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/japanese_texts.h"
 #include "tests/support/memory_platform.h"
 
 namespace tumblot::test {
@@ -178,7 +178,7 @@ TEST_F(SelectionRunTest, FileCountOutsideSixteenBitsIsRefusedBeforeAnythingOpens
 }
 
 TEST_F(SelectionRunTest, SizeLimitEmitsAnExactFitAndNothingWhenTheFirstFileIsTooLarge) {
-    window.unitCaption = "mb";
+    window.limitUnit = "mb";
     window.selectedOption = 1;
     window.counter = "1";
     mp.fs.AddFile("C:\\music\\a.mp3", 524288);
@@ -214,7 +214,7 @@ TEST_F(SelectionRunTest, SizeLimitOfZeroOrBelowEmitsNothingEvenForAnEmptyFile) {
         std::string firstProgress;  // 100 where the divisor is 0; -0 shows as 0
     };
     const std::vector<Case> cases = {{"0", "100"}, {"-0", "100"}, {"abc", "100"}, {"-1", "0"}};
-    window.unitCaption = "MB";
+    window.limitUnit = "MB";
     window.selectedOption = 1;
     mp.fs.AddFile("C:\\music\\empty.mp3", 0);
     for (const Case& c : cases) {
@@ -231,7 +231,7 @@ TEST_F(SelectionRunTest, SizeLimitOfZeroOrBelowEmitsNothingEvenForAnEmptyFile) {
 }
 
 TEST_F(SelectionRunTest, ByteTotalOfHugeSparseFilesNeverWrapsRound) {
-    window.unitCaption = "MB";
+    window.limitUnit = "MB";
     window.selectedOption = 1;
     window.counter = "1e300";
     for (const char* name : {"a.img", "b.img", "c.img"})
@@ -370,7 +370,7 @@ TEST_P(SelectionRunFailureTest, ShowsTheErrorBoxFinishesTheOutputAndReturnsToIdl
     window.outIndex = IndexOfMethod(c.method);
     window.subValue = 1;
     // Size mode, so that the run reads the lengths of the files it takes.
-    window.unitCaption = "MB";
+    window.limitUnit = "MB";
     window.selectedOption = 1;
     c.arrange(mp);
     Run();

@@ -10,6 +10,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_process_starter.h"
 #include "tests/platform/win32_test_folder.h"
+#include "tests/support/japanese_texts.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/handlers/about_form_handlers.h"
 

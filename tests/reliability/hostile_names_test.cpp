@@ -20,10 +20,10 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/captions.h"
 #include "engine/output_methods.h"
 #include "platform/platform_error.h"
 #include "tests/reliability/native_run.h"
+#include "tests/support/japanese_texts.h"
 #ifdef TUMBLOT_HAVE_GUMBO
 #include "tests/support/html/html_parse.h"
 #endif

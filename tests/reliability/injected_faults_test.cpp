@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/captions.h"
 #include "engine/output_methods.h"
 #include "platform/posix/posix_app_identity.h"
 #include "settings/settings_file.h"
 #include "tests/reliability/native_run.h"
+#include "tests/support/japanese_texts.h"
 #include "tests/support/ordinary_user.h"
 
 namespace tumblot::test {

@@ -10,8 +10,9 @@
 #include <set>
 #include <thread>
 
+#include "app/error_message.h"
 #include "engine/selection_run.h"
-#include "platform/error_message.h"
+#include "tests/support/japanese_texts.h"
 
 namespace tumblot::test {
 namespace fs = std::filesystem;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/captions.h"
 #include "engine/output_methods.h"
 #include "settings/settings_file.h"
 #include "tests/reliability/native_run.h"
+#include "tests/support/japanese_texts.h"
 
 namespace tumblot::test {
 namespace {

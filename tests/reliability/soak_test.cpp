@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/captions.h"
 #include "engine/output_methods.h"
 #include "tests/reliability/native_run.h"
+#include "tests/support/japanese_texts.h"
 
 namespace tumblot::test {
 namespace {
@@ -70,11 +70,11 @@ class SoakTest : public ::testing::Test, public NativeRun {
                           : window.outIndex == IndexOfMethod(OutputMethod::Shortcut) ? links
                                                                                      : destination;
         if (random() % 2 == 0) {
-            window.unitCaption = "Files";
+            window.limitUnit = "Files";
             window.selectedOption = 0;
             window.counter = pick({"-1", "0", "1", "3", "7", "100"});
         } else {
-            window.unitCaption = "MB";
+            window.limitUnit = "MB";
             window.selectedOption = 1;
             window.counter = pick({"0", "0.005", "0.02", "1"});
         }
@@ -87,7 +87,7 @@ class SoakTest : public ::testing::Test, public NativeRun {
     std::string Describe(int run) const {
         return "run " + std::to_string(run) + ": method " + std::to_string(window.outIndex) +
                ", subfolders " + std::to_string(window.subValue) + ", pattern " + window.ext +
-               ", limit " + window.counter + " " + window.unitCaption;
+               ", limit " + window.counter + " " + window.limitUnit;
     }
 
     void CheckOutput() {

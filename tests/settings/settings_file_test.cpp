@@ -13,11 +13,12 @@
 #include <ostream>
 #include <string>
 
+#include "app/error_message.h"
 #include "platform/attributes.h"
-#include "platform/error_message.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/japanese_texts.h"
 #include "tests/support/memory_platform.h"
-#include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/mainform_handlers.h"
 
 namespace tumblot::test {
 namespace {
@@ -47,7 +48,7 @@ struct WindowValues {
     int outIndex;
     std::int16_t fileLimit;
     double sizeLimit;
-    std::string unitCaption;
+    std::string limitUnit;
     int selectedOption;
     std::string counter;
     int subValue;
@@ -61,7 +62,7 @@ std::ostream& operator<<(std::ostream& out, const WindowValues& v) {
     return out << "{" << ::testing::PrintToString(v.folderName) << ", "
                << ::testing::PrintToString(v.ext) << ", " << ::testing::PrintToString(v.toFolder)
                << ", out " << v.outIndex << ", files " << v.fileLimit << ", size " << v.sizeLimit
-               << ", unit " << v.unitCaption << ", option " << v.selectedOption << ", counter "
+               << ", unit " << v.limitUnit << ", option " << v.selectedOption << ", counter "
                << ::testing::PrintToString(v.counter) << ", sub " << v.subValue << ", "
                << v.htmlName << ", " << v.listName << "}";
 }
@@ -70,7 +71,7 @@ WindowValues ValuesOf(FakeMainWindow& window) {
     return {window.folderName,      window.ext,
             window.toFolder,        window.outIndex,
             window.state.FileLimit, window.state.SizeLimit,
-            window.unitCaption,     window.selectedOption,
+            window.limitUnit,       window.selectedOption,
             window.counter,         window.subValue,
             window.state.HtmlName,  window.state.ListName};
 }
@@ -136,7 +137,7 @@ TEST_F(SettingsFileTest, SaveWritesTheSampleFileOverTheOldOne) {
     window.toFolder = "E:\\Player";
     window.outIndex = 2;
     window.selectedOption = 1;
-    window.unitCaption = "MB";
+    window.limitUnit = "MB";
     window.counter = "63.8";
     window.state.SizeLimit = 63.8 * 1048576;
     window.subValue = 1;
@@ -281,7 +282,7 @@ WindowValues SampleUpTo(int count) {
     if (count > 5) v.sizeLimit = 66899148.8;
     if (count > 6) {
         v.sizeLimit = sample.sizeLimit;
-        v.unitCaption = sample.unitCaption;
+        v.limitUnit = sample.limitUnit;
         v.selectedOption = sample.selectedOption;
         v.counter = "10";
     }
@@ -305,14 +306,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"FileKeepsTheCountOptionAndLine6", SampleWithLine(6, "File"),
                  With(SampleValues(),
                       [](WindowValues& v) {
-                          v.unitCaption = "File";
+                          v.limitUnit = "File";
                           v.selectedOption = 0;
                           v.sizeLimit = 66899148.8;
                       })},
         LoadCase{"FilesKeepsTheCountOptionAndLine6", SampleWithLine(6, "Files"),
                  With(SampleValues(),
                       [](WindowValues& v) {
-                          v.unitCaption = "Files";
+                          v.limitUnit = "Files";
                           v.selectedOption = 0;
                           v.sizeLimit = 66899148.8;
                       })},
@@ -339,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                  With(Defaults(),
                       [](WindowValues& v) {
                           v.ext = "";
-                          v.unitCaption = "";
+                          v.limitUnit = "";
                           v.counter = "";
                           v.htmlName = "";
                           v.listName = "";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 
 namespace tumblot::test {
 
@@ -22,7 +22,7 @@ class FakeMainWindow : public MainWindow {
     int outIndex = -1;
     int subValue = 0;
     int selectedOption = 0;
-    std::string unitCaption = "Files";
+    std::string limitUnit = "Files";
     std::string startCaption = "ランダムセレクト開始♪";
     MainWindowState state;
     std::function<void(int)> onOptionSelected;
@@ -52,8 +52,8 @@ class FakeMainWindow : public MainWindow {
         selectedOption = index;
         if (onOptionSelected) onOptionSelected(index);
     }
-    std::string UnitCaption() const override { return unitCaption; }
-    void SetUnitCaption(const std::string& caption) override { unitCaption = caption; }
+    std::string LimitUnit() const override { return limitUnit; }
+    void SetLimitUnit(const std::string& unit) override { limitUnit = unit; }
     std::string StartCaption() const override { return startCaption; }
     void SetStartCaption(const std::string& caption) override {
         startCaption = caption;

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QWidget>
 
@@ -49,7 +53,8 @@ inline QStringList LayoutFaults(const QWidget& window, const QStringList& names,
 // The named controls of a window whose caption does not fit them as laid out, with the
 // fonts they have: a label's text on its line, its glyphs within its height (a wrapping
 // label's lines within its height), a push button's caption with a little room and a
-// line's height, an option button's or check box's whole size hint, and a frame's title.
+// line's height, an option button's or check box's whole size hint, a frame's title, and
+// an item of a drop-down list in its text field.
 inline QStringList CaptionFaults(const QWidget& window) {
     QStringList faults;
     for (const QLabel* label : window.findChildren<const QLabel*>()) {
@@ -74,6 +79,20 @@ inline QStringList CaptionFaults(const QWidget& window) {
     for (const QGroupBox* frame : window.findChildren<const QGroupBox*>())
         if (frame->fontMetrics().horizontalAdvance(frame->title()) >= frame->width())
             faults << frame->objectName();
+    for (const QComboBox* list : window.findChildren<const QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const int room =
+            list->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                .width();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room)
+                faults << QString("%1: %2 (%3 of %4 pixels)")
+                              .arg(list->objectName(), list->itemText(i))
+                              .arg(list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                              .arg(room);
+    }
     return faults;
 }
 

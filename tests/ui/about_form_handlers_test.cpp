@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/handlers/about_form_handlers.h"
+#include "tests/support/japanese_texts.h"
 
 #include <gtest/gtest.h>
 

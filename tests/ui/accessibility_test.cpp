@@ -23,7 +23,7 @@
 #include "ui/about_form.h"
 #include "ui/accessible_announcer.h"
 #include "ui/folder_select.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 #include "ui/up_down_arrows.h"
 
 namespace {

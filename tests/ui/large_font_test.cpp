@@ -16,7 +16,7 @@
 #include "tests/support/memory_platform.h"
 #include "ui/about_form.h"
 #include "ui/folder_select.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 #include "ui/twips.h"
 
 namespace {

@@ -82,7 +82,7 @@ TEST_F(AnnouncedRunTest, AHundredFilesAreHeardInTenStepsAndOnceAtTheEnd) {
 TEST_F(AnnouncedRunTest, ASizeLimitIsHeardFromNoughtAndAtMostTwelveTimes) {
     AddFiles(30, 1048576);
     window.counter = "10";
-    window.unitCaption = "MB";
+    window.limitUnit = "MB";
     window.selectedOption = 1;
     Run();
     ASSERT_EQ(window.heard.size(), 12u);

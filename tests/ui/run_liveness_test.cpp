@@ -25,7 +25,7 @@
 #include "tests/support/fake_registry.h"
 #include "tests/support/fake_volumes.h"
 #include "tests/support/scripted_random.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 
 namespace {
 

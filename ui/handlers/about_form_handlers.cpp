@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 
+#include "app/texts.h"
 #include "platform/attributes.h"
 
 namespace tumblot {
@@ -77,7 +78,7 @@ void StartSysInfo(Registry& registry, ProcessStarter& processes, DirectoryListin
     } catch (const std::exception&) {
         // A failing listing or start is one more way of the tool being unavailable.
     }
-    if (!started) dialogs.ShowMessage(kSysInfoUnavailable, "", MessageButtons::Ok);
+    if (!started) dialogs.ShowMessage(Tr(texts::kSysInfoUnavailable), "", MessageButtons::Ok);
 }
 
 }  // namespace tumblot

@@ -18,7 +18,6 @@ inline constexpr const char* kSysInfoCommandValue = "PATH";
 inline constexpr const char* kSysInfoFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 inline constexpr const char* kSysInfoFolderValue = "MSINFO";
 inline constexpr const char* kSysInfoProgramName = "MSINFO32.EXE";
-inline constexpr const char* kSysInfoUnavailable = "現時点ではｼｽﾃﾑ情報を使用できません";
 
 // Registry values are read into a buffer of this size; a longer one counts as unreadable.
 inline constexpr std::size_t kRegistryValueBuffer = 1024;

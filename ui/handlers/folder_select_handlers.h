@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "platform/app_identity.h"
-#include "platform/main_window.h"
 #include "ui/handlers/folder_lists.h"
 
 namespace tumblot {

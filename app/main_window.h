@@ -47,8 +47,10 @@ class MainWindow {
     // toggle runs with the index before this returns.
     virtual void SelectOption(int index) = 0;
 
-    virtual std::string UnitCaption() const = 0;  // Label3: "Files", "File" or "MB"
-    virtual void SetUnitCaption(const std::string& caption) = 0;
+    // The unit of the limit, as the settings file stores it: "Files" (initially), "File",
+    // "MB" or the text a loaded settings file gave. Label3 shows its caption (UnitCaption).
+    virtual std::string LimitUnit() const = 0;
+    virtual void SetLimitUnit(const std::string& unit) = 0;
     virtual std::string StartCaption() const = 0;  // Command1
     virtual void SetStartCaption(const std::string& caption) = 0;
 
@@ -61,11 +63,15 @@ class MainWindow {
     virtual void RunEnded(std::int64_t /*delivered*/) {}
 };
 
-// The unit captions of Label3. The limit is in megabytes when the caption reads "MB",
-// ignoring case; any other caption ("Files" initially, "File" after a toggle) means a
-// file count.
-inline constexpr const char* kSizeUnitCaption = "MB";
-inline constexpr const char* kCountUnitCaption = "File";
-bool IsSizeUnit(const std::string& unitCaption);
+// The units of the limit. The limit is in megabytes when the unit reads "MB", ignoring
+// case; any other unit ("Files" initially, "File" after a toggle) means a file count.
+inline constexpr const char* kInitialUnit = "Files";
+inline constexpr const char* kCountUnit = "File";
+inline constexpr const char* kSizeUnit = "MB";
+bool IsSizeUnit(const std::string& unit);
+
+// What Label3 shows for a unit: the caption of the language in force for the three units
+// the window writes, any other text (from a settings file) as it is.
+std::string UnitCaption(const std::string& unit);
 
 }  // namespace tumblot

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/mainform_handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,13 @@ TEST(UnitToggle, FirstSwitchToSizeStoresCountAndShowsSizeLimit) {
     ToggleWindow window;
     window.SelectOption(1);
     EXPECT_EQ(window.state.FileLimit, 10);
-    EXPECT_EQ(window.unitCaption, "MB");
+    EXPECT_EQ(window.limitUnit, "MB");
     EXPECT_EQ(window.counter, "63.8");
 
     window.counter = "63.85";
     window.SelectOption(0);
     EXPECT_DOUBLE_EQ(window.state.SizeLimit, 63.85);
-    EXPECT_EQ(window.unitCaption, "File");
+    EXPECT_EQ(window.limitUnit, "File");
     EXPECT_EQ(window.counter, "10");
 }
 
@@ -59,7 +59,7 @@ TEST(UnitToggle, CountOutside16BitsKeepsFileLimit) {
         window.counter = counter;
         window.SelectOption(1);
         EXPECT_EQ(window.state.FileLimit, 42) << "counter " << counter;
-        EXPECT_EQ(window.unitCaption, "MB");
+        EXPECT_EQ(window.limitUnit, "MB");
         window.SelectOption(0);
         EXPECT_EQ(window.counter, "42");
     }
@@ -69,12 +69,12 @@ TEST(UnitToggle, UnitIsJudgedByCaptionIgnoringCase) {
     // A loaded "mb" caption with the count option still selected: selecting index 1
     // stores the counter as megabytes, unscaled.
     FakeMainWindow window;
-    window.unitCaption = "mb";
+    window.limitUnit = "mb";
     window.counter = "10";
     UnitToggle(window, 1);
     EXPECT_DOUBLE_EQ(window.state.SizeLimit, 10);
     EXPECT_EQ(window.state.FileLimit, 10);
-    EXPECT_EQ(window.unitCaption, "MB");
+    EXPECT_EQ(window.limitUnit, "MB");
     EXPECT_EQ(window.counter, "10");
 }
 
@@ -94,7 +94,7 @@ TEST(Spinner, StepsByUnit) {
     };
     for (const Case& c : cases) {
         FakeMainWindow window;
-        window.unitCaption = c.caption;
+        window.limitUnit = c.caption;
         window.counter = c.counter;
         c.up ? SpinnerUp(window) : SpinnerDown(window);
         EXPECT_EQ(window.counter, c.expected)
@@ -104,7 +104,7 @@ TEST(Spinner, StepsByUnit) {
 
 TEST(Spinner, RepeatedTenthsStayClean) {
     FakeMainWindow window;
-    window.unitCaption = "MB";
+    window.limitUnit = "MB";
     window.counter = "0";
     for (int i = 0; i < 3; ++i) SpinnerUp(window);
     EXPECT_EQ(window.counter, "0.3");

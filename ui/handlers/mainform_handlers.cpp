@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/mainform_handlers.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@
 namespace tumblot {
 namespace {
 
-bool InMegabyteMode(const MainWindow& window) { return IsSizeUnit(window.UnitCaption()); }
+bool InMegabyteMode(const MainWindow& window) { return IsSizeUnit(window.LimitUnit()); }
 
 void StoreCounterUnderCurrentUnit(MainWindow& window) {
     double value = TextToNumber(window.CounterText());
@@ -23,10 +23,10 @@ void StoreCounterUnderCurrentUnit(MainWindow& window) {
 
 void ShowSelectedUnit(MainWindow& window, int index) {
     if (index == 0) {
-        window.SetUnitCaption(kCountUnitCaption);
+        window.SetLimitUnit(kCountUnit);
         window.SetCounterText(std::to_string(window.State().FileLimit));
     } else {
-        window.SetUnitCaption(kSizeUnitCaption);
+        window.SetLimitUnit(kSizeUnit);
         window.SetCounterText(NumberToText(window.State().SizeLimit));
     }
 }

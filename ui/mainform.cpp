@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "engine/captions.h"
+#include "app/texts.h"
 #include "engine/selection_run.h"
 #include "platform/qt/qt_text.h"
 #include "settings/settings_file.h"
@@ -25,6 +25,7 @@
 #include "ui/folder_drop_edit.h"
 #include "ui/folder_select.h"
 #include "ui/handlers/accessible_names.h"
+#include "ui/qt_translation.h"
 #include "ui/twips.h"
 #include "ui/up_down_arrows.h"
 
@@ -69,7 +70,7 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
     setWindowIcon(tumblotIcon());
     setFont(WindowFont());
 
-    QAction* showver = menuBar()->addAction("バージョン情報(&V)...");
+    QAction* showver = menuBar()->addAction(TrQt(texts::kVersionMenu));
     showver->setObjectName("Showver");
     connect(showver, &QAction::triggered, this, &Mainform::showVersion);
 
@@ -89,24 +90,28 @@ void Mainform::buildControls() {
     auto* client = Named(new QWidget(this), "client");
     setCentralWidget(client);
 
-    Named(new QLabel("対象フォルダ名", client), "Label1");
+    Named(new QLabel(TrQt(texts::kTargetFolderLabel), client), "Label1");
     m_targetFolderBox = Named(new FolderDropEdit(client), "TBXFolderName");
-    m_browseTargetButton = Named(new QPushButton("参照...", client), "Command2");
-    Named(new QLabel("対象ファイル名", client), "Label2");
+    m_browseTargetButton = Named(new QPushButton(TrQt(texts::kBrowseButton), client), "Command2");
+    Named(new QLabel(TrQt(texts::kPatternLabel), client), "Label2");
     m_patternBox = Named(new QLineEdit("*.*", client), "TBXExt");
     m_patternBox->setAlignment(Qt::AlignCenter);
-    Named(new QLabel("出力先フォルダ名", client), "Label4");
+    Named(new QLabel(TrQt(texts::kDestinationFolderLabel), client), "Label4");
     m_destinationFolderBox = Named(new FolderDropEdit(client), "TBXToFolder");
-    m_browseDestinationButton = Named(new QPushButton("参照...", client), "Command3");
-    Named(new QLabel("出力方法", client), "Label5");
+    m_browseDestinationButton =
+        Named(new QPushButton(TrQt(texts::kBrowseButton), client), "Command3");
+    Named(new QLabel(TrQt(texts::kMethodLabel), client), "Label5");
     m_methodList = Named(new QComboBox(client), "CMBOut");
     m_methodList->setEditable(false);
-    m_methodList->addItems({"コピー", "ｼｮｰﾄｶｯﾄ", "リスト", "Html(絶対)", "Html(相対)"});
+    for (const Text& method : {texts::kCopyMethod, texts::kShortcutMethod, texts::kListMethod,
+                               texts::kHtmlAbsoluteMethod, texts::kHtmlRelativeMethod})
+        m_methodList->addItem(TrQt(method));
     m_methodList->setCurrentIndex(-1);  // no method until the settings choose one
 
-    auto* limitFrame = Named(new CaptionFrame("設定", client), "Frame1");
-    auto* countOption = Named(new QRadioButton("指定ファイル数まで", limitFrame), "OPTOption0");
-    auto* sizeOption = Named(new QRadioButton("指定の容量まで", limitFrame), "OPTOption1");
+    auto* limitFrame = Named(new CaptionFrame(TrQt(texts::kLimitFrame), client), "Frame1");
+    auto* countOption =
+        Named(new QRadioButton(TrQt(texts::kCountOption), limitFrame), "OPTOption0");
+    auto* sizeOption = Named(new QRadioButton(TrQt(texts::kSizeOption), limitFrame), "OPTOption1");
     countOption->setChecked(true);
     m_limitOptions = Named(new QButtonGroup(this), "OPTOption");
     m_limitOptions->setExclusive(true);
@@ -115,10 +120,11 @@ void Mainform::buildControls() {
     m_counterBox = Named(new QLineEdit("10", limitFrame), "TBXCounter");
     m_counterBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_spinner = Named(new UpDownArrows(limitFrame), "UpDown1");
-    m_unitLabel = Named(new QLabel("Files", limitFrame), "Label3");
-    m_subfolderBox = Named(new QCheckBox("サブフォルダも検索", limitFrame), "CHKSub");
+    m_unitLabel = Named(new QLabel(limitFrame), "Label3");
+    SetLimitUnit(kInitialUnit);
+    m_subfolderBox = Named(new QCheckBox(TrQt(texts::kSubfolderCheck), limitFrame), "CHKSub");
 
-    m_startButton = Named(new QPushButton(kIdleCaption, client), "Command1");
+    m_startButton = Named(new QPushButton(TrQt(texts::kIdleCaption), client), "Command1");
     // Enter presses the button that has the focus, as Space does.
     for (QPushButton* button : {m_browseTargetButton, m_browseDestinationButton, m_startButton})
         button->setAutoDefault(true);
@@ -152,16 +158,16 @@ void Mainform::nameForAssistiveTools() {
                                                         {"Label5", m_methodList},
                                                         {"Label3", m_counterBox}};
     for (const auto& [label, box] : buddies) findChild<QLabel*>(label)->setBuddy(box);
-    m_browseTargetButton->setAccessibleName(kBrowseTargetName);
-    m_browseDestinationButton->setAccessibleName(kBrowseDestinationName);
-    m_counterBox->setAccessibleName(kCounterName);
-    m_counterBox->setAccessibleDescription(toQt(CounterDescription(UnitCaption())));
-    m_spinner->setAccessibleName(kSpinnerName);
+    m_browseTargetButton->setAccessibleName(TrQt(texts::kBrowseTargetName));
+    m_browseDestinationButton->setAccessibleName(TrQt(texts::kBrowseDestinationName));
+    m_counterBox->setAccessibleName(TrQt(texts::kCounterName));
+    m_counterBox->setAccessibleDescription(toQt(CounterDescription(LimitUnit())));
+    m_spinner->setAccessibleName(TrQt(texts::kSpinnerName));
     m_spinner->setValueSource([this] { return m_counterBox->text(); });
     // The caption changes at every taken file; the name stays (and is not told again at
     // each change), and the progress is told now and then through the description.
     InstallRedundantNameChangeFilter();
-    m_startButton->setAccessibleName(kStartButtonName);
+    m_startButton->setAccessibleName(TrQt(texts::kStartButtonName));
     m_announcer = Named(new AccessibleAnnouncer(m_startButton, this), "announcer");
 }
 
@@ -270,10 +276,11 @@ void Mainform::SelectOption(int index) {
     if (QAbstractButton* button = m_limitOptions->button(index)) button->setChecked(true);
 }
 
-std::string Mainform::UnitCaption() const { return fromQt(m_unitLabel->text()); }
-void Mainform::SetUnitCaption(const std::string& caption) {
-    m_unitLabel->setText(toQt(caption));
-    m_counterBox->setAccessibleDescription(toQt(CounterDescription(caption)));
+std::string Mainform::LimitUnit() const { return m_limitUnit; }
+void Mainform::SetLimitUnit(const std::string& unit) {
+    m_limitUnit = unit;
+    m_unitLabel->setText(toQt(UnitCaption(unit)));
+    m_counterBox->setAccessibleDescription(toQt(CounterDescription(unit)));
 }
 std::string Mainform::StartCaption() const { return fromQt(m_startButton->text()); }
 void Mainform::SetStartCaption(const std::string& caption) {

@@ -41,7 +41,7 @@
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/layout_checks.h"
 #include "tests/support/scripted_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/mainform.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ QStringList listLines(const QString& path) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainformTest : public QObject {
     Q_OBJECT
 
   private:
@@ -424,7 +424,7 @@ class MainWindowTest : public QObject {
         QFETCH(QString, counter);
         QFETCH(QString, arrow);
         QFETCH(QString, expected);
-        control<QLabel>("Label3")->setText(caption);
+        window().SetLimitUnit(caption.toStdString());
         control<QLineEdit>("TBXCounter")->setText(counter);
         QTest::mouseClick(this->arrow(arrow.toUtf8().constData()), Qt::LeftButton);
         QCOMPARE(control<QLineEdit>("TBXCounter")->text(), expected);
@@ -851,5 +851,5 @@ class MainWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainWindowTest)
-#include "main_window_test.moc"
+QTEST_MAIN(MainformTest)
+#include "mainform_test.moc"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/main_window.h"
+#include "app/main_window.h"
 #include "platform/platform.h"
-#include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/mainform_handlers.h"
 #include "ui/handlers/progress_announcer.h"
 
 class QButtonGroup;
@@ -50,8 +50,8 @@ class Mainform : public QMainWindow, public MainWindow {
     void SetSubValue(int value) override;
     int SelectedOption() const override;
     void SelectOption(int index) override;
-    std::string UnitCaption() const override;
-    void SetUnitCaption(const std::string& caption) override;
+    std::string LimitUnit() const override;
+    void SetLimitUnit(const std::string& caption) override;
     std::string StartCaption() const override;
     void SetStartCaption(const std::string& caption) override;
     MainWindowState& State() override;
@@ -74,6 +74,7 @@ class Mainform : public QMainWindow, public MainWindow {
 
     Platform m_platform;
     MainWindowState m_state;
+    std::string m_limitUnit;  // shown by m_unitLabel in the language in force
 
     FolderDropEdit* m_targetFolderBox = nullptr;
     QPushButton* m_browseTargetButton = nullptr;

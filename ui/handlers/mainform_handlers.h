@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "platform/file_operations.h"
-#include "platform/main_window.h"
 #include "platform/path_style.h"
 
 namespace tumblot {
 
 // Runs when option button `index` of OPTOption becomes selected (0 file count, 1 size).
-// Stores the counter under the current unit, judged by the unit caption, then shows the
+// Stores the counter under the current unit (the window's, not the index's), then shows the
 // value of the selected unit. A file count that does not fit 16 bits leaves FileLimit as
 // it was, so the value shown on the way back is the last one that could be stored.
 void UnitToggle(MainWindow& window, int index);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/error_message.h"
+#include "app/error_message.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "app/error_message.h"
+
+#include <cstddef>
+#include <iterator>
+
+#include "app/texts.h"
+
+namespace tumblot {
+namespace {
+
+// Every operation once, in the order of the enum, with its name and the sentence its
+// failure shows.
+struct OperationTexts {
+    Operation operation;
+    const char* name;
+    Text failure;
+};
+
+constexpr OperationTexts kOperations[] = {
+    {Operation::List, "List", texts::kListFailed},
+    {Operation::ReadAttributes, "ReadAttributes", texts::kReadAttributesFailed},
+    {Operation::ReadLength, "ReadLength", texts::kReadLengthFailed},
+    {Operation::Copy, "Copy", texts::kCopyFailed},
+    {Operation::Create, "Create", texts::kCreateFailed},
+    {Operation::Write, "Write", texts::kWriteFailed},
+    {Operation::Close, "Close", texts::kCloseFailed},
+    {Operation::Open, "Open", texts::kOpenFailed},
+    {Operation::Read, "Read", texts::kReadFailed},
+    {Operation::Rename, "Rename", texts::kRenameFailed},
+    {Operation::Remove, "Remove", texts::kRemoveFailed},
+    {Operation::Start, "Start", texts::kStartFailed},
+};
+
+constexpr bool EveryOperationInEnumOrder() {
+    for (std::size_t i = 0; i < std::size(kOperations); ++i)
+        if (static_cast<std::size_t>(kOperations[i].operation) != i) return false;
+    return static_cast<std::size_t>(Operation::Start) + 1 == std::size(kOperations);
+}
+static_assert(EveryOperationInEnumOrder(), "kOperations lists each Operation once, in order");
+
+// The entry of an operation; none for a value outside the enum.
+const OperationTexts* TextsOf(Operation operation) {
+    const auto index = static_cast<std::size_t>(operation);
+    return index < std::size(kOperations) ? &kOperations[index] : nullptr;
+}
+
+}  // namespace
+
+std::string ReasonText(const PlatformError& error) {
+    if (error.failure() == Failure::NotInCodePage) return Tr(texts::kNotInCodePage);
+    return error.reason();
+}
+
+std::string ErrorMessage(const PlatformError& error) {
+    const OperationTexts* entry = TextsOf(error.operation());
+    std::string message = Tr(entry ? entry->failure : texts::kOperationFailed);
+    if (!error.path().empty()) message += "\n" + error.path();
+    const std::string reason = ReasonText(error);
+    if (!reason.empty()) message += "\n" + reason;
+    return message;
+}
+
+const char* OperationName(Operation operation) {
+    const OperationTexts* entry = TextsOf(operation);
+    return entry ? entry->name : "an unknown operation";
+}
+
+}  // namespace tumblot

@@ -1,0 +1,465 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source> Version: %1.%2</source>
+        <extracomment>%1 and %2 are the major and minor version numbers; the line keeps its leading blank.</extracomment>
+        <translation> Version: %1.%2</translation>
+    </message>
+    <message>
+        <source>ファイルランダム抽出ソフトウェア</source>
+        <translation>Random file picker</translation>
+    </message>
+    <message>
+        <source>© 2026 開発チーム</source>
+        <translation>© 2026 Dev team</translation>
+    </message>
+    <message>
+        <source>警告: 本ソフトウェアの全部または一部を作者の許可なく複製・配布することは、著作権の侵害となる場合があります。</source>
+        <translation>Warning: copying or distributing this software in whole or in part without the author&apos;s permission may infringe copyright.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ｼｽﾃﾑ情報(&amp;S)...</source>
+        <translation>&amp;System Info</translation>
+    </message>
+    <message>
+        <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
+        <translation>System information is not available at this time.</translation>
+    </message>
+</context>
+<context>
+    <name>Accessible</name>
+    <message>
+        <source>対象フォルダ名を参照</source>
+        <translation>Browse for the source folder</translation>
+    </message>
+    <message>
+        <source>出力先フォルダ名を参照</source>
+        <translation>Browse for the destination folder</translation>
+    </message>
+    <message>
+        <source>上限値</source>
+        <extracomment>The box of the limit&apos;s value.</extracomment>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>上限値の増減</source>
+        <extracomment>The up and down arrows beside the limit&apos;s value.</extracomment>
+        <translation>Raise or lower the limit</translation>
+    </message>
+    <message>
+        <source>ランダムセレクト開始</source>
+        <translation>Start random pick</translation>
+    </message>
+    <message>
+        <source>単位: MB</source>
+        <extracomment>The description of the limit&apos;s box when the limit is a total size.</extracomment>
+        <translation>Unit: MB</translation>
+    </message>
+    <message>
+        <source>単位: ファイル数</source>
+        <extracomment>The description of the limit&apos;s box when the limit is a number of files.</extracomment>
+        <translation>Unit: files</translation>
+    </message>
+    <message>
+        <source>出力中 %1%</source>
+        <extracomment>Heard during a draw; %1 is the whole percentage of the limit reached.</extracomment>
+        <translation>Working %1%</translation>
+    </message>
+    <message>
+        <source>出力完了 %1 ファイル</source>
+        <extracomment>Heard when a draw ends; %1 is the number of files delivered.</extracomment>
+        <translation>Done, %1 files</translation>
+    </message>
+    <message>
+        <source>選択したフォルダ</source>
+        <extracomment>The folder chooser&apos;s box of the folder chosen.</extracomment>
+        <translation>Chosen folder</translation>
+    </message>
+    <message>
+        <source>フォルダ一覧</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <extracomment>The heading of the folder chooser&apos;s list of folders.</extracomment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>ドライブ</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Tumblot のアイコン</source>
+        <translation>Tumblot&apos;s icon</translation>
+    </message>
+    <message>
+        <source>作者の印</source>
+        <extracomment>The small picture at the end of the About box&apos;s notice of authorship.</extracomment>
+        <translation>The author&apos;s seal</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。入力は Setting.ini に保存されます。</source>
+        <translation>Draws files at random from a folder and delivers them as copies, shortcuts, a list or an HTML page. The inputs are kept in Setting.ini.</translation>
+    </message>
+    <message>
+        <source>このヘルプを表示する。</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>tumblot: 引数は指定できません: %1</source>
+        <extracomment>%1 is the refused arguments.</extracomment>
+        <translation>tumblot: arguments are not accepted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Ｅｒｒｏｒ</source>
+        <extracomment>The title of every error box.</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>フォルダの内容を読み取れませんでした。</source>
+        <translation>The folder&apos;s contents could not be read.</translation>
+    </message>
+    <message>
+        <source>ファイルの属性を読み取れませんでした。</source>
+        <translation>The file&apos;s attributes could not be read.</translation>
+    </message>
+    <message>
+        <source>ファイルのサイズを読み取れませんでした。</source>
+        <translation>The file&apos;s size could not be read.</translation>
+    </message>
+    <message>
+        <source>ファイルをコピーできませんでした。</source>
+        <translation>The file could not be copied.</translation>
+    </message>
+    <message>
+        <source>ファイルを作成できませんでした。</source>
+        <translation>The file could not be created.</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした。</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>ファイルの書き込みを完了できませんでした。</source>
+        <translation>The file could not be written to the end.</translation>
+    </message>
+    <message>
+        <source>ファイルを開けませんでした。</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み取れませんでした。</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>ファイルを置き換えられませんでした。</source>
+        <translation>The file could not be replaced.</translation>
+    </message>
+    <message>
+        <source>ファイルを削除できませんでした。</source>
+        <translation>The file could not be removed.</translation>
+    </message>
+    <message>
+        <source>プログラムを起動できませんでした。</source>
+        <translation>The program could not be started.</translation>
+    </message>
+    <message>
+        <source>ファイルの操作に失敗しました。</source>
+        <translation>A file operation failed.</translation>
+    </message>
+    <message>
+        <source>システムの文字コードで表せない文字を含んでいます。</source>
+        <extracomment>The reason given for a line the system&apos;s narrow code page cannot hold (Windows).</extracomment>
+        <translation>It holds characters that the system&apos;s code page cannot represent.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSelect</name>
+    <message>
+        <source>フォルダの選択</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Mainform</name>
+    <message>
+        <source>バージョン情報(&amp;V)...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>対象フォルダ名</source>
+        <translation>Source folder</translation>
+    </message>
+    <message>
+        <source>対象ファイル名</source>
+        <translation>File names</translation>
+    </message>
+    <message>
+        <source>出力先フォルダ名</source>
+        <translation>Destination folder</translation>
+    </message>
+    <message>
+        <source>出力方法</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>参照...</source>
+        <extracomment>The two browse buttons, each beside its folder box.</extracomment>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>ｼｮｰﾄｶｯﾄ</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>リスト</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Html(絶対)</source>
+        <extracomment>An HTML page of links with absolute targets.</extracomment>
+        <translation>Html (abs.)</translation>
+    </message>
+    <message>
+        <source>Html(相対)</source>
+        <extracomment>An HTML page of links with targets relative to the destination folder.</extracomment>
+        <translation>Html (rel.)</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <extracomment>The frame around the limit of a draw.</extracomment>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>指定ファイル数まで</source>
+        <translation>Up to a file count</translation>
+    </message>
+    <message>
+        <source>指定の容量まで</source>
+        <translation>Up to a total size</translation>
+    </message>
+    <message>
+        <source>サブフォルダも検索</source>
+        <translation>Search subfolders</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <extracomment>The unit beside the limit before the unit is first changed.</extracomment>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The unit beside the limit once the file count is chosen.</extracomment>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <extracomment>The unit beside the limit once the total size is chosen (megabytes).</extracomment>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>ランダムセレクト開始♪</source>
+        <extracomment>The start button.</extracomment>
+        <translation>Start random pick♪</translation>
+    </message>
+    <message>
+        <source>出力中...</source>
+        <extracomment>The start button while a draw prepares its output and counts the files.</extracomment>
+        <translation>Working...</translation>
+    </message>
+    <message>
+        <source>出力中...%1%完了</source>
+        <extracomment>The start button during a draw; %1 is the whole percentage of the limit reached.</extracomment>
+        <translation>Working... %1% done</translation>
+    </message>
+</context>
+<context>
+    <name>Run</name>
+    <message>
+        <source>Html(相対)では対象フォルダと出力先のドライブが同一でなくてはなりません。</source>
+        <translation>Html (relative) needs the source folder and the destination on the same drive.</translation>
+    </message>
+    <message>
+        <source>対象フォルダあるいは出力先のフォルダが入力されていません。</source>
+        <translation>Enter both the source folder and the destination folder.</translation>
+    </message>
+    <message>
+        <source>ファイル数が範囲外です。-32768 から 32767 までの数を入力してください。</source>
+        <translation>The file count is out of range. Enter a number from -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>対象ファイル名にフォルダの区切り文字は使えません。
+%1</source>
+        <extracomment>%1 is the file name pattern as typed.</extracomment>
+        <translation>The file names cannot hold a folder separator.
+%1</translation>
+    </message>
+    <message>
+        <source>対象フォルダが見つからないか、フォルダではありません。
+%1</source>
+        <extracomment>%1 is the source folder as typed; the system&apos;s reason may follow on a line of its own.</extracomment>
+        <translation>The source folder does not exist or is not a folder.
+%1</translation>
+    </message>
+    <message>
+        <source>予期しないエラーが発生しました。
+%1</source>
+        <extracomment>%1 is what went wrong, as the system put it.</extracomment>
+        <translation>An unexpected error occurred.
+%1</translation>
+    </message>
+    <message>
+        <source>出力ファイル名:</source>
+        <translation>Output file name:</translation>
+    </message>
+    <message>
+        <source>出力ファイル名を入力してください。</source>
+        <extracomment>The title of the box that asks for the output file name.</extracomment>
+        <translation>Enter the output file name.</translation>
+    </message>
+    <message>
+        <source>出力はキャンセルされました｡</source>
+        <translation>The output was cancelled.</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <extracomment>The title of the boxes that inform without an error (a cancelled output, copies renamed).</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>ファイルを上書きしてよろしいですか？</source>
+        <translation>Overwrite the file?</translation>
+    </message>
+    <message>
+        <source>%1は既に存在します。</source>
+        <extracomment>The title of the overwrite question; %1 is the output file name.</extracomment>
+        <translation>%1 already exists.</translation>
+    </message>
+    <message>
+        <source>出力ファイル名にフォルダの区切り文字は使えません。
+%1</source>
+        <extracomment>%1 is the output file name as typed.</extracomment>
+        <translation>The output file name cannot hold a folder separator.
+%1</translation>
+    </message>
+    <message>
+        <source>ショートカットを作成できませんでした。</source>
+        <extracomment>The shortcut maker&apos;s own messages follow, one a line.</extracomment>
+        <translation>The shortcuts could not be made.</translation>
+    </message>
+    <message>
+        <source>(ほか %1 件)</source>
+        <extracomment>After the first few messages of the shortcut maker; %1 is how many more it wrote.</extracomment>
+        <translation>(%1 more)</translation>
+    </message>
+    <message>
+        <source>終了コード: %1</source>
+        <extracomment>When the shortcut maker failed without a message; %1 is its exit code.</extracomment>
+        <translation>Exit code: %1</translation>
+    </message>
+    <message>
+        <source>フォルダの階層が深すぎます。%1 階層より深いフォルダは検索できません。
+%2</source>
+        <extracomment>%1 is the deepest level searched, %2 the folder below which it stopped.</extracomment>
+        <translation>The folders are nested too deeply: folders more than %1 levels deep cannot be searched.
+%2</translation>
+    </message>
+    <message>
+        <source>対象のファイルが多すぎます。扱えるのは %1 個までです。
+%2</source>
+        <extracomment>%1 is the largest number of files a draw handles, %2 the folder or pattern counted.</extracomment>
+        <translation>Too many files: at most %1 can be drawn from.
+%2</translation>
+    </message>
+    <message>
+        <source>読み取れなかったため、フォルダ %1 個とファイル %2 個を飛ばしました。
+最初に飛ばしたもの:
+%3</source>
+        <extracomment>After a draw: %1 folders and %2 files could not be read; %3 is the first of them, and the system&apos;s reason may follow on a line of its own.</extracomment>
+        <translation>Passed over what could not be read: folders %1, files %2.
+The first one passed over:
+%3</translation>
+    </message>
+    <message>
+        <source>出力先はフォルダではありません。
+%1</source>
+        <extracomment>%1 is the destination folder as typed.</extracomment>
+        <translation>The destination is not a folder.
+%1</translation>
+    </message>
+    <message>
+        <source>対象フォルダが見つからなくなったため、ファイル %1 個を出力したところで終了しました。
+%2</source>
+        <extracomment>After a draw whose source folder went away: %1 files had been delivered; %2 is the source folder as typed.</extracomment>
+        <translation>The source folder could no longer be found: the run ended after delivering %1 files.
+%2</translation>
+    </message>
+    <message>
+        <source>読み取れなかったか、出力先に書けなかったため、フォルダ %1 個とファイル %2 個を飛ばしました。
+最初に飛ばしたもの:
+%3</source>
+        <extracomment>After a draw: as kPassedOver, when some of the files could not be written to the destination either (too large for it, a name it refuses).</extracomment>
+        <translation>Passed over what could not be read or written to the destination: folders %1, files %2.
+The first one passed over:
+%3</translation>
+    </message>
+    <message>
+        <source>出力先で使えない文字を「_」に置き換えて、ファイル %1 個を別の名前でコピーしました。
+最初のもの:
+%2
+→ %3</source>
+        <extracomment>After a draw: %1 files were copied under names with &quot;_&quot; for the characters the destination refuses; %2 is the first of them, %3 its copy.</extracomment>
+        <translation>Copied under other names, with &quot;_&quot; for the characters the destination refuses: %1 files.
+The first one:
+%2
+→ %3</translation>
+    </message>
+    <message>
+        <source>同時に出力中のウィンドウが多すぎます。</source>
+        <extracomment>The reason a draw&apos;s path list could not be made: every one of its names is in use.</extracomment>
+        <translation>Too many windows are delivering files at once.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Setting.ini を保存するフォルダを作成できませんでした。
+%1
+%2</source>
+        <extracomment>%1 is the folder that could not be made, %2 the system&apos;s reason.</extracomment>
+        <translation>The folder for Setting.ini could not be made.
+%1
+%2</translation>
+    </message>
+</context>
+</TS>
