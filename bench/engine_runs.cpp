@@ -105,7 +105,7 @@ void EngineRuns::SizeRun(const Shape& shape, int megabytes, int files,
     std::string listPath = outputFolder + "/List.txt";
     fs::remove(listPath);
     test::FakeMainWindow window = RunWindow(shape, OutputMethod::List, megabytes, outputFolder);
-    window.unitCaption = kSizeUnitCaption;
+    window.limitUnit = kSizeUnit;
     window.selectedOption = 1;
     Run(window);
     ExpectFiles("size run", LineCount(listPath), files);
