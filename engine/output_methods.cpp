@@ -9,7 +9,7 @@
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
 #include "platform/error_message.h"
-#include "text/folder_prefix.h"
+#include "platform/paths.h"
 
 namespace tumblot {
 namespace {

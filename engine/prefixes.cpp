@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/prefixes.h"
 
-#include "text/folder_prefix.h"
+#include "platform/paths.h"
 
 namespace tumblot {
 
@@ -11,16 +11,6 @@ std::string TargetPrefix(const MainWindow& window, const PathStyle& paths) {
 
 std::string DestinationPrefix(const MainWindow& window, const PathStyle& paths) {
     return FolderWithSep(window.ToFolderText(), paths.Separator());
-}
-
-std::string FileNamePart(const std::string& relativePath, const std::string& separator) {
-    std::size_t last = relativePath.rfind(separator);
-    return last == std::string::npos ? relativePath : relativePath.substr(last + separator.size());
-}
-
-std::string WithoutLeading(std::string_view text, std::string_view prefix, const PathStyle& paths) {
-    std::optional<std::size_t> covered = paths.LeadingMatch(text, prefix);
-    return std::string(covered ? text.substr(*covered) : text);
 }
 
 }  // namespace tumblot

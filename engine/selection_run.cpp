@@ -19,6 +19,7 @@
 #include "engine/run_pump.h"
 #include "platform/attributes.h"
 #include "platform/error_message.h"
+#include "platform/paths.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
 #include "text/numbers.h"

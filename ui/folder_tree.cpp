@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "platform/paths.h"
 #include "platform/qt/qt_text.h"
 
 namespace tumblot {

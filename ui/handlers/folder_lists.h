@@ -19,12 +19,6 @@ struct FolderView {
     std::vector<std::string> subfolders;
 };
 
-// Whether a text begins with a drive letter and a colon ("C:", "D:\music").
-bool BeginsWithDriveLetter(const std::string& text);
-
-// A folder followed by one separator: where its entries' names are joined on.
-std::string FolderPrefix(const std::string& folder, const PathStyle& paths);
-
 // The view of the folder a text names, or nothing when it names no folder that can be
 // shown: an empty or relative text, a missing path, a file, a folder that cannot be listed.
 // "." and ".." in the text are resolved, and doubled or trailing separators dropped (on
