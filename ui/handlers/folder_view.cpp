@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/handlers/folder_lists.h"
+#include "ui/handlers/folder_view.h"
 
 #include <algorithm>
 
