@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
-# Package sets, sourced by the scripts.
+# Package sets, sourced by the scripts (which read the sets this file only defines).
+# shellcheck disable=SC2034
 # Building the program (scripts/run, scripts/package): the compiler, CMake, Qt, and what the
 # program needs at run time (Qt's Japanese texts, a Japanese font).
 BUILD_PACKAGES=(cmake g++ make)
@@ -8,5 +10,7 @@ QT_PACKAGES=(qt6-base-dev qt6-translations-l10n libxkbcommon-dev fonts-ipafont-g
 # (links resolved as a browser does), and the checkers of the installed tree.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libgumbo-dev liburiparser-dev pkg-config
                desktop-file-utils appstream man-db file)
+# The checks of the sources (scripts/check-format): the C++ formatter and the shell linter.
+CHECK_PACKAGES=(clang-format shellcheck)
 # The Debian package (scripts/package) and its checks (scripts/test-package).
 PACKAGE_PACKAGES=(dpkg-dev file lintian)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
 # Sourced by the Windows scripts. windows_build cross-builds the project for 64-bit Windows
 # with mingw-w64 and sets `build` to its folder: with the window when Qt for Windows is built

@@ -28,8 +28,8 @@ done
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || fail "missing $file"
 done
-unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | sort |
-             grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)
+unexpected=$(cd "$root" && { find . -type f | sed 's|^\./||' | sort |
+             grep -vxF -f <(printf '%s\n' "${expected[@]}") || true; })
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 
 for size in 16 32 48 64 128 256; do
@@ -44,7 +44,8 @@ grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" 
 grep -q "docs/main-window.png</image>" "$root/share/metainfo/$id.metainfo.xml" || fail "screenshot"
 for page in tumblot lnkforge; do
   text=$(MANWIDTH=80 man -l "$root/share/man/man1/$page.1.gz" 2>&1 | col -b)
-  grep -q "^NAME" <<<"$text" && grep -q "$page" <<<"$text" || fail "man page $page: $text"
+  grep -q "^NAME" <<<"$text" || fail "man page $page: $text"
+  grep -q "$page" <<<"$text" || fail "man page $page: $text"
   ! grep -q "warning" <<<"$text" || fail "man page $page: $text"
 done
 grep -q "MIT License" "$root/share/doc/tumblot/LICENSE" || fail "licence"
