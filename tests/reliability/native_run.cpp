@@ -12,6 +12,7 @@
 
 #include "engine/selection_run.h"
 #include "platform/error_message.h"
+#include "tests/support/platform_builder.h"
 
 namespace tumblot::test {
 namespace fs = std::filesystem;
@@ -23,17 +24,7 @@ NativeRun::NativeRun() : listing(&native.Listing()) {
 }
 
 Platform NativeRun::Services() {
-    return Platform{*listing,
-                    native.Files(),
-                    native.Processes(),
-                    native.Random(),
-                    dialogs,
-                    app,
-                    native.Paths(),
-                    native.SystemRegistry(),
-                    native.SystemVolumes(),
-                    SteadyClock(),
-                    &native.Changes()};
+    return PlatformBuilder(native, dialogs).Listing(*listing).App(app).Build();
 }
 
 void NativeRun::ClickStart() { RunSelection(window, Services()); }

@@ -33,6 +33,7 @@
 #include "tests/support/attribute_files.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/layout_checks.h"
+#include "tests/support/platform_builder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
@@ -173,9 +174,11 @@ class MainWindowTest : public QObject {
 
     // The native services with the test's settings folder, file operations and scripted boxes.
     tumblot::Platform platform(tumblot::FileOperations& files) {
-        tumblot::Platform native = m_native->Bind(m_dialogs);
-        return {native.listing, files,        native.processes, native.random, m_dialogs,
-                m_app,          native.paths, native.registry,  native.volumes};
+        return tumblot::test::PlatformBuilder(*m_native, m_dialogs)
+            .App(m_app)
+            .Files(files)
+            .WithoutChangeWatch()
+            .Build();
     }
     Mainform& window() { return *m_window; }
     // A new window over the same settings folder, as at the next start of the program.

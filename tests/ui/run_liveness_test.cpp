@@ -16,6 +16,7 @@
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/fake_app_identity.h"
+#include "tests/support/platform_builder.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -51,9 +52,8 @@ class RunLivenessTest : public QObject {
         tumblot::NativeServices native;
         // The real event pump of the program: the test is about what it lets through.
         tumblot::QtDialogs dialogs;
-        tumblot::Mainform window(tumblot::Platform{
-            native.Listing(), native.Files(), native.Processes(), native.Random(), dialogs, app,
-            native.Paths(), native.SystemRegistry(), native.SystemVolumes()});
+        tumblot::Mainform window(
+            tumblot::test::PlatformBuilder(native, dialogs).App(app).WithoutChangeWatch().Build());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.SetFolderNameText(temp.filePath("src").toStdString());
