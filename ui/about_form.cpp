@@ -102,6 +102,10 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     okButton->setFocus();
 }
 
+std::string AboutForm::WindowName() const { return "AboutForm"; }
+
+void AboutForm::RunModal() { exec(); }
+
 // Line1: a grey one-pixel line, then the white two-pixel line drawn over it.
 void AboutForm::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);

@@ -62,4 +62,8 @@ FolderSelect::~FolderSelect() {
     m_dirList->setOnChange(nullptr);
 }
 
+std::string FolderSelect::WindowName() const { return "FolderSelect"; }
+
+void FolderSelect::RunModal() { exec(); }
+
 }  // namespace tumblot

@@ -177,12 +177,12 @@ void Mainform::startSelection() {
 
 void Mainform::openFolderChooser() {
     FolderSelect chooser(*this, m_platform, this);
-    chooser.exec();
+    m_platform.dialogs.OpenWindow(chooser);
 }
 
 void Mainform::showVersion() {
     AboutForm about(m_platform, windowIcon(), this);
-    about.exec();
+    m_platform.dialogs.OpenWindow(about);
 }
 
 void Mainform::dropOnFolderBox(FolderBox box, const QStringList& paths) {
