@@ -52,7 +52,7 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     initAboutResources();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(TwipsRect(*this, kClientArea).size());
+    setFixedSize(SetClientTwips(*this, kClientArea));
 
     auto* iconPicture = Named(new QLabel(this), "picIcon");
     auto* titleLabel = Named(new QLabel(this), "lblTitle");

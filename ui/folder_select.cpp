@@ -31,7 +31,7 @@ FolderSelect::FolderSelect(MainWindow& window, const Platform& platform, QWidget
     setWindowTitle("フォルダの選択");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsRect(*this, kClientArea).size());
+    setFixedSize(SetClientTwips(*this, kClientArea));
 
     auto* okButton = Named(new QPushButton("OK", this), "TBNOK");
     okButton->setDefault(true);

@@ -82,7 +82,7 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
     setTabOrder();
     connectHandlers();
     // The client area has the designed size; the menu bar comes on top of it.
-    const QSize client = TwipsRect(*this, kClientArea).size();
+    const QSize client = SetClientTwips(*this, kClientArea);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
     LoadSettings(*this, m_platform);

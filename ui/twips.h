@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
+#include <QVariant>
 #include <QWidget>
 #include <span>
 
@@ -15,6 +17,21 @@ inline QRect TwipsRect(const QWidget& widget, const QRect& twips) {
     const int dpiY = widget.logicalDpiY();
     return QRect(TwipsToPixels(twips.x(), dpiX), TwipsToPixels(twips.y(), dpiY),
                  TwipsToPixels(twips.width(), dpiX), TwipsToPixels(twips.height(), dpiY));
+}
+
+// A window keeps its designed client area in twips as this property, so whoever checks the
+// window's size reads the design from the window itself.
+inline constexpr const char* kClientTwipsProperty = "clientTwips";
+
+// Records the window's designed client area; gives its size in pixels.
+inline QSize SetClientTwips(QWidget& window, const QRect& twips) {
+    window.setProperty(kClientTwipsProperty, twips);
+    return TwipsRect(window, twips).size();
+}
+
+// The size in pixels of the client area the window was designed with.
+inline QSize ClientTwipsSize(const QWidget& window) {
+    return TwipsRect(window, window.property(kClientTwipsProperty).toRect()).size();
 }
 
 inline QPoint TwipsPoint(const QWidget& widget, int x, int y) {

@@ -72,7 +72,7 @@ class AboutFormTest : public QObject {
                                          "Image1", "Label3", "cmdOK", "cmdSysInfo"},
                                         {"Image1>Label1"});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
-        QCOMPARE(about->size(), tumblot::TwipsRect(*about, {0, 0, 4755, 2100}).size());
+        QCOMPARE(about->size(), tumblot::ClientTwipsSize(*about));
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
 

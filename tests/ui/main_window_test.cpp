@@ -153,9 +153,7 @@ class MainWindowTest : public QObject {
     void initialState() {
         QCOMPARE(window().windowTitle(), QString("Tumblot"));
         QCOMPARE(window().windowIcon().availableSizes(), QList<QSize>({{32, 32}, {16, 16}}));
-        QCOMPARE(window().centralWidget()->size(),
-                 QSize(qRound(2355 * window().logicalDpiX() / 1440.0),
-                       qRound(4620 * window().logicalDpiY() / 1440.0)));
+        QCOMPARE(window().centralWidget()->size(), tumblot::ClientTwipsSize(window()));
         QVERIFY(!window().windowIcon().pixmap(16).isNull());
         QCOMPARE(control<QLabel>("Label1")->text(), QString("対象フォルダ名"));
         QCOMPARE(control<QLabel>("Label2")->text(), QString("対象ファイル名"));
