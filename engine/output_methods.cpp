@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/output_methods.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kNamePrompt = "出力ファイル名:";
 constexpr const char* kNameTitle = "出力ファイル名を入力してください。";
 constexpr const char* kCancelledText = "出力はキャンセルされました｡";
-constexpr const char* kCancelledTitle = "情報";
 constexpr const char* kOverwriteText = "ファイルを上書きしてよろしいですか？";
 constexpr const char* kOverwriteTitleSuffix = "は既に存在します。";
 constexpr const char* kNameSeparatorText = "出力ファイル名にフォルダの区切り文字は使えません。";
@@ -62,6 +62,16 @@ bool HoldsSeparator(const std::string& text, const std::string& separator) {
     return separator == "\\" && text.find('/') != std::string::npos;
 }
 
+std::string NameForReservingFileSystem(const std::string& name) {
+    std::string kept = name;
+    for (char& c : kept) {
+        if (static_cast<unsigned char>(c) < 0x20 || std::strchr("\"*:<>?\\|", c) != nullptr)
+            c = '_';
+    }
+    for (auto it = kept.rbegin(); it != kept.rend() && (*it == '.' || *it == ' '); ++it) *it = '_';
+    return kept;
+}
+
 OutputMethods::OutputMethods(MainWindow& window, const Platform& platform,
                              std::function<void()> whileShortcutMakerRuns)
     : window_(window),
@@ -84,17 +94,15 @@ bool OutputMethods::PrepareOutput(int method) {
     return true;
 }
 
-void OutputMethods::EmitFile(int method, const std::string& relativePath,
-                             const std::string& fileNamePart) {
+Emitted OutputMethods::EmitFile(int method, const std::string& relativePath,
+                                const std::string& fileNamePart) {
     if (method == kMethodCopy) {
         // In tree mode the copy flattens the tree: the file lands directly in the
         // destination folder under its own name.
-        const std::string& targetName = window_.SubValue() != 0 ? fileNamePart : relativePath;
-        platform_.files.CopyFile(TargetPrefix() + relativePath, DestinationPrefix() + targetName);
-        return;
+        return Copy(relativePath, window_.SubValue() != 0 ? fileNamePart : relativePath);
     }
     // The line methods write into the file PrepareOutput opened for the same method.
-    if (!output_) return;
+    if (!output_) return {};
     if (method == kMethodShortcut || method == kMethodList) {
         output_->WriteLine(TargetPrefix() + relativePath);
     } else if (method == kMethodHtmlAbsolute) {
@@ -103,6 +111,29 @@ void OutputMethods::EmitFile(int method, const std::string& relativePath,
         WriteRelativeEntry(*output_, TargetPrefix(), DestinationPrefix(), relativePath,
                            fileNamePart, platform_.paths);
     }
+    return {};
+}
+
+// A file system the platform cannot recognise (a FUSE mount, for one) shows that it keeps
+// names as FAT does only by refusing one: the copy is then tried once more under the name
+// such a file system keeps, which the existence test now applies to, and every later copy
+// of the run into that folder takes such a name at once.
+Emitted OutputMethods::Copy(const std::string& relativePath, const std::string& name) {
+    const std::string source = TargetPrefix() + relativePath;
+    std::string kept = CopyName(name);
+    try {
+        platform_.files.CopyFile(source, DestinationPrefix() + kept);
+    } catch (const PlatformError& error) {
+        if (error.failure() != Failure::NameRefused || kept != name ||
+            NameForReservingFileSystem(name) == name)
+            throw;
+        NoteDestinationRefusesNames();
+        if (CopyTargetTaken(name)) return {false, {}};
+        kept = CopyName(name);
+        platform_.files.CopyFile(source, DestinationPrefix() + kept);
+    }
+    if (kept == name) return {};
+    return {true, DestinationPrefix() + kept};
 }
 
 void OutputMethods::FinishOutput(int method) {
@@ -176,14 +207,34 @@ bool OutputMethods::ExistsInDestination(const std::string& name) const {
                            FileNamePart(name, platform_.paths.Separator()), kListCandidates);
 }
 
-bool OutputMethods::CopyTargetTaken(const std::string& fileNamePart) const {
-    return NamedFileExists(platform_.listing, DestinationPrefix() + fileNamePart, fileNamePart,
+bool OutputMethods::CopyTargetTaken(const std::string& fileNamePart) {
+    const std::string kept = CopyName(fileNamePart);
+    return NamedFileExists(platform_.listing, DestinationPrefix() + kept, kept,
                            kListCandidates | kAttrDirectory);
+}
+
+std::string OutputMethods::CopyName(const std::string& name) {
+    return DestinationRefusesNames() ? NameForReservingFileSystem(name) : name;
+}
+
+// Asked again only when the destination folder text has changed.
+bool OutputMethods::DestinationRefusesNames() {
+    std::string prefix = DestinationPrefix();
+    if (namesCheckedFor_ != prefix) {
+        refusesNames_ = platform_.files.RefusesReservedNames(prefix);
+        namesCheckedFor_ = std::move(prefix);
+    }
+    return refusesNames_;
+}
+
+void OutputMethods::NoteDestinationRefusesNames() {
+    namesCheckedFor_ = DestinationPrefix();
+    refusesNames_ = true;
 }
 
 void OutputMethods::ShowCancelled() {
     window_.SetStartCaption(kIdleCaption);
-    platform_.dialogs.ShowMessage(kCancelledText, kCancelledTitle, MessageButtons::Ok);
+    platform_.dialogs.ShowMessage(kCancelledText, kInformationTitle, MessageButtons::Ok);
 }
 
 void OutputMethods::CreateOutput(const std::string& path) {

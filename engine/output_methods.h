@@ -34,6 +34,20 @@ class ShortcutMakerError : public std::runtime_error {
 // for the Windows style, "/" as well, which Windows reads as one too.
 bool HoldsSeparator(const std::string& text, const std::string& separator);
 
+// The name a copy takes on a file system that keeps names as FAT, exFAT and NTFS do: each
+// of " * : < > ? \ | and each control character, and each trailing dot or blank (which
+// those file systems drop), replaced by "_".
+std::string NameForReservingFileSystem(const std::string& name);
+
+// What became of a file that EmitFile was given.
+struct Emitted {
+    // False when no copy was made because the name the destination keeps it under is
+    // already taken there (learned only as the copy was tried).
+    bool delivered = true;
+    // The copy's path when it was made under another name than its source's.
+    std::string renamedTo;
+};
+
 // How one run delivers its taken files. The run calls PrepareOutput once, EmitFile once
 // per taken file and FinishOutput once, each with the method read at the moment of the
 // call; any other index does nothing. Prefixes are formed from the folder texts at each
@@ -49,7 +63,7 @@ class OutputMethods {
     // True to go on; false when the user cancelled the output name (the idle caption and
     // the cancellation notice are already shown, nothing is created).
     bool PrepareOutput(int method);
-    void EmitFile(int method, const std::string& relativePath, const std::string& fileNamePart);
+    Emitted EmitFile(int method, const std::string& relativePath, const std::string& fileNamePart);
     // For the shortcut method it waits for the shortcut maker and throws
     // ShortcutMakerError when the maker reports a failure.
     void FinishOutput(int method);
@@ -66,11 +80,17 @@ class OutputMethods {
     // Whether the destination folder holds a file of this name, found by its listing with
     // the candidate attributes.
     bool ExistsInDestination(const std::string& name) const;
-    // Whether a copy named fileNamePart would meet an entry of the destination folder: a
-    // file, or a folder, which no copy could replace.
-    bool CopyTargetTaken(const std::string& fileNamePart) const;
+    // Whether a copy of a file named fileNamePart would meet an entry of the destination
+    // folder, under the name the destination keeps it by: a file, or a folder, which no
+    // copy could replace.
+    bool CopyTargetTaken(const std::string& fileNamePart);
 
   private:
+    Emitted Copy(const std::string& relativePath, const std::string& name);
+    // The name a copy of a file of this name takes in the destination folder.
+    std::string CopyName(const std::string& name);
+    bool DestinationRefusesNames();
+    void NoteDestinationRefusesNames();
     std::string TargetPrefix() const;
     std::string DestinationPrefix() const;
     std::string PathListPath() const;
@@ -83,6 +103,9 @@ class OutputMethods {
     const Platform& platform_;
     std::function<void()> whileShortcutMakerRuns_;
     std::unique_ptr<TextWriter> output_;
+    // Whether the destination last asked about keeps names as FAT does.
+    std::optional<std::string> namesCheckedFor_;
+    bool refusesNames_ = false;
 };
 
 }  // namespace tumblot

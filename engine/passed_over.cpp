@@ -11,11 +11,18 @@ void PassedOver::AddFile(const std::string& path, const std::string& reason) {
     if (files_.insert(path).second) Remember(path, reason);
 }
 
+void PassedOver::AddUnwritable(const std::string& path, const std::string& reason) {
+    unwritable_ = true;
+    AddFile(path, reason);
+}
+
 bool PassedOver::Empty() const { return folders_.empty() && files_.empty(); }
 
 std::string PassedOver::Message() const {
-    std::string message = "読み取れなかったため、フォルダ " + std::to_string(folders_.size()) +
-                          " 個とファイル " + std::to_string(files_.size()) +
+    std::string message = std::string(unwritable_ ? "読み取れなかったか、出力先に書けなかったため、"
+                                                  : "読み取れなかったため、") +
+                          "フォルダ " + std::to_string(folders_.size()) + " 個とファイル " +
+                          std::to_string(files_.size()) +
                           " 個を飛ばしました。\n最初に飛ばしたもの:\n" + firstPath_;
     if (!firstReason_.empty()) message += "\n" + firstReason_;
     return message;

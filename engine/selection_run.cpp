@@ -16,6 +16,7 @@
 #include "engine/output_methods.h"
 #include "engine/passed_over.h"
 #include "engine/prefixes.h"
+#include "engine/renamed_copies.h"
 #include "engine/run_pump.h"
 #include "platform/attributes.h"
 #include "platform/error_message.h"
@@ -36,6 +37,9 @@ constexpr const char* kFileLimitRangeText =
 constexpr const char* kPatternSeparatorText = "対象ファイル名にフォルダの区切り文字は使えません。";
 constexpr const char* kTargetNotFolderText =
     "対象フォルダが見つからないか、フォルダではありません。";
+constexpr const char* kDestinationNotFolderText = "出力先はフォルダではありません。";
+constexpr const char* kTargetGoneText = "対象フォルダが見つからなくなったため、ファイル ";
+constexpr const char* kTargetGoneSuffix = " 個を出力したところで終了しました。";
 constexpr const char* kUnexpectedErrorText = "予期しないエラーが発生しました。";
 constexpr double kBytesPerMegabyte = 1048576.0;
 
@@ -114,7 +118,7 @@ class SelectionRun {
             Abandon(std::string(kUnexpectedErrorText) + "\n" + error.what());
             return;
         }
-        if (!passedOver_.Empty()) ShowError(passedOver_.Message());
+        ShowAfterRunBox();
         window_.SetStartCaption(ProgressCaption(100));
         window_.SetStartCaption(kIdleCaption);
     }
@@ -158,19 +162,48 @@ class SelectionRun {
             ShowError(std::string(kPatternSeparatorText) + "\n" + window_.ExtText());
             return false;
         }
-        return CheckTargetFolder();
+        return CheckTargetFolder() && CheckDestinationFolder();
     }
 
     // A mistyped target would otherwise give an empty output, replacing the last one.
     bool CheckTargetFolder() {
         std::string reason;
         try {
-            if ((platform_.files.Attributes(TargetPrefix()) & kAttrDirectory) != 0) return true;
+            if (IsFolder(TargetPrefix())) return true;
         } catch (const PlatformError& error) {
-            reason = "\n" + error.reason();
+            reason = "\n" + ReasonText(error);
         }
         ShowError(std::string(kTargetNotFolderText) + "\n" + window_.FolderNameText() + reason);
         return false;
+    }
+
+    // A destination that is a file would fail at the first output, naming a path below
+    // it; a missing one is left to the output, which names what it could not make there.
+    bool CheckDestinationFolder() {
+        // Asked without the prefix's final separator (a root keeps it), which a file's
+        // path does not take.
+        const std::string path =
+            platform_.paths.FolderOfFile(DestinationPrefix(window_, platform_.paths));
+        try {
+            if (IsFolder(path)) return true;
+        } catch (const PlatformError&) {
+            return true;
+        }
+        ShowError(std::string(kDestinationNotFolderText) + "\n" + window_.ToFolderText());
+        return false;
+    }
+
+    bool IsFolder(const std::string& prefix) {
+        return (platform_.files.Attributes(prefix) & kAttrDirectory) != 0;
+    }
+
+    // Whether the target folder has gone (renamed or removed) since the run began.
+    bool TargetGone() {
+        try {
+            return !IsFolder(TargetPrefix());
+        } catch (const PlatformError&) {
+            return true;
+        }
     }
 
     // Pending events are processed now and then while the run is busy; a close of the
@@ -196,7 +229,10 @@ class SelectionRun {
     // Draws until the limit is crossed, every candidate has been drawn, or the window is
     // being closed. Only a flag per candidate is kept; paths are looked up afresh.
     void DrawAll(std::int32_t n) {
-        if (n <= 0) return;
+        if (n <= 0) {
+            targetGone_ = TargetGone();
+            return;
+        }
         platform_.random.SeedFromClock();
         std::vector<bool> drawn(static_cast<std::size_t>(n) + 1, false);
         std::int32_t drawnCount = 0;
@@ -233,7 +269,12 @@ class SelectionRun {
         // looking its path up; copy decides by the destination folder alone.
         if (!copy && drawnBefore) return false;
         std::optional<Candidate> candidate = Resolve(r);
-        if (!candidate) return false;
+        // A candidate that is no longer there: when the whole target has gone, no later
+        // draw can find one either.
+        if (!candidate) {
+            targetGone_ = TargetGone();
+            return targetGone_;
+        }
         if (copy && output_.CopyTargetTaken(candidate->fileNamePart)) return false;
 
         ++accepted;
@@ -242,7 +283,7 @@ class SelectionRun {
                                                   : ApplySizeLimit(*candidate, byteTotal);
         pump_.Pump();
         if (!stop && !Deliver(*candidate)) {
-            // A file passed over does not count toward the limit.
+            // A file passed over, or refused after all, does not count toward the limit.
             --accepted;
             byteTotal = totalBefore;
         }
@@ -250,20 +291,43 @@ class SelectionRun {
         return stop || window_.State().CloseRequested;
     }
 
-    // Hands a taken file to the method; false when it could not be read for its copy, so
-    // it was passed over and the run goes on. Any other failure ends the run.
+    // Hands a taken file to the method; false when it was not delivered and the run goes
+    // on: a copy whose name turned out to be taken, a file that could not be read for its
+    // copy, one the output cannot take (too large for the destination, a name it refuses,
+    // a path beyond the list's code page). Any other failure ends the run.
     bool Deliver(const Candidate& candidate) {
         std::string source = TargetPrefix() + candidate.relativePath;
         try {
-            output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
+            Emitted emitted =
+                output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
+            if (!emitted.delivered) return false;
+            if (!emitted.renamedTo.empty()) renamed_.Add(source, emitted.renamedTo);
+            ++delivered_;
             return true;
         } catch (const PlatformError& error) {
-            if (method_ != kMethodCopy || error.operation() != Operation::Copy ||
-                error.path() != source)
+            if (IsUnwritable(error)) {
+                passedOver_.AddUnwritable(source, ReasonText(error));
+            } else if (IsUnreadableSource(error, source)) {
+                passedOver_.AddFile(source, ReasonText(error));
+            } else {
                 throw;
-            passedOver_.AddFile(source, error.reason());
+            }
             return false;
         }
+    }
+
+    bool IsUnreadableSource(const PlatformError& error, const std::string& source) const {
+        return method_ == kMethodCopy && error.operation() == Operation::Copy &&
+               error.path() == source;
+    }
+
+    bool IsUnwritable(const PlatformError& error) const {
+        if (method_ == kMethodCopy)
+            return error.operation() == Operation::Copy &&
+                   (error.failure() == Failure::TooLarge ||
+                    error.failure() == Failure::NameRefused);
+        // A line the code page cannot hold is refused whole: the output stays whole.
+        return error.operation() == Operation::Write && error.failure() == Failure::NotInCodePage;
     }
 
     bool ApplyCountLimit(std::int32_t accepted) {
@@ -310,8 +374,34 @@ class SelectionRun {
             }
         }
         output_.CloseQuietly();
-        ShowError(passedOver_.Empty() ? message : message + "\n\n" + passedOver_.Message());
+        std::string afterRun = AfterRunText();
+        ShowError(afterRun.empty() ? message : message + "\n\n" + afterRun);
         window_.SetStartCaption(kIdleCaption);
+    }
+
+    // What the run could not do as asked, or did otherwise, each part in a paragraph of its
+    // own; empty when everything went as asked.
+    std::string AfterRunText() const {
+        std::string text;
+        auto add = [&text](const std::string& part) {
+            text += (text.empty() ? "" : "\n\n") + part;
+        };
+        if (targetGone_) {
+            add(kTargetGoneText + std::to_string(delivered_) + kTargetGoneSuffix + "\n" +
+                window_.FolderNameText());
+        }
+        if (!passedOver_.Empty()) add(passedOver_.Message());
+        if (!renamed_.Empty()) add(renamed_.Message());
+        return text;
+    }
+
+    // Copies renamed alone are news, not an error.
+    void ShowAfterRunBox() {
+        std::string text = AfterRunText();
+        if (text.empty()) return;
+        bool error = targetGone_ || !passedOver_.Empty();
+        platform_.dialogs.ShowMessage(text, error ? kErrorTitle : kInformationTitle,
+                                      MessageButtons::Ok);
     }
 
     void ShowError(const std::string& message) {
@@ -328,6 +418,9 @@ class SelectionRun {
     RunPump pump_;
     OutputMethods output_;
     PassedOver passedOver_;
+    RenamedCopies renamed_;
+    std::int64_t delivered_ = 0;
+    bool targetGone_ = false;
     int method_ = -1;
     bool prepared_ = false;
     bool finishing_ = false;

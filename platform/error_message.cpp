@@ -36,10 +36,17 @@ const char* FailureSentence(Operation operation) {
 
 }  // namespace
 
+std::string ReasonText(const PlatformError& error) {
+    if (error.failure() == Failure::NotInCodePage)
+        return "システムの文字コードで表せない文字を含んでいます。";
+    return error.reason();
+}
+
 std::string ErrorMessage(const PlatformError& error) {
     std::string message = FailureSentence(error.operation());
     if (!error.path().empty()) message += "\n" + error.path();
-    if (!error.reason().empty()) message += "\n" + error.reason();
+    std::string reason = ReasonText(error);
+    if (!reason.empty()) message += "\n" + reason;
     return message;
 }
 

@@ -9,6 +9,12 @@ namespace tumblot {
 
 // The title of every error box (full-width letters).
 inline constexpr const char* kErrorTitle = "Ｅｒｒｏｒ";
+// The title of the boxes that inform without an error.
+inline constexpr const char* kInformationTitle = "情報";
+
+// The reason of a failed platform operation as the user reads it: the system's own text,
+// or the program's where the failure is one the system has no words for.
+std::string ReasonText(const PlatformError& error);
 
 // The text of the error box for a failed platform operation: a Japanese sentence saying
 // what failed, then the path, then the system's reason, each on its own line (a line is

@@ -25,8 +25,16 @@ class FileOperations {
     // time. The copy goes through a temporary file beside the target and a rename, so a
     // failed copy leaves no half-written file under the target's name; where the
     // platform allows it, the temporary has no name until it is whole, so a copy that is
-    // killed leaves nothing at all.
+    // killed leaves nothing at all. A target name that the destination's file system
+    // refuses fails with Failure::NameRefused, a source too large for it with
+    // Failure::TooLarge; every failure to create or write the copy names the target.
     virtual void CopyFile(const std::string& source, const std::string& target) = 0;
+
+    // Whether the file system holding the folder is known to keep names as FAT, exFAT and
+    // NTFS do: refusing " * : < > ? \ | and control characters and dropping trailing dots
+    // and blanks. False where it cannot tell (this default); a refused name then shows
+    // in CopyFile.
+    virtual bool RefusesReservedNames(const std::string& /*folder*/) { return false; }
 
     // Creates (or empties) a text file for writing. A symbolic link standing at the path,
     // dangling or not, is replaced by the new file: the file it points to is never touched.

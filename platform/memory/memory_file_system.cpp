@@ -87,7 +87,9 @@ std::optional<ParsedPath> Parse(const std::string& path) {
 }
 
 bool IsValidName(const std::string& name) {
-    return name.find_first_of("*?\"<>|:") == std::string::npos;
+    return !name.empty() && name.find_first_of("*?\"<>|:") == std::string::npos &&
+           std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 // The folder part of a listing pattern, up to and including its last separator.
@@ -283,12 +285,25 @@ MemoryFileSystem::Node* MemoryFileSystem::Find(const std::string& path) const {
     return node;
 }
 
+MemoryFileSystem::Slot MemoryFileSystem::SlotFor(Operation operation,
+                                                 const std::string& path) const {
+    std::size_t last = path.rfind(kSeparator);
+    Node* folder = last == std::string::npos ? nullptr : Find(path.substr(0, last + 1));
+    if (folder == nullptr || !folder->IsFolder())
+        throw PlatformError(operation, path, kPathNotFound);
+    std::string name = path.substr(last + 1);
+    if (!IsValidName(name)) throw PlatformError(operation, path, kBadName, Failure::NameRefused);
+    return {folder, std::move(name)};
+}
+
 // --- Fault injection ---
 
 void MemoryFileSystem::FailNext(Operation operation, const std::string& path,
-                                const std::string& reason, int times) {
-    faults_.push_back({operation, path, reason, times});
+                                const std::string& reason, int times, Failure failure) {
+    faults_.push_back({operation, path, reason, times, failure});
 }
+
+void MemoryFileSystem::SetNameRulesKnown(bool known) { nameRulesKnown_ = known; }
 
 void MemoryFileSystem::SetFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
 
@@ -317,8 +332,9 @@ void MemoryFileSystem::ThrowIfFaulted(Operation operation, const std::string& pa
                                [&](const std::string& m) { return EqualsIgnoreCase(it->path, m); });
         if (!hit) continue;
         std::string reason = it->reason;
+        Failure failure = it->failure;
         if (it->times != kEveryTime && --it->times <= 0) faults_.erase(it);
-        throw PlatformError(operation, path, reason);
+        throw PlatformError(operation, path, reason, failure);
     }
 }
 
@@ -402,12 +418,7 @@ void MemoryFileSystem::CopyFile(const std::string& source, const std::string& ta
     Node* from = Find(source);
     if (from == nullptr || from->IsFolder())
         throw PlatformError(Operation::Copy, source, kFileNotFound);
-    std::size_t last = target.rfind(kSeparator);
-    Node* folder = last == std::string::npos ? nullptr : Find(target.substr(0, last + 1));
-    if (folder == nullptr || !folder->IsFolder())
-        throw PlatformError(Operation::Copy, target, kPathNotFound);
-    std::string name = target.substr(last + 1);
-    if (!IsValidName(name) || name.empty()) throw PlatformError(Operation::Copy, target, kBadName);
+    auto [folder, name] = SlotFor(Operation::Copy, target);
     Node* to = folder->Child(name);
     if (to == from) return;
     if (to != nullptr && (to->IsFolder() || (to->attributes & kAttrReadOnly) != 0))
@@ -423,12 +434,7 @@ void MemoryFileSystem::CopyFile(const std::string& source, const std::string& ta
 std::unique_ptr<TextWriter> MemoryFileSystem::CreateTextFile(const std::string& path) {
     BeginCall(Operation::Create, path);
     ThrowIfFaulted(Operation::Create, path);
-    std::size_t last = path.rfind(kSeparator);
-    Node* folder = last == std::string::npos ? nullptr : Find(path.substr(0, last + 1));
-    if (folder == nullptr || !folder->IsFolder())
-        throw PlatformError(Operation::Create, path, kPathNotFound);
-    std::string name = path.substr(last + 1);
-    if (!IsValidName(name) || name.empty()) throw PlatformError(Operation::Create, path, kBadName);
+    auto [folder, name] = SlotFor(Operation::Create, path);
     Node* file = folder->Child(name);
     if (file != nullptr && (file->IsFolder() || (file->attributes & kAttrReadOnly) != 0))
         throw PlatformError(Operation::Create, path, kAccessDenied);
@@ -476,13 +482,7 @@ void MemoryFileSystem::ReplaceFile(const std::string& source, const std::string&
     Node* from = Find(source);
     if (from == nullptr || from->IsFolder())
         throw PlatformError(Operation::Rename, source, kFileNotFound);
-    std::size_t last = target.rfind(kSeparator);
-    Node* folder = last == std::string::npos ? nullptr : Find(target.substr(0, last + 1));
-    if (folder == nullptr || !folder->IsFolder())
-        throw PlatformError(Operation::Rename, target, kPathNotFound);
-    std::string name = target.substr(last + 1);
-    if (!IsValidName(name) || name.empty())
-        throw PlatformError(Operation::Rename, target, kBadName);
+    auto [folder, name] = SlotFor(Operation::Rename, target);
     Node* to = folder->Child(name);
     if (to == from) return;
     if (to != nullptr && to->IsFolder())
@@ -508,6 +508,8 @@ void MemoryFileSystem::RemoveFile(const std::string& path) {
         node->parent->Detach(node);
     }
 }
+
+bool MemoryFileSystem::RefusesReservedNames(const std::string&) { return nameRulesKnown_; }
 
 // --- ChangeWatch ---
 

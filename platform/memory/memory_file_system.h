@@ -61,9 +61,11 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     // Makes the next `times` operations of a kind on a path throw PlatformError with the
     // reason (kEveryTime: all of them). An empty path matches every path. A listing
     // matches on its pattern and on the folder it lists (with or without the final "\");
-    // a copy on its source and its target; a write, a close on the file's path.
+    // a copy on its source and its target; a write, a close on the file's path. The error
+    // carries the failure's kind (a refused name, a file too large for the destination).
     void FailNext(Operation operation, const std::string& path = "",
-                  const std::string& reason = "injected failure", int times = 1);
+                  const std::string& reason = "injected failure", int times = 1,
+                  Failure failure = Failure::Other);
     // Limits the bytes that later writes and copies may add; beyond it they fail as a
     // full disk would. A negative value (the start) means no limit.
     void SetFreeSpace(std::int64_t bytes);
@@ -78,6 +80,10 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     void SetWatchLimit(int folders);
     // Whether a watch is set (between a successful Begin and End).
     bool Watching() const;
+    // Names are kept as on Windows: " * : < > ? | and control characters are refused
+    // (Failure::NameRefused). RefusesReservedNames says so unless this is cleared, which
+    // makes the file system one whose rules show only when a name is refused.
+    void SetNameRulesKnown(bool known);
 
     // --- DirectoryListing ---
     std::string FirstName(const std::string& pattern, int admittedAttributes) override;
@@ -91,6 +97,7 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     std::unique_ptr<TextReader> OpenTextFile(const std::string& path) override;
     void ReplaceFile(const std::string& source, const std::string& target) override;
     void RemoveFile(const std::string& path) override;
+    bool RefusesReservedNames(const std::string& folder) override;
 
     // --- ChangeWatch ---
     bool Begin(const std::string& rootPrefix, bool subtree) override;
@@ -107,6 +114,12 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
         std::string path;
         std::string reason;
         int times;
+        Failure failure;
+    };
+    // Where a new entry goes: its folder and its name.
+    struct Slot {
+        Node* folder;
+        std::string name;
     };
     struct Listing {
         bool active = false;
@@ -122,6 +135,9 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     void SpendSpace(Operation operation, const std::string& path, std::int64_t bytes);
     std::string TakeName();
     Node* Find(const std::string& path) const;
+    // The folder and name of an entry to be made at path; throws as Windows does for a
+    // missing folder or a name it refuses.
+    Slot SlotFor(Operation operation, const std::string& path) const;
     Node& MakeFolders(const std::string& path);
     Node& PlaceFile(const std::string& path);
     void AppendLine(const std::string& path, const std::string& line);
@@ -138,6 +154,7 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     bool inHook_ = false;
     bool watching_ = false;
     int watchLimit_ = -1;
+    bool nameRulesKnown_ = true;
     std::set<const Node*> watched_;
     int watchedChanges_ = 0;
 };

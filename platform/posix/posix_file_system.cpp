@@ -3,9 +3,13 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -77,6 +81,30 @@ int ListedAttributes(int folderFd, const dirent& entry, std::string_view name) {
     }
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return kNotListed;
     return AttributesOfMode(info.st_mode, name);
+}
+
+// The file systems of sticks and Windows disks, as statfs names them; the kernel's
+// headers lack the two NTFS drivers' numbers.
+constexpr std::array<long, 4> kReservingFileSystems = {
+    MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC, 0x5346544e /* ntfs */, 0x7366746e /* ntfs3 */};
+
+// The error of a copy that could not be put in place under the target's name. FAT, exFAT
+// and NTFS drivers refuse a name they cannot keep with EINVAL or EILSEQ; the FUSE exFAT
+// driver says ENOENT, which means a refused name only while the folder is there.
+PlatformError PlacingError(const std::string& target, int error) {
+    struct stat folder;
+    bool refused = error == EINVAL || error == EILSEQ ||
+                   (error == ENOENT && ::stat(FolderOf(target).c_str(), &folder) == 0 &&
+                    S_ISDIR(folder.st_mode));
+    return PlatformError(Operation::Copy, target, std::strerror(error),
+                         refused ? Failure::NameRefused : Failure::Other);
+}
+
+// The error of a write into the copy: EFBIG says the file is too large for the target's
+// file system (FAT32 ends at 4 GB), a disk that is full says ENOSPC.
+PlatformError WritingError(const std::string& target, int error) {
+    return PlatformError(Operation::Copy, target, std::strerror(error),
+                         error == EFBIG ? Failure::TooLarge : Failure::Other);
 }
 
 struct stat StatOrThrow(const std::string& path, Operation operation) {
@@ -235,7 +263,7 @@ void CopyContents(int in, int out, off_t size, const std::string& source,
         if (n < 0) throw ErrnoError(Operation::Copy, source, errno);
         if (n == 0) return;
         if (!WriteAll(out, block.data(), static_cast<std::size_t>(n)))
-            throw ErrnoError(Operation::Copy, target, errno);
+            throw WritingError(target, errno);
     }
 }
 
@@ -357,7 +385,14 @@ void PosixFileSystem::CopyFile(const std::string& source, const std::string& tar
     static_cast<void>(::fchmod(copy.fd(), info.st_mode & 0777));
     const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
     static_cast<void>(::futimens(copy.fd(), times));
-    if (!copy.PlaceAt(target)) throw ErrnoError(Operation::Copy, target, errno);
+    if (!copy.PlaceAt(target)) throw PlacingError(target, errno);
+}
+
+bool PosixFileSystem::RefusesReservedNames(const std::string& folder) {
+    struct statfs info;
+    if (::statfs(folder.c_str(), &info) != 0) return false;
+    return std::find(kReservingFileSystems.begin(), kReservingFileSystems.end(), info.f_type) !=
+           kReservingFileSystems.end();
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateTextFile(const std::string& path) {

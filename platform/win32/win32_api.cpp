@@ -55,8 +55,8 @@ std::string SystemReason(DWORD error) {
     return Narrow(text);
 }
 
-void ThrowError(Operation operation, const std::string& path, DWORD error) {
-    throw PlatformError(operation, path, SystemReason(error));
+void ThrowError(Operation operation, const std::string& path, DWORD error, Failure failure) {
+    throw PlatformError(operation, path, SystemReason(error), failure);
 }
 
 void ThrowLastError(Operation operation, const std::string& path) {

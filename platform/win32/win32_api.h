@@ -36,7 +36,8 @@ std::string FromAnsi(std::string_view ansi);
 // The system's text for an error code (FormatMessageW), in UTF-8, without a line end.
 std::string SystemReason(DWORD error);
 
-[[noreturn]] void ThrowError(Operation operation, const std::string& path, DWORD error);
+[[noreturn]] void ThrowError(Operation operation, const std::string& path, DWORD error,
+                             Failure failure = Failure::Other);
 [[noreturn]] void ThrowLastError(Operation operation, const std::string& path);
 
 // The folder part of a path: everything before its last "\" or "/" ("" when it has none).

@@ -64,6 +64,28 @@ class TemporaryFile {
     std::wstring path_;
 };
 
+// The error of opening a file for reading as a copy does; 0 when it opens.
+DWORD ReadOpenError(const std::string& path) {
+    HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError();
+    CloseHandle(file);
+    return 0;
+}
+
+void ThrowIfUnreadable(const std::string& source) {
+    if (DWORD error = ReadOpenError(source); error != 0) ThrowError(Operation::Copy, source, error);
+}
+
+// A failure to create or write the copy, named by the target.
+[[noreturn]] void ThrowDestinationError(const std::string& target, DWORD error) {
+    Failure failure = error == ERROR_FILE_TOO_LARGE ? Failure::TooLarge
+                      : error == ERROR_INVALID_NAME ? Failure::NameRefused
+                                                    : Failure::Other;
+    ThrowError(Operation::Copy, target, error, failure);
+}
+
 // A final path as GetFinalPathNameByHandleW gives it, without its \\?\ prefix.
 std::wstring WithoutLongPathPrefix(const std::wstring& path) {
     constexpr std::wstring_view kUnc = L"\\\\?\\UNC\\";
@@ -146,21 +168,24 @@ std::int64_t Win32FileSystem::FileLength(const std::string& path) {
     return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+// CopyFileW does not say which side failed. A source that opens for reading before and
+// after it is not to blame, so the failure is the destination's (full, write-protected,
+// access denied), and the run stops there instead of passing sources over as unreadable.
 void Win32FileSystem::CopyFile(const std::string& source, const std::string& target) {
+    ThrowIfUnreadable(source);
     TemporaryFile temporary(target);
     if (!CopyFileW(Widen(source).c_str(), temporary.path().c_str(), FALSE)) {
         DWORD error = GetLastError();
-        // CopyFileW does not say which side failed; a full or write-protected disk is the
-        // destination's, so the run stops there instead of passing the source over as
-        // unreadable.
-        bool destination = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ||
-                           error == ERROR_WRITE_PROTECT;
-        ThrowError(Operation::Copy, destination ? target : source, error);
+        ThrowIfUnreadable(source);
+        ThrowDestinationError(target, error);
     }
     if (!MoveFileExW(temporary.path().c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING))
-        ThrowLastError(Operation::Copy, target);
+        ThrowDestinationError(target, GetLastError());
     temporary.Release();
 }
+
+// Windows keeps every name as FAT, exFAT and NTFS do, whatever the file system.
+bool Win32FileSystem::RefusesReservedNames(const std::string&) { return true; }
 
 std::unique_ptr<TextWriter> Win32FileSystem::CreateTextFile(const std::string& path) {
     return std::make_unique<Win32TextWriter>(path);

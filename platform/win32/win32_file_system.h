@@ -31,6 +31,7 @@ class Win32FileSystem : public DirectoryListing, public FileOperations {
     std::string ResolveLink(const std::string& path) override;
     void ReplaceFile(const std::string& source, const std::string& target) override;
     void RemoveFile(const std::string& path) override;
+    bool RefusesReservedNames(const std::string& folder) override;
 
   private:
     struct Listing;

@@ -36,7 +36,8 @@ void Win32TextWriter::WriteLine(const std::string& line) {
     std::optional<std::string> ansi = win32::ToAnsi(line);
     if (!ansi) {
         throw PlatformError(Operation::Write, path_,
-                            "the line holds characters that the ANSI code page cannot represent");
+                            "the line holds characters that the ANSI code page cannot represent",
+                            Failure::NotInCodePage);
     }
     std::string record = *ansi + "\r\n";
     const char* data = record.data();

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/captions.h"
@@ -507,6 +509,151 @@ TEST_F(SelectionRunTest, AMissingTargetOrAFileAsTargetIsReportedBeforeAnythingIs
     EXPECT_EQ(mp.fs.CallCount(Operation::Create), 0);
     EXPECT_TRUE(mp.processes.started.empty());
 }
+
+// A missing destination is left to the output, which names what it could not make there.
+TEST_F(SelectionRunTest, AFileAsDestinationIsReportedBeforeAnythingIsPrepared) {
+    mp.fs.AddFile(kList, std::string("C:\\music\\old.mp3\r\n"));
+    AddFiles("C:\\music", 3);
+    window.toFolder = kList;
+    for (int method : {kMethodCopy, kMethodShortcut, kMethodList, kMethodHtmlAbsolute}) {
+        window.outIndex = method;
+        mp.dialogs.shown.clear();
+        captions.clear();
+        Run();
+        EXPECT_EQ(ErrorBoxes(),
+                  std::vector<std::string>{"出力先はフォルダではありません。\n" + kList});
+        EXPECT_EQ(mp.dialogs.shown.size(), 1u) << "no name was asked for";
+        EXPECT_EQ(captions, (std::vector<std::string>{kBusyCaption, kIdleCaption}));
+    }
+    EXPECT_EQ(ListLines(), std::vector<std::string>{"C:\\music\\old.mp3"});
+    EXPECT_EQ(mp.fs.CallCount(Operation::Create), 0);
+    EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 0);
+    EXPECT_TRUE(mp.processes.started.empty());
+}
+
+// Flat mode, or tree mode, where the index's watch sees the removal.
+class TargetGoneTest : public SelectionRunTest, public ::testing::WithParamInterface<int> {};
+
+// The target removed while the run processes the events of its fifth file: the run ends
+// there and says so.
+TEST_P(TargetGoneTest, TheBoxAfterTheRunTellsHowManyFilesWereDelivered) {
+    AddFiles("C:\\music", 30);
+    window.subValue = GetParam();
+    window.counter = "30";
+    int pumps = 0;
+    mp.dialogs.onProcessEvents = [&] {
+        if (++pumps == 5) mp.fs.Remove("C:\\music");
+    };
+    Run();
+    // The fifth line names its file without reading it.
+    EXPECT_EQ(ListLines().size(), 5u);
+    EXPECT_EQ(pumps, 5);
+    EXPECT_EQ(ErrorBoxes(),
+              std::vector<std::string>{"対象フォルダが見つからなくなったため、ファイル "
+                                       "5 個を出力したところで終了しました。\n"
+                                       "C:\\music"});
+    EXPECT_EQ(captions.back(), kIdleCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TargetGoneTest, ::testing::Values(0, 1));
+
+// Whether the platform knows the stick's name rules from the start, or learns them from
+// the first refused name (a file system it cannot recognise, as the FUSE exFAT driver).
+class StickCopyTest : public SelectionRunTest, public ::testing::WithParamInterface<bool> {};
+
+// A stick keeps names as FAT does: each refused character and a trailing dot or blank
+// become "_", the existence test applies to that name, and the box after the run tells.
+TEST_P(StickCopyTest, CopiesTakeTheNamesTheStickKeeps) {
+    const bool rulesKnown = GetParam();
+    mp.fs.SetNameRulesKnown(rulesKnown);
+    mp.fs.AddFile("D:\\stick\\a_b.mp3", std::string("kept"));
+    for (const char* name : {"a|b.mp3", "Live: Tokyo.mp3", "end.", "plain.mp3"})
+        mp.fs.AddFile(std::string("C:\\music\\") + name, std::string(name));
+    window.outIndex = kMethodCopy;
+    window.toFolder = "D:\\stick";
+    window.counter = "2";
+    mp.random.values = {ScriptedRandom::ValueFor(1, 4), ScriptedRandom::ValueFor(2, 4),
+                        ScriptedRandom::ValueFor(3, 4), ScriptedRandom::ValueFor(4, 4)};
+    Run();
+    std::vector<std::string> names = mp.fs.Names("D:\\stick");
+    std::sort(names.begin(), names.end());
+    // a|b counts for nothing: two copies of a limit of 2, the third draw crossing it.
+    EXPECT_EQ(names, (std::vector<std::string>{"Live_ Tokyo.mp3", "a_b.mp3", "end_"}));
+    EXPECT_EQ(mp.fs.Contents("D:\\stick\\a_b.mp3"), "kept");
+    EXPECT_EQ(mp.fs.Contents("D:\\stick\\Live_ Tokyo.mp3"), "Live: Tokyo.mp3");
+    EXPECT_EQ(captions[captions.size() - 3], Progress("150"));
+    // Unknown rules cost the one refused copy that taught them.
+    EXPECT_EQ(mp.fs.CallCount(Operation::Copy), rulesKnown ? 2 : 3);
+    ASSERT_EQ(mp.dialogs.shown.size(), 1u);
+    EXPECT_EQ(mp.dialogs.shown[0].title, "情報");
+    EXPECT_EQ(mp.dialogs.shown[0].text,
+              "出力先で使えない文字を「_」に置き換えて、ファイル 2 個を別の名前でコピーしました。\n"
+              "最初のもの:\nC:\\music\\Live: Tokyo.mp3\n→ D:\\stick\\Live_ Tokyo.mp3");
+}
+
+INSTANTIATE_TEST_SUITE_P(NameRules, StickCopyTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Known" : "Learned"; });
+
+TEST(NameForReservingFileSystem, ReplacesEachRefusedCharacterAndTrailingDotsAndBlanks) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"03 Song\"0.mp3", "03 Song_0.mp3"},
+        {"a*b:c<d>e?f\\g|h.mp3", "a_b_c_d_e_f_g_h.mp3"},
+        {"tab\there\x1f.txt", "tab_here_.txt"},
+        {"end. .", "end___"},
+        {"...", "___"},
+        {"曲 .mp3", "曲 .mp3"},
+        {"What's Going On.mp3", "What's Going On.mp3"},
+    };
+    for (const auto& [name, kept] : cases)
+        EXPECT_EQ(NameForReservingFileSystem(name), kept) << name;
+}
+
+// A file the output cannot take is passed over like an unreadable one, the run going on:
+// a copy too large for the destination, a list line beyond the code page.
+struct UnwritableCase {
+    const char* name;
+    int method;
+    Operation operation;
+    std::string path;
+    int times;  // a copy is drawn again while its name is free
+    Failure failure;
+    std::string reason;  // as the box shows it
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnwritableFileTest : public SelectionRunTest,
+                           public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableFileTest, IsPassedOverAndNamedInTheBoxAfterTheRun) {
+    const UnwritableCase& c = GetParam();
+    AddFiles("C:\\music", 3);
+    mp.fs.FailNext(c.operation, c.path, "injected", c.times, c.failure);
+    mp.random.values = {ScriptedRandom::ValueFor(2, 3)};
+    window.outIndex = c.method;
+    Run();
+    std::vector<std::string> delivered =
+        c.method == kMethodCopy ? mp.fs.Names("D:\\lists") : ListLines();
+    std::sort(delivered.begin(), delivered.end());
+    const std::string prefix = c.method == kMethodCopy ? "" : "C:\\music\\";
+    EXPECT_EQ(delivered, (std::vector<std::string>{prefix + "f01.mp3", prefix + "f03.mp3"}));
+    EXPECT_EQ(ErrorBoxes(),
+              std::vector<std::string>{
+                  "読み取れなかったか、出力先に書けなかったため、フォルダ 0 個とファイル 1 "
+                  "個を飛ばしました。\n最初に飛ばしたもの:\nC:\\music\\f02.mp3\n" +
+                  c.reason});
+    EXPECT_EQ(captions.back(), kIdleCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, UnwritableFileTest,
+    ::testing::Values(UnwritableCase{"CopyTooLarge", kMethodCopy, Operation::Copy,
+                                     "D:\\lists\\f02.mp3", MemoryFileSystem::kEveryTime,
+                                     Failure::TooLarge, "injected"},
+                      UnwritableCase{"ListLineBeyondTheCodePage", kMethodList, Operation::Write,
+                                     kList, 1, Failure::NotInCodePage,
+                                     "システムの文字コードで表せない文字を含んでいます。"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionRunTest, APatternWithAFolderPartIsRefusedBeforeAnythingIsOpened) {
     mp.fs.AddFile("C:\\music\\live\\a.mp3", 1);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/attributes.h"
@@ -121,6 +123,38 @@ TEST_F(MemoryFileSystemTest, ReplaceMovesTheFileOverTheTarget) {
     fs.RemoveFile("C:\\pics\\keep.ini");
     fs.RemoveFile("C:\\pics\\keep.ini");
     EXPECT_FALSE(fs.Exists("C:\\pics\\keep.ini"));
+}
+
+// Copies, new text files and renames meet the same rules for the folder and the name.
+TEST_F(MemoryFileSystemTest, EveryNewEntryNeedsItsFolderAndANameWindowsKeeps) {
+    fs.AddFile("C:\\src.txt", std::string("new"));
+    const std::vector<std::pair<Operation, std::function<void(const std::string&)>>> makers = {
+        {Operation::Copy, [this](const std::string& path) { fs.CopyFile("C:\\src.txt", path); }},
+        {Operation::Create, [this](const std::string& path) { fs.CreateTextFile(path); }},
+        {Operation::Rename,
+         [this](const std::string& path) { fs.ReplaceFile("C:\\src.txt", path); }},
+    };
+    const std::vector<std::pair<std::string, Failure>> targets = {
+        {"C:\\nowhere\\x.txt", Failure::Other},
+        {"C:\\pics\\b.JPG\\x.txt", Failure::Other},
+        {"C:\\pics\\a:b.txt", Failure::NameRefused},
+        {"C:\\pics\\tab\there.txt", Failure::NameRefused},
+        {"C:\\pics\\", Failure::NameRefused},
+    };
+    for (const auto& [operation, make] : makers) {
+        for (const auto& [target, failure] : targets) {
+            EXPECT_PLATFORM_ERROR(make(target), operation, target);
+            try {
+                make(target);
+            } catch (const PlatformError& error) {
+                EXPECT_EQ(error.failure(), failure) << target;
+            }
+        }
+    }
+    EXPECT_TRUE(fs.Exists("C:\\src.txt"));
+    EXPECT_TRUE(fs.RefusesReservedNames("C:\\pics\\"));
+    fs.SetNameRulesKnown(false);
+    EXPECT_FALSE(fs.RefusesReservedNames("C:\\pics\\"));
 }
 
 TEST_F(MemoryFileSystemTest, InjectedFaultsHitTheNamedPathTheGivenNumberOfTimes) {

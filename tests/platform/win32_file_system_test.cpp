@@ -166,6 +166,32 @@ TEST_F(Win32FileSystemTest, FailedCopyKeepsTheTargetAndLeavesNoTemporary) {
     EXPECT_PLATFORM_ERROR(fs.CopyFile(source, nowhere), Operation::Copy, nowhere);
 }
 
+// The copy's failures are the destination's unless the source cannot be read: a run then
+// ends with the destination's box instead of passing readable sources over.
+TEST_F(Win32FileSystemTest, EveryFailureToMakeTheCopyNamesTheTarget) {
+    const std::string source = folder.MakeFile("source.txt", "new");
+    const std::string file = folder.MakeFile("afile.txt", "a file, not a folder");
+    struct Case {
+        std::string target;
+        Failure failure;
+    };
+    const std::vector<Case> cases = {
+        {file + "\\x.txt", Failure::Other},
+        {folder.Prefix() + "a?b.txt", Failure::NameRefused},
+    };
+    for (const Case& c : cases) {
+        EXPECT_PLATFORM_ERROR(fs.CopyFile(source, c.target), Operation::Copy, c.target);
+        try {
+            fs.CopyFile(source, c.target);
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.failure(), c.failure) << c.target;
+        }
+    }
+    EXPECT_EQ(Win32TestFolder::NamesIn(folder.path()),
+              (std::vector<std::string>{"afile.txt", "source.txt"}));
+    EXPECT_TRUE(fs.RefusesReservedNames(folder.Prefix()));
+}
+
 TEST_F(Win32FileSystemTest, ReplaceAndRemove) {
     std::string source = folder.MakeFile("Setting.ini.new", "new");
     std::string target = folder.MakeFile("Setting.ini", "old");

@@ -61,19 +61,24 @@ TEST_F(Win32SelectionRunTest, ListsEveryDrawnFileInTheAnsiCodePage) {
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 4);
 }
 
-// A list file holds only what the ANSI code page can: a name beyond it ends the run with
-// an error box rather than a line naming some other file.
-TEST_F(Win32SelectionRunTest, ANameBeyondTheCodePageEndsAListRunWithAnError) {
-    if (win32::ToAnsi("사진")) GTEST_SKIP() << "the code page holds Hangul";
-    folder.MakeFile("pics\\사진.jpg");
+// A list file holds only what the ANSI code page can: a name beyond it is passed over and
+// named in the box after the run, with the reason in Japanese, and the list keeps every
+// other file rather than a line naming some other one.
+TEST_F(Win32SelectionRunTest, ANameBeyondTheCodePageIsPassedOverAndTheListKeepsTheRest) {
+    if (GetACP() != 932) GTEST_SKIP() << "needs the Japanese code page";
+    const std::string smile = folder.MakeFile("pics\\😀smile.jpg");
     window.outIndex = 2;
     dialogs.textAnswers.push_back("List.txt");
     RunSelection(window, services.Bind(dialogs));
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].title, "Ｅｒｒｏｒ");
-    EXPECT_NE(dialogs.Messages()[0].text.find("List.txt"), std::string::npos);
+    EXPECT_EQ(dialogs.Messages()[0].text,
+              "読み取れなかったか、出力先に書けなかったため、フォルダ 0 個とファイル 1 "
+              "個を飛ばしました。\n最初に飛ばしたもの:\n" +
+                  smile + "\nシステムの文字コードで表せない文字を含んでいます。");
     std::string list = Win32TestFolder::Contents(window.toFolder + "\\List.txt");
-    EXPECT_TRUE(list.empty() || list.ends_with("\r\n"));
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 4);
+    EXPECT_TRUE(list.ends_with("\r\n"));
     EXPECT_EQ(list.find('?'), std::string::npos);
     EXPECT_EQ(window.startCaption, "ランダムセレクト開始♪");
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -85,17 +86,23 @@ class InjectedFaultsTest : public ::testing::Test, public NativeRun {
     std::set<std::string> candidates;
 };
 
-TEST_F(InjectedFaultsTest, FullDiskDuringACopyLeavesNoPartialFile) {
-    temp.WriteFile("music/big.mp3", std::string(256 * 1024, 'b'));
+// A file larger than the destination takes (EFBIG, as FAT32 says beyond 4 GB) is passed
+// over; the rest are copied whole. A full disk (ENOSPC) ends the run: real_volumes_test.
+TEST_F(InjectedFaultsTest, AFileTooLargeForTheDestinationIsPassedOverLeavingNoPartialFile) {
+    const std::string big = temp.WriteFile("music/big.mp3", std::string(256 * 1024, 'b'));
     window.outIndex = kMethodCopy;
     std::multiset<std::string> descriptors = OpenDescriptors();
     {
-        FileSizeCap fullDisk(64 * 1024);
+        FileSizeCap tooLarge(64 * 1024);
         ClickStart();
     }
-    EXPECT_EQ(OnlyErrorBox(), "ファイルをコピーできませんでした。\n" + destination + "/big.mp3\n" +
-                                  std::strerror(EFBIG));
+    EXPECT_EQ(OnlyErrorBox(),
+              "読み取れなかったか、出力先に書けなかったため、フォルダ 0 個とファイル 1 "
+              "個を飛ばしました。\n最初に飛ばしたもの:\n" +
+                  big + "\n" + std::strerror(EFBIG));
     EXPECT_FALSE(fs::exists(destination + "/big.mp3"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(destination), fs::directory_iterator()),
+              kFileCount);
     ExpectOnlyWholeCopies();
     ExpectIdleAndNothingLeft(descriptors);
 }

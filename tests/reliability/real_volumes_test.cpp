@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// Copies onto volumes mounted for the test: an exFAT stick image through the FUSE driver,
+// which refuses names as FAT does, and a full tmpfs. Mounting needs root, a loop device
+// and FUSE; without them each test says why it skips.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/output_methods.h"
+#include "tests/reliability/native_run.h"
+
+namespace tumblot::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// Runs a shell command; its standard output without the last line end, or nothing when
+// it fails.
+std::optional<std::string> Shell(const std::string& command) {
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    if (::pclose(pipe) != 0) return std::nullopt;
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    return output;
+}
+
+// A volume mounted on a folder of the test, unmounted (and its loop device detached) when
+// the object goes.
+class MountedVolume {
+  public:
+    // An exFAT file system of 64 MB in an image file, mounted with exfat-fuse; empty, with
+    // the reason in whyNot, where this machine cannot.
+    static std::unique_ptr<MountedVolume> ExFat(const std::string& folder, std::string& whyNot) {
+        if (::geteuid() != 0) return Refuse(whyNot, "mounting needs root");
+        if (::access("/dev/fuse", R_OK | W_OK) != 0) return Refuse(whyNot, "no /dev/fuse");
+        if (!Shell("command -v mkfs.exfat && command -v mount.exfat-fuse && command -v losetup"))
+            return Refuse(whyNot, "mkfs.exfat, mount.exfat-fuse or losetup missing");
+        const std::string image = folder + "/stick.img";
+        if (!Shell("truncate -s 64M " + Quoted(image) + " && mkfs.exfat " + Quoted(image)))
+            return Refuse(whyNot, "mkfs.exfat failed");
+        std::optional<std::string> loop = Shell("losetup -f --show " + Quoted(image));
+        if (!loop) return Refuse(whyNot, "no free loop device");
+        auto volume = std::make_unique<MountedVolume>(folder + "/stick", *loop);
+        if (!Shell("mount.exfat-fuse " + Quoted(*loop) + " " + Quoted(volume->path_))) {
+            volume->mounted_ = false;
+            return Refuse(whyNot, "mount.exfat-fuse failed");
+        }
+        return volume;
+    }
+
+    // A tmpfs of the given size.
+    static std::unique_ptr<MountedVolume> Tmpfs(const std::string& folder, const std::string& size,
+                                                std::string& whyNot) {
+        if (::geteuid() != 0) return Refuse(whyNot, "mounting needs root");
+        auto volume = std::make_unique<MountedVolume>(folder + "/full", "");
+        if (!Shell("mount -t tmpfs -o size=" + size + " tmpfs " + Quoted(volume->path_))) {
+            volume->mounted_ = false;
+            return Refuse(whyNot, "mount -t tmpfs failed");
+        }
+        return volume;
+    }
+
+    MountedVolume(std::string path, std::string loop) : path_(std::move(path)), loop_(loop) {
+        fs::create_directory(path_);
+    }
+    ~MountedVolume() {
+        if (mounted_) Shell("umount " + Quoted(path_));
+        if (!loop_.empty()) Shell("losetup -d " + Quoted(loop_));
+    }
+    MountedVolume(const MountedVolume&) = delete;
+    MountedVolume& operator=(const MountedVolume&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+  private:
+    static std::unique_ptr<MountedVolume> Refuse(std::string& whyNot, const char* reason) {
+        whyNot = reason;
+        return nullptr;
+    }
+
+    std::string path_;
+    std::string loop_;
+    bool mounted_ = true;
+};
+
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class RealVolumesTest : public ::testing::Test, public NativeRun {
+  protected:
+    void SetUp() override {
+        target = temp.MakeFolder("music");
+        window.folderName = target;
+        window.counter = "100";
+        window.outIndex = kMethodCopy;
+    }
+
+    std::string target;
+};
+
+// The FUSE driver says ENOENT for a name it refuses, the run then learns the stick's rules:
+// every name becomes one it keeps, the one already there stays, and one box tells.
+TEST_F(RealVolumesTest, CopiesOntoAnExFatStickTakeTheNamesItKeeps) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
+    if (!stick) GTEST_SKIP() << "no exFAT stick to copy onto: " << whyNot;
+    for (const char* name :
+         {"03 Song\"0.mp3", "Live: Tokyo.mp3", "What's Going On?.mp3", "plain.mp3", "a|b.mp3"})
+        temp.WriteFile(std::string("music/") + name, std::string("sound of ") + name);
+    temp.WriteFile("stick/a_b.mp3", "kept");
+    window.toFolder = stick->Path();
+    ClickStart();
+
+    EXPECT_TRUE(ErrorBoxes().empty()) << ErrorBoxes().front();
+    EXPECT_EQ(NamesIn(stick->Path()),
+              (std::set<std::string>{"03 Song_0.mp3", "Live_ Tokyo.mp3", "What's Going On_.mp3",
+                                     "a_b.mp3", "plain.mp3"}));
+    EXPECT_EQ(ReadWholeFile(stick->Path() + "/a_b.mp3"), "kept");
+    EXPECT_EQ(ReadWholeFile(stick->Path() + "/What's Going On_.mp3"),
+              "sound of What's Going On?.mp3");
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].title, "情報");
+    EXPECT_TRUE(dialogs.Messages()[0].text.starts_with(
+        "出力先で使えない文字を「_」に置き換えて、ファイル 3 個を別の名前でコピーしました。\n"
+        "最初のもの:\n" +
+        target + "/"))
+        << dialogs.Messages()[0].text;
+}
+
+// A full destination ends the run with its error box; every copy on it is whole.
+TEST_F(RealVolumesTest, AFullDestinationEndsTheRunWithOnlyWholeCopies) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> full = MountedVolume::Tmpfs(temp.Path(), "1M", whyNot);
+    if (!full) GTEST_SKIP() << "no small volume to fill: " << whyNot;
+    for (int i = 1; i <= 6; ++i)
+        temp.WriteFile("music/f0" + std::to_string(i) + ".mp3",
+                       std::string(300 * 1024, static_cast<char>('0' + i)));
+    window.toFolder = full->Path();
+    ClickStart();
+
+    std::vector<std::string> errors = ErrorBoxes();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(
+        errors[0].starts_with("ファイルをコピーできませんでした。\n" + full->Path() + "/f0"))
+        << errors[0];
+    EXPECT_TRUE(errors[0].ends_with(std::string("\n") + std::strerror(ENOSPC))) << errors[0];
+    std::set<std::string> copies = NamesIn(full->Path());
+    EXPECT_EQ(copies.size(), 3u);
+    for (const std::string& name : copies)
+        EXPECT_EQ(ReadWholeFile(full->Path() + "/" + name), ReadWholeFile(target + "/" + name))
+            << name;
+    EXPECT_TRUE(LeftoverTemporaries(full->Path()).empty());
+}
+
+}  // namespace
+}  // namespace tumblot::test
