@@ -4,7 +4,7 @@
 set(TUMBLOT_VERSION 3.5.0.25)
 set(TUMBLOT_RELEASE_DATE 2026-12-20)
 # The desktop's name for the program: its desktop entry, icon and AppStream component.
-set(TUMBLOT_APP_ID io.github.tumblot.Tumblot)
+set(TUMBLOT_APP_ID io.github.tumblot.tumblot)
 set(TUMBLOT_HOMEPAGE https://github.com/tumblot/tumblot)
 
 # Writes <binary-dir>/generated/platform/build_info.h from platform/build_info.h.in and

@@ -11,6 +11,7 @@
 #include "platform/attributes.h"
 #include "platform/error_message.h"
 #include "platform/paths.h"
+#include "platform/platform_error.h"
 
 namespace tumblot {
 namespace {
@@ -23,6 +24,7 @@ constexpr const char* kOverwriteTitleSuffix = "は既に存在します。";
 constexpr const char* kNameSeparatorText = "出力ファイル名にフォルダの区切り文字は使えません。";
 constexpr const char* kShortcutFailedText = "ショートカットを作成できませんでした。";
 constexpr std::size_t kShownMakerLines = 5;
+constexpr const char* kAllPathListsHeldText = "同時に出力中のウィンドウが多すぎます。";
 
 bool IsHtmlMethod(int method) {
     return method == kMethodHtmlAbsolute || method == kMethodHtmlRelative;
@@ -80,7 +82,8 @@ OutputMethods::OutputMethods(MainWindow& window, const Platform& platform,
 
 bool OutputMethods::PrepareOutput(int method) {
     if (method == kMethodShortcut) {
-        CreateOutput(PathListPath());
+        ClaimPathList();
+        CreateOutput(pathList_);
     } else if (method == kMethodList) {
         std::optional<std::string> name = AskOutputName(window_.State().ListName);
         if (!name) return false;
@@ -146,8 +149,9 @@ void OutputMethods::FinishOutput(int method) {
 // for it, so that a destination it cannot write to is reported, not passed in silence.
 void OutputMethods::StartShortcutMaker() {
     ProcessOutcome outcome = platform_.processes.StartAndWait(
-        platform_.app.ShortcutMakerPath(), {PathListPath(), DestinationPrefix()},
-        WindowMode::Hidden, whileShortcutMakerRuns_);
+        platform_.app.ShortcutMakerPath(), {pathList_, DestinationPrefix()}, WindowMode::Hidden,
+        whileShortcutMakerRuns_);
+    pathListClaim_.reset();
     if (outcome.exitCode != 0) throw ShortcutMakerError(ShortcutMakerMessage(outcome));
 }
 
@@ -197,9 +201,21 @@ std::string OutputMethods::DestinationPrefix() const {
     return tumblot::DestinationPrefix(window_, platform_.paths);
 }
 
-std::string OutputMethods::PathListPath() const {
-    return FolderWithSep(platform_.app.PathListDirectory(), platform_.paths.Separator()) +
-           kPathListName;
+// The documented Output.tmp when this run is alone; two windows of one copy never write,
+// nor hand the maker, the same list.
+void OutputMethods::ClaimPathList() {
+    const std::string folder =
+        FolderWithSep(platform_.app.PathListDirectory(), platform_.paths.Separator());
+    for (int number = 1; number <= kMaxPathLists; ++number) {
+        std::string path = folder + (number == 1 ? std::string(kPathListName)
+                                                 : "Output-" + std::to_string(number) + ".tmp");
+        pathListClaim_ = platform_.files.ClaimFile(path);
+        if (pathListClaim_) {
+            pathList_ = std::move(path);
+            return;
+        }
+    }
+    throw PlatformError(Operation::Create, folder + kPathListName, kAllPathListsHeldText);
 }
 
 bool OutputMethods::ExistsInDestination(const std::string& name) const {

@@ -20,8 +20,11 @@ inline constexpr int kMethodList = 2;
 inline constexpr int kMethodHtmlAbsolute = 3;
 inline constexpr int kMethodHtmlRelative = 4;
 
-// The path list handed to the shortcut maker, in the data directory.
+// The path list handed to the shortcut maker, in the data directory. While another copy
+// of the program (a second window) holds it for its own run, a run writes the first free
+// of Output-2.tmp, Output-3.tmp, ... up to kMaxPathLists beside it.
 inline constexpr const char* kPathListName = "Output.tmp";
+inline constexpr int kMaxPathLists = 64;
 
 // The shortcut maker ended in failure; what() is the text of the run's error box, with
 // the maker's own messages.
@@ -56,7 +59,8 @@ struct Emitted {
 class OutputMethods {
   public:
     // whileShortcutMakerRuns is called again and again while FinishOutput waits for the
-    // shortcut maker, so the window stays live.
+    // shortcut maker, so the window stays live; it may throw to stop waiting, which leaves
+    // the maker to finish on its own.
     OutputMethods(MainWindow& window, const Platform& platform,
                   std::function<void()> whileShortcutMakerRuns = {});
 
@@ -93,7 +97,9 @@ class OutputMethods {
     void NoteDestinationRefusesNames();
     std::string TargetPrefix() const;
     std::string DestinationPrefix() const;
-    std::string PathListPath() const;
+    // Claims the first path list no other run holds; throws PlatformError when all are
+    // held.
+    void ClaimPathList();
     void ShowCancelled();
     void CreateOutput(const std::string& path);
     void CloseOutput();
@@ -103,6 +109,9 @@ class OutputMethods {
     const Platform& platform_;
     std::function<void()> whileShortcutMakerRuns_;
     std::unique_ptr<TextWriter> output_;
+    // The path list of this run, held from PrepareOutput until the shortcut maker ended.
+    std::string pathList_;
+    std::unique_ptr<FileClaim> pathListClaim_;
     // Whether the destination last asked about keeps names as FAT does.
     std::optional<std::string> namesCheckedFor_;
     bool refusesNames_ = false;

@@ -84,7 +84,7 @@ class SelectionRun {
               platform.listing, platform.files, [&window] { return window.ExtText(); },
               platform.paths.Separator(), platform.changes),
           pump_(platform.dialogs, platform.clock),
-          output_(window, platform, [this] { pump_.PumpIfDue(); }) {
+          output_(window, platform, [this] { KeepLive(); }) {
         // Long counts and lookups keep the window live; folders the walk cannot list are
         // passed over and named in the box after the run.
         walk_.SetIdleHandler([this] { KeepLive(); });
@@ -104,7 +104,7 @@ class SelectionRun {
             prepared_ = true;
             DrawUntilDoneOrClosed();
             finishing_ = true;
-            output_.FinishOutput(method_);
+            FinishUnlessClosed();
         } catch (const PlatformError& error) {
             Abandon(ErrorMessage(error));
             return;
@@ -211,6 +211,16 @@ class SelectionRun {
     void KeepLive() {
         pump_.PumpIfDue();
         if (window_.State().CloseRequested) throw RunClosing{};
+    }
+
+    // A close of the window while the shortcut maker is at work ends the wait: the maker
+    // finishes on its own, and the window closes without waiting for it.
+    void FinishUnlessClosed() {
+        try {
+            output_.FinishOutput(method_);
+        } catch (const RunClosing&) {
+            // The path list is closed; only the maker's report is not waited for.
+        }
     }
 
     void DrawUntilDoneOrClosed() {
@@ -371,6 +381,8 @@ class SelectionRun {
                 output_.FinishOutput(method_);
             } catch (const std::exception&) {
                 // The first failure is the one reported.
+            } catch (const RunClosing&) {
+                // The window is closing: the maker is left to finish on its own.
             }
         }
         output_.CloseQuietly();

@@ -24,6 +24,9 @@ class AppIdentity {
     virtual std::string PathListDirectory() { return DataDirectory(); }
     // The shortcut maker: lnkforge (POSIX) or lnkforge.exe (Win32).
     virtual std::string ShortcutMakerPath() = 0;
+    // Tells this running copy of the program apart from every other one running at the
+    // same time (its process id), for names of short-lived files no other copy may touch.
+    virtual std::string InstanceId() = 0;
 };
 
 }  // namespace tumblot

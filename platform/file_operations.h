@@ -9,6 +9,12 @@
 
 namespace tumblot {
 
+// A file held for this process for as long as the object lives (FileOperations::ClaimFile).
+class FileClaim {
+  public:
+    virtual ~FileClaim() = default;
+};
+
 // File operations other than the listing. Every failure throws PlatformError.
 class FileOperations {
   public:
@@ -54,6 +60,17 @@ class FileOperations {
 
     // Removes a file; a missing file is no error.
     virtual void RemoveFile(const std::string& path) = 0;
+
+    // Claims a file for this process, so that two copies of the program running at once
+    // (two windows) never write the same one: null while another process holds it. The
+    // claim lasts until the object is destroyed or the process ends, however it ends. The
+    // file is created when missing (a link standing at the name is replaced, as
+    // CreateTextFile replaces it) and its contents are left as they are. Platforms without
+    // such claims keep this default, which always grants them.
+    virtual std::unique_ptr<FileClaim> ClaimFile(const std::string& path) {
+        (void)path;
+        return std::make_unique<FileClaim>();
+    }
 };
 
 }  // namespace tumblot

@@ -41,6 +41,9 @@ class ProcessStarter {
     // Starts a program and waits for it to end, calling whileWaiting about every
     // kWaitSliceMilliseconds meanwhile (so a window stays live), and gives its exit code
     // and standard error. Throws PlatformError (Operation::Start) when it cannot be started.
+    // An exception from whileWaiting ends the wait and is passed on: the program is left
+    // to finish on its own, its standard error still read (so it never blocks on it or
+    // dies of a broken pipe), and it leaves no zombie behind.
     virtual ProcessOutcome StartAndWait(const std::string& program,
                                         const std::vector<std::string>& arguments, WindowMode mode,
                                         const std::function<void()>& whileWaiting) = 0;

@@ -23,7 +23,8 @@ namespace tumblot {
 namespace {
 
 constexpr const char* kSettingsFileName = "Setting.ini";
-// The save is written here first and renamed over the real file once it is complete.
+// The save is written beside the real file first, under a name of this copy of the
+// program (two windows may close at once), and renamed over it once it is complete.
 constexpr const char* kTemporarySuffix = ".tmp";
 constexpr int kSizeOption = 1;
 
@@ -34,6 +35,8 @@ std::string SettingsPathIn(const std::string& folder, const Platform& platform) 
 std::string SettingsPath(const Platform& platform) {
     return SettingsPathIn(platform.app.DataDirectory(), platform);
 }
+
+constexpr const char* kFolderNotMadeText = "Setting.ini を保存するフォルダを作成できませんでした。";
 
 std::string LocaleDecimalSeparator() {
     const char* separator = std::localeconv()->decimal_point;
@@ -195,10 +198,12 @@ std::vector<std::string> SettingsLines(MainWindow& window) {
 }
 
 // Writes the lines beside the file, then renames them over it, so a failed save leaves
-// the old file whole.
-void WriteBesideAndReplace(const std::vector<std::string>& lines, FileOperations& files,
+// the old file whole. The temporary is this copy's own: two copies saving at once each
+// rename a whole file, and the last rename wins.
+void WriteBesideAndReplace(const std::vector<std::string>& lines, const Platform& platform,
                            const std::string& file) {
-    const std::string temporary = file + kTemporarySuffix;
+    FileOperations& files = platform.files;
+    const std::string temporary = file + "." + platform.app.InstanceId() + kTemporarySuffix;
     try {
         {
             std::unique_ptr<TextWriter> writer = files.CreateTextFile(temporary);
@@ -231,19 +236,26 @@ void LoadSettings(MainWindow& window, const Platform& platform) {
 }
 
 void SaveSettings(MainWindow& window, const Platform& platform) {
-    std::string path;
+    std::string folder;
     try {
-        path = SettingsPath(platform);
+        folder = platform.app.DataDirectory();
+    } catch (const PlatformError& error) {
+        // The box names the folder that could not be made, which is not always the
+        // settings file's own folder but one above it.
+        platform.dialogs.ShowMessage(
+            std::string(kFolderNotMadeText) + "\n" + error.path() + "\n" + error.reason(),
+            kErrorTitle, MessageButtons::Ok);
+        return;
+    }
+    const std::string path = SettingsPathIn(folder, platform);
+    try {
         // A Setting.ini that is a symbolic link is saved through to the file it points
         // to, beside that file, so the link stays.
-        WriteBesideAndReplace(SettingsLines(window), platform.files,
-                              platform.files.ResolveLink(path));
+        WriteBesideAndReplace(SettingsLines(window), platform, platform.files.ResolveLink(path));
     } catch (const PlatformError& error) {
-        // The box names the settings file itself, whichever step failed: its temporary,
-        // the link's target or the folder it goes in (which failed when path is empty).
-        const PlatformError failure(error.operation(),
-                                    path.empty() ? SettingsPathIn(error.path(), platform) : path,
-                                    error.reason());
+        // The box names the settings file itself, whichever step failed: its temporary
+        // or the link's target.
+        const PlatformError failure(error.operation(), path, error.reason());
         platform.dialogs.ShowMessage(ErrorMessage(failure), kErrorTitle, MessageButtons::Ok);
     }
 }

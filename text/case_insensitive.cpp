@@ -1,51 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "text/case_insensitive.h"
 
+#include <cstdint>
+
 namespace tumblot {
 namespace {
 
-// Case folding of one code point, for the scripts users name files in: Latin-1
-// supplement, Latin Extended-A, Greek, Cyrillic and full-width Latin. Upper-case
-// letters map to their lower-case partner; everything else maps to itself.
+// The simple case folding of Unicode's CaseFolding.txt, generated into the table.
+#include "text/case_folding_table.inc"
+
+// Case folding of one code point: every letter with a case partner maps to the form
+// Unicode folds it to (mostly its lower-case letter); everything else maps to itself.
 char32_t FoldCodePoint(char32_t c) {
-    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    if (c < 0x100) {
-        if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-        return c;
-    }
-    if (c < 0x180) {
-        if (c == 0x178) return 0xFF;
-        if (c == 0x17F) return 's';  // long s folds to s
-        // Pairs whose upper-case letter stands at the even position, and the two runs
-        // (U+0139..U+0148, U+0179..U+017E) where it stands at the odd one.
-        bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        bool noPartner = c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149;
-        if (noPartner) return c;
-        bool isUpper = oddUpper ? (c & 1) == 1 : (c & 1) == 0;
-        return isUpper ? c + 1 : c;
-    }
-    if (c >= 0x370 && c < 0x400) {
-        if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
-        if (c == 0x386) return 0x3AC;
-        if (c >= 0x388 && c <= 0x38A) return c + 0x25;
-        if (c == 0x38C) return 0x3CC;
-        if (c == 0x38E || c == 0x38F) return c + 0x3F;
-        if (c == 0x3C2) return 0x3C3;  // final sigma folds to sigma
-        return c;
-    }
-    if (c >= 0x400 && c < 0x530) {
-        if (c < 0x410) return c + 0x50;
-        if (c < 0x430) return c + 0x20;
-        if (c < 0x460) return c;
-        if (c == 0x4C0) return 0x4CF;
-        bool evenUpper = (c < 0x482) || (c >= 0x48A && c < 0x4C0) || (c >= 0x4D0);
-        bool oddUpper = c >= 0x4C1 && c <= 0x4CE;
-        if (evenUpper && (c & 1) == 0) return c + 1;
-        if (oddUpper && (c & 1) == 1) return c + 1;
-        return c;
-    }
-    if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;
-    return c;
+    const char32_t page = c / 256;
+    if (page >= kFoldPageCount) return c;
+    return static_cast<char32_t>(static_cast<std::int32_t>(c) +
+                                 kFoldDeltas[kFoldRowOfPage[page]][c % 256]);
 }
 
 // A byte that does not begin a well-formed UTF-8 sequence stands for itself, kept apart

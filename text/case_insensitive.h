@@ -9,8 +9,9 @@
 namespace tumblot {
 
 // Every comparison, search and replacement on names, paths and captions ignores letter
-// case. Texts are UTF-8; letters beyond ASCII (accented Latin, Greek, Cyrillic, full-width
-// Latin) fold too. Bytes that are not valid UTF-8 compare as themselves.
+// case. Texts are UTF-8; every letter beyond ASCII that Unicode's simple case folding
+// maps folds too (one code point to one, no normalisation). Bytes that are not valid
+// UTF-8 compare as themselves.
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -10,6 +10,17 @@
 namespace tumblot {
 namespace {
 
+// The local path of a dropped item. A Linux name that is not UTF-8 comes percent-encoded
+// byte by byte: its bytes are the name, where the decoded text would hold replacement
+// characters in their place.
+std::string LocalPath(const QUrl& url) {
+    if (!url.isLocalFile()) return {};
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (QString::fromUtf8(bytes).toUtf8() != bytes) return bytes.toStdString();
+    return fromQt(QDir::toNativeSeparators(url.toLocalFile()));
+}
+
 // Takes the drag only when it offers a file list.
 void acceptFileList(QDropEvent* event) {
     if (event->mimeData()->hasUrls())
@@ -27,9 +38,8 @@ void FolderDropEdit::dragMoveEvent(QDragMoveEvent* event) { acceptFileList(event
 void FolderDropEdit::dropEvent(QDropEvent* event) {
     acceptFileList(event);
     if (!event->isAccepted()) return;
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        paths << (url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : QString());
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls()) paths.push_back(LocalPath(url));
     emit pathsDropped(paths);
 }
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_text.h"
 
 namespace tumblot {
 
@@ -14,14 +17,22 @@ class FolderDropEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
 
+    // The folder shown, and read back with its bytes while the text is not edited.
+    void setPath(const std::string& path) { setText(m_path.Show(path)); }
+    std::string path() const { return m_path.PathOf(text()); }
+
   signals:
-    // The dropped items as local paths, in their order; "" for an item that is no local file.
-    void pathsDropped(const QStringList& paths);
+    // The dropped items as local paths with their bytes, in their order; "" for an item
+    // that is no local file.
+    void pathsDropped(const std::vector<std::string>& paths);
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+  private:
+    PathText m_path;
 };
 
 }  // namespace tumblot

@@ -15,8 +15,11 @@ class FolderTextEdit final : public QLineEdit, public FolderTextBox {
   public:
     using QLineEdit::QLineEdit;
 
-    std::string Text() const override { return fromQt(text()); }
-    void SetText(const std::string& value) override { setText(toQt(value)); }
+    std::string Text() const override { return m_path.PathOf(text()); }
+    void SetText(const std::string& value) override { setText(m_path.Show(value)); }
+
+  private:
+    PathText m_path;
 };
 
 }  // namespace tumblot

@@ -56,7 +56,7 @@ void FolderTree::keyPressEvent(QKeyEvent* event) {
 // Opens a folder other than the current one; false when there is none to open.
 bool FolderTree::openItem(QTreeWidgetItem* item) {
     if (!item) return false;
-    const std::string folder = fromQt(item->data(0, kPathRole).toString());
+    const std::string folder = item->data(0, kPathRole).toByteArray().toStdString();
     if (folder == m_path) return false;
     SetPath(folder);
     return true;
@@ -67,7 +67,9 @@ QTreeWidgetItem* FolderTree::addFolderItem(QTreeWidgetItem* parentItem, const st
     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
     item->setText(0, toQt(label));
     item->setIcon(0, style()->standardIcon(icon));
-    item->setData(0, kPathRole, toQt(folder));
+    // The path's bytes: a name that is not UTF-8 is shown with replacement characters,
+    // but opened by its real name.
+    item->setData(0, kPathRole, QByteArray::fromStdString(folder));
     return item;
 }
 

@@ -27,30 +27,54 @@ void SetApplicationIdentity() {
     QCoreApplication::setApplicationVersion(tumblot::kVersionText);
 }
 
+QString HelpDescription() {
+    return QString::fromUtf8(
+        "フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。"
+        "入力は Setting.ini に保存されます。");
+}
+
+// The program's own options: --help and --version. Not addHelpOption: its --help-all
+// lists Qt's own options, which the window system takes before these are read.
+struct OwnOptions {
+    QCommandLineParser parser;
+    QCommandLineOption help{{"h", "help"}, QString::fromUtf8("このヘルプを表示する。")};
+
+    OwnOptions() {
+        parser.setApplicationDescription(HelpDescription());
+        parser.addOption(help);
+        parser.addVersionOption();
+    }
+};
+
 // Answers --help and --version, which need no display, before the window system is
-// reached. Anything else on the command line is refused: the settings file is the only
-// configuration. False when the program is to end with the returned exit status. A bare
-// start, the usual one, has nothing to answer and builds no application for it.
-bool AcceptCommandLine(int argc, char* argv[], int& exitStatus) {
-    if (argc <= 1) return true;
+// reached, and ends the program then. A bare start, the usual one, builds no application
+// for it.
+void AnswerHelpOrVersion(int argc, char* argv[]) {
+    if (argc <= 1) return;
     QCoreApplication app(argc, argv);
     SetApplicationIdentity();
     QTranslator translator;
     InstallQtTranslation(app, translator);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(
-        "フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。"
-        "入力は Setting.ini に保存されます。"));
-    // Not addHelpOption: its --help-all lists Qt's own options, which are refused here.
-    const QCommandLineOption help({"h", "help"}, QString::fromUtf8("このヘルプを表示する。"));
-    parser.addOption(help);
-    parser.addVersionOption();
-    parser.process(app);  // ends the program after --version or an unknown option
-    if (parser.isSet(help)) parser.showHelp(0);
-    if (parser.positionalArguments().isEmpty()) return true;
+    OwnOptions options;
+    // Qt's own options (-style, -session, ...) are not known here: only the window
+    // system's application takes them, so they are no error yet.
+    options.parser.parse(app.arguments());
+    if (options.parser.isSet(options.help)) options.parser.showHelp(0);
+    if (options.parser.isSet("version")) options.parser.showVersion();
+}
+
+// Refuses what is left on the command line once the window system's application has
+// taken its own options (-platform, -style, -session from a session manager, ...): the
+// settings file is the only configuration. False when the program is to end with the
+// returned exit status.
+bool AcceptRemainingArguments(QApplication& app, int& exitStatus) {
+    if (app.arguments().size() <= 1) return true;
+    OwnOptions options;
+    options.parser.process(app);  // ends the program after an unknown option
+    if (options.parser.positionalArguments().isEmpty()) return true;
     std::fprintf(stderr, "%s\n",
                  QString::fromUtf8("tumblot: 引数は指定できません: %1")
-                     .arg(parser.positionalArguments().join(' '))
+                     .arg(options.parser.positionalArguments().join(' '))
                      .toLocal8Bit()
                      .constData());
     exitStatus = 1;
@@ -72,14 +96,15 @@ void CloseWindowsOnTerminationRequest(QApplication& app, int requests) {
 
 int main(int argc, char* argv[]) {
     const int terminationRequests = tumblot::WatchTerminationRequests();
-    int exitStatus = 0;
-    if (!AcceptCommandLine(argc, argv, exitStatus)) return exitStatus;
+    AnswerHelpOrVersion(argc, argv);
 
     QApplication app(argc, argv);
     SetApplicationIdentity();
     QGuiApplication::setDesktopFileName(tumblot::kDesktopFileName);
     QTranslator qtTranslator;
     InstallQtTranslation(app, qtTranslator);
+    int exitStatus = 0;
+    if (!AcceptRemainingArguments(app, exitStatus)) return exitStatus;
     CloseWindowsOnTerminationRequest(app, terminationRequests);
 
     tumblot::NativeServices native;

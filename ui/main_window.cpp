@@ -164,9 +164,13 @@ void Mainform::connectHandlers() {
     connect(m_spinner, &UpDownArrows::upPressed, this, [this] { SpinnerUp(*this); });
     connect(m_spinner, &UpDownArrows::downPressed, this, [this] { SpinnerDown(*this); });
     connect(m_targetFolderBox, &FolderDropEdit::pathsDropped, this,
-            [this](const QStringList& paths) { dropOnFolderBox(FolderBox::Target, paths); });
+            [this](const std::vector<std::string>& paths) {
+                dropOnFolderBox(FolderBox::Target, paths);
+            });
     connect(m_destinationFolderBox, &FolderDropEdit::pathsDropped, this,
-            [this](const QStringList& paths) { dropOnFolderBox(FolderBox::Destination, paths); });
+            [this](const std::vector<std::string>& paths) {
+                dropOnFolderBox(FolderBox::Destination, paths);
+            });
 }
 
 void Mainform::startSelection() {
@@ -185,10 +189,8 @@ void Mainform::showVersion() {
     m_platform.dialogs.OpenWindow(about);
 }
 
-void Mainform::dropOnFolderBox(FolderBox box, const QStringList& paths) {
-    std::vector<std::string> dropped;
-    for (const QString& path : paths) dropped.push_back(fromQt(path));
-    DropOnFolderBox(*this, box, dropped, m_platform.files, m_platform.paths);
+void Mainform::dropOnFolderBox(FolderBox box, const std::vector<std::string>& paths) {
+    DropOnFolderBox(*this, box, paths, m_platform.files, m_platform.paths);
 }
 
 void Mainform::closeEvent(QCloseEvent* event) {
@@ -203,16 +205,13 @@ void Mainform::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-std::string Mainform::FolderNameText() const { return fromQt(m_targetFolderBox->text()); }
-void Mainform::SetFolderNameText(const std::string& text) {
-    m_targetFolderBox->setText(toQt(text));
-}
+// The folder boxes keep the bytes of a folder name that is not UTF-8 behind their text.
+std::string Mainform::FolderNameText() const { return m_targetFolderBox->path(); }
+void Mainform::SetFolderNameText(const std::string& text) { m_targetFolderBox->setPath(text); }
 std::string Mainform::ExtText() const { return fromQt(m_patternBox->text()); }
 void Mainform::SetExtText(const std::string& text) { m_patternBox->setText(toQt(text)); }
-std::string Mainform::ToFolderText() const { return fromQt(m_destinationFolderBox->text()); }
-void Mainform::SetToFolderText(const std::string& text) {
-    m_destinationFolderBox->setText(toQt(text));
-}
+std::string Mainform::ToFolderText() const { return m_destinationFolderBox->path(); }
+void Mainform::SetToFolderText(const std::string& text) { m_destinationFolderBox->setPath(text); }
 std::string Mainform::CounterText() const { return fromQt(m_counterBox->text()); }
 void Mainform::SetCounterText(const std::string& text) { m_counterBox->setText(toQt(text)); }
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "platform/main_window.h"
 #include "platform/platform.h"
@@ -62,7 +63,7 @@ class Mainform : public QMainWindow, public MainWindow {
     void startSelection();
     void openFolderChooser();
     void showVersion();
-    void dropOnFolderBox(FolderBox box, const QStringList& paths);
+    void dropOnFolderBox(FolderBox box, const std::vector<std::string>& paths);
 
     Platform m_platform;
     MainWindowState m_state;

@@ -552,4 +552,25 @@ void MemoryFileSystem::NoteChange(const Node* folder) {
     if (watching_ && watched_.count(folder) != 0) ++watchedChanges_;
 }
 
+class MemoryFileSystem::Claim : public FileClaim {
+  public:
+    Claim(std::vector<std::string>& claimed, std::string path)
+        : claimed_(claimed), path_(std::move(path)) {
+        claimed_.push_back(path_);
+    }
+    ~Claim() override { std::erase(claimed_, path_); }
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+
+  private:
+    std::vector<std::string>& claimed_;
+    std::string path_;
+};
+
+std::unique_ptr<FileClaim> MemoryFileSystem::ClaimFile(const std::string& path) {
+    for (const std::string& held : claimed_)
+        if (EqualsIgnoreCase(held, path)) return nullptr;
+    return std::make_unique<Claim>(claimed_, path);
+}
+
 }  // namespace tumblot

@@ -97,6 +97,9 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     std::unique_ptr<TextReader> OpenTextFile(const std::string& path) override;
     void ReplaceFile(const std::string& source, const std::string& target) override;
     void RemoveFile(const std::string& path) override;
+    // One claim per path (compared ignoring case) at a time, until its object goes; the
+    // file itself is left alone.
+    std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
     bool RefusesReservedNames(const std::string& folder) override;
 
     // --- ChangeWatch ---
@@ -109,6 +112,7 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
 
   private:
     class Writer;
+    class Claim;
     struct Fault {
         Operation operation;
         std::string path;
@@ -157,6 +161,7 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     bool nameRulesKnown_ = true;
     std::set<const Node*> watched_;
     int watchedChanges_ = 0;
+    std::vector<std::string> claimed_;
 };
 
 }  // namespace tumblot

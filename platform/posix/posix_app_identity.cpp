@@ -45,27 +45,38 @@ const char* AbsoluteEnvironmentFolder(const char* name) {
     return value != nullptr && value[0] == '/' ? value : nullptr;
 }
 
+// A folder below base, with one "/" between them: a home of "/" (HOME=/, or a user
+// without a passwd entry) or a value ending in "/" would otherwise give "//".
+std::string Below(std::string base, const char* rest) {
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + "/" + rest;
+}
+
 std::string UserConfigurationDirectory() {
     if (const char* configHome = AbsoluteEnvironmentFolder("XDG_CONFIG_HOME"))
-        return std::string(configHome) + "/tumblot";
-    return HomeDirectory() + "/.config/tumblot";
+        return Below(configHome, "tumblot");
+    return Below(HomeDirectory(), ".config/tumblot");
 }
 
 std::string UserRuntimeDirectory() {
     if (const char* runtime = AbsoluteEnvironmentFolder("XDG_RUNTIME_DIR"))
-        return std::string(runtime) + "/tumblot";
+        return Below(runtime, "tumblot");
     if (const char* cacheHome = AbsoluteEnvironmentFolder("XDG_CACHE_HOME"))
-        return std::string(cacheHome) + "/tumblot";
-    return HomeDirectory() + "/.cache/tumblot";
+        return Below(cacheHome, "tumblot");
+    return Below(HomeDirectory(), ".cache/tumblot");
 }
 
 // Creates a folder and its missing parents. When the folder is not there afterwards,
-// throws with the reason the first refused creation gave (a file in the folder would
-// only say that the folder is missing).
+// throws for the first folder whose creation was refused, with its reason (a file in the
+// folder would only say that the folder is missing).
 void CreateFolders(const std::string& folder) {
     int refusal = 0;
-    auto create = [&refusal](const std::string& path) {
-        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST && refusal == 0) refusal = errno;
+    std::string refused = folder;
+    auto create = [&refusal, &refused](const std::string& path) {
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST && refusal == 0) {
+            refusal = errno;
+            refused = path;
+        }
     };
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1))
@@ -73,7 +84,7 @@ void CreateFolders(const std::string& folder) {
     create(folder);
     struct stat info;
     if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
-    throw ErrnoError(Operation::Create, folder, refusal != 0 ? refusal : ENOTDIR);
+    throw ErrnoError(Operation::Create, refused, refusal != 0 ? refusal : ENOTDIR);
 }
 
 std::string CreatedFolder(const std::string& folder) {
@@ -114,5 +125,7 @@ std::string PosixAppIdentity::ShortcutMakerPath() {
         .lexically_normal()
         .string();
 }
+
+std::string PosixAppIdentity::InstanceId() { return std::to_string(::getpid()); }
 
 }  // namespace tumblot

@@ -25,6 +25,7 @@ class PosixAppIdentity : public AppIdentity {
     std::string DataDirectory() override;
     std::string PathListDirectory() override;
     std::string ShortcutMakerPath() override;
+    std::string InstanceId() override;
 
   private:
     std::string applicationDirectory_;

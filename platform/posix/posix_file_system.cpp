@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <linux/magic.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -429,6 +430,35 @@ void PosixFileSystem::ReplaceFile(const std::string& source, const std::string& 
 void PosixFileSystem::RemoveFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         throw ErrnoError(Operation::Remove, path, errno);
+}
+
+namespace {
+
+// The lock goes with the open file: closing it, or the end of the process, ends the claim.
+class FlockClaim : public FileClaim {
+  public:
+    explicit FlockClaim(int fd) : fd_(fd) {}
+    ~FlockClaim() override { ::close(fd_); }
+    FlockClaim(const FlockClaim&) = delete;
+    FlockClaim& operator=(const FlockClaim&) = delete;
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileClaim> PosixFileSystem::ClaimFile(const std::string& path) {
+    // Not emptied: the holder of a claim may be writing the file.
+    int fd = OpenInPlaceOfLink(path, O_RDWR);
+    int result;
+    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (result == 0) return std::make_unique<FlockClaim>(fd);
+    int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) return nullptr;
+    throw ErrnoError(Operation::Create, path, error);
 }
 
 }  // namespace tumblot

@@ -46,6 +46,8 @@ class PosixFileSystem : public DirectoryListing, public FileOperations {
     std::string ResolveLink(const std::string& path) override;
     void ReplaceFile(const std::string& source, const std::string& target) override;
     void RemoveFile(const std::string& path) override;
+    // An advisory lock (flock) on the file itself.
+    std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
     // Known for FAT, exFAT and NTFS by the kernel's own drivers; a FUSE driver (exfat-fuse,
     // ntfs-3g) shows its rules only by refusing a name.
     bool RefusesReservedNames(const std::string& folder) override;

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <thread>
+#include <utility>
 
 #include "platform/posix/posix_error.h"
 
@@ -136,6 +138,20 @@ bool ReadErrorOutput(int fd, std::string& kept) {
     return true;
 }
 
+// A program no longer waited for: a thread of its own reads its standard error to the end
+// and collects its exit, so it runs undisturbed and leaves no zombie.
+void LeaveToFinish(pid_t child, int errorOutput) {
+    std::thread([child, errorOutput] {
+        char block[4096];
+        for (;;) {
+            ssize_t n = ::read(errorOutput, block, sizeof block);
+            if (n == 0 || (n < 0 && errno != EINTR)) break;
+        }
+        ::close(errorOutput);
+        WaitFor(child);
+    }).detach();
+}
+
 int ExitCodeOf(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -194,20 +210,25 @@ ProcessOutcome PosixProcessStarter::StartAndWait(const std::string& program,
         if (whileWaiting) whileWaiting();
     };
     ProcessOutcome outcome;
-    // First until the program closes its standard error, then until it ends.
-    for (bool open = true; open;) {
-        pollfd ready = {fds.errorPipe[0], POLLIN, 0};
-        int n = ::poll(&ready, 1, kWaitSliceMilliseconds);
-        if (n > 0) open = ReadErrorOutput(fds.errorPipe[0], outcome.errorOutput);
-        if (n < 0 && errno != EINTR) open = false;
-        letCallerWork();
-    }
     int status = 0;
-    for (;;) {
-        pid_t ended = ::waitpid(child, &status, WNOHANG);
-        if (ended == child || (ended < 0 && errno != EINTR)) break;
-        ::usleep(kWaitSliceMilliseconds * 1000);
-        letCallerWork();
+    try {
+        // First until the program closes its standard error, then until it ends.
+        for (bool open = true; open;) {
+            pollfd ready = {fds.errorPipe[0], POLLIN, 0};
+            int n = ::poll(&ready, 1, kWaitSliceMilliseconds);
+            if (n > 0) open = ReadErrorOutput(fds.errorPipe[0], outcome.errorOutput);
+            if (n < 0 && errno != EINTR) open = false;
+            letCallerWork();
+        }
+        for (;;) {
+            pid_t ended = ::waitpid(child, &status, WNOHANG);
+            if (ended == child || (ended < 0 && errno != EINTR)) break;
+            ::usleep(kWaitSliceMilliseconds * 1000);
+            letCallerWork();
+        }
+    } catch (...) {
+        LeaveToFinish(child, std::exchange(fds.errorPipe[0], -1));
+        throw;
     }
     outcome.exitCode = ExitCodeOf(status);
     return outcome;

@@ -36,15 +36,14 @@ int OpenWithoutWaiting(const std::string& path, int flags, Operation operation) 
     return Blocking(fd, path, operation);
 }
 
-// Creates or empties a file without ever writing through a symbolic link at its name: a
-// link standing there, dangling or not, is removed and a new file made in its place, so
-// the file it pointed to (often a source file the shortcut maker linked) is never
-// touched. O_NOFOLLOW makes the open itself refuse a link, so a link put back between the
-// removal and the open is refused again rather than followed.
-int CreateInPlaceOfLink(const std::string& path) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+}  // namespace
+
+// O_NOFOLLOW makes the open itself refuse a link, so a link put back between the removal
+// and the open is refused again rather than followed.
+int OpenInPlaceOfLink(const std::string& path, int flags) {
+    flags |= O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     for (int attempt = 0; attempt < kLinkRemovalAttempts; ++attempt) {
-        int fd = ::open(path.c_str(), kFlags, 0666);
+        int fd = ::open(path.c_str(), flags, 0666);
         if (fd >= 0) return Blocking(fd, path, Operation::Create);
         if (errno != ELOOP) throw ErrnoError(Operation::Create, path, errno);
         // ELOOP also stands for a loop of links among the folders above: only a link
@@ -60,10 +59,8 @@ int CreateInPlaceOfLink(const std::string& path) {
     throw ErrnoError(Operation::Create, path, ELOOP);
 }
 
-}  // namespace
-
 PosixTextWriter::PosixTextWriter(std::string path) : path_(std::move(path)) {
-    fd_ = CreateInPlaceOfLink(path_);
+    fd_ = OpenInPlaceOfLink(path_, O_WRONLY | O_TRUNC);
 }
 
 PosixTextWriter::~PosixTextWriter() {

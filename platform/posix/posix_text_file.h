@@ -11,6 +11,13 @@
 
 namespace tumblot {
 
+// Opens a file for writing, creating it when missing, without ever writing through a
+// symbolic link at its name: a link standing there, dangling or not, is removed and a new
+// file made in its place, so the file it pointed to (often a source file the shortcut
+// maker linked) is never touched. flags add the access mode (and O_TRUNC to empty the
+// file); the descriptor blocks as usual. Throws PlatformError (Create).
+int OpenInPlaceOfLink(const std::string& path, int flags);
+
 // A text file written line by line: each line and its CR LF go out in one write, and a
 // failed write cuts the file back to its last whole line before it throws.
 class PosixTextWriter : public TextWriter {

@@ -63,4 +63,6 @@ std::string Win32AppIdentity::ShortcutMakerPath() {
     return ApplicationDirectory() + "\\lnkforge.exe";
 }
 
+std::string Win32AppIdentity::InstanceId() { return std::to_string(GetCurrentProcessId()); }
+
 }  // namespace tumblot

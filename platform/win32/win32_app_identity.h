@@ -15,6 +15,7 @@ class Win32AppIdentity : public AppIdentity {
     std::string ApplicationDirectory() override;
     std::string DataDirectory() override;
     std::string ShortcutMakerPath() override;
+    std::string InstanceId() override;
 
   private:
     std::optional<std::string> dataDirectory_;

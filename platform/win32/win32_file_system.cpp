@@ -223,6 +223,44 @@ void Win32FileSystem::ReplaceFile(const std::string& source, const std::string& 
         ThrowLastError(Operation::Rename, target);
 }
 
+namespace {
+
+// The byte offset of the lock: beyond any file this program writes.
+constexpr DWORD kClaimOffsetHigh = 0x7FFFFFFF;
+
+class LockedFileClaim : public FileClaim {
+  public:
+    explicit LockedFileClaim(HANDLE file) : file_(file) {}
+    ~LockedFileClaim() override { CloseHandle(file_); }
+    LockedFileClaim(const LockedFileClaim&) = delete;
+    LockedFileClaim& operator=(const LockedFileClaim&) = delete;
+
+  private:
+    HANDLE file_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileClaim> Win32FileSystem::ClaimFile(const std::string& path) {
+    const std::wstring wide = Widen(path);
+    // A link at the name is replaced, as CreateTextFile replaces it.
+    if (win32::IsSymbolicLink(wide)) RemoveFile(path);
+    // Read access is all a lock needs, and lets the text file be written over it, which
+    // shares nothing but reading.
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) ThrowError(Operation::Create, path, GetLastError());
+    OVERLAPPED at{};
+    at.OffsetHigh = kClaimOffsetHigh;
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+        return std::make_unique<LockedFileClaim>(file);
+    DWORD error = GetLastError();
+    CloseHandle(file);
+    if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) return nullptr;
+    ThrowError(Operation::Create, path, error);
+}
+
 void Win32FileSystem::RemoveFile(const std::string& path) {
     if (DeleteFileW(Widen(path).c_str())) return;
     DWORD error = GetLastError();

@@ -31,6 +31,8 @@ class Win32FileSystem : public DirectoryListing, public FileOperations {
     std::string ResolveLink(const std::string& path) override;
     void ReplaceFile(const std::string& source, const std::string& target) override;
     void RemoveFile(const std::string& path) override;
+    // A lock on one byte far beyond the file's data, which no reader or writer reaches.
+    std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
     bool RefusesReservedNames(const std::string& folder) override;
 
   private:

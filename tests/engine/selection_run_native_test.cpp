@@ -78,6 +78,31 @@ class SelectionRunNativeTest : public ::testing::Test {
         return texts;
     }
 
+    // Root passes every permission check: a permission case runs in a child bound by the
+    // permission bits (the ordinary user when the tests run as root), which owns the
+    // temporary folder. It answers the destination's entries, the caption and the error
+    // boxes, each followed by a line feed.
+    std::string RunBoundByPermissions() {
+        return InChildBoundByPermissions(temp.Path(), [this] {
+            Run();
+            std::string outcome = "entries: ";
+            for (const std::string& name : NamesIn(destination)) outcome += name + " ";
+            outcome += "\ncaption: " + window.startCaption + "\n";
+            for (const std::string& text : ErrorBoxes()) outcome += text + "\n";
+            return outcome;
+        });
+    }
+
+    // The ordinary user may be unable to reach the build folder (a checkout in root's
+    // home, mode 0700), so a run in such a child starts a copy of the shortcut maker
+    // inside the temporary folder it is handed.
+    std::string CopyOfTheShortcutMaker() {
+        std::string copy = temp.PathOf("bin/lnkforge");
+        fs::create_directories(temp.PathOf("bin"));
+        fs::copy_file(TUMBLOT_LNKFORGE_PATH, copy);
+        return copy;
+    }
+
     // The shortcut maker runs on its own: wait until its links are all there.
     static bool WaitForEntries(const std::string& folder, std::size_t count) {
         for (int i = 0; i < 200; ++i) {
@@ -238,15 +263,12 @@ TEST_F(SelectionRunNativeTest, RelativeHtmlLinksResolveFromThePageFolderToTheDra
 }
 
 TEST_F(SelectionRunNativeTest, AShortcutRunIntoAReadOnlyDestinationShowsTheMakersMessage) {
-    if (RanAsOrdinaryUser()) return;
+    app.shortcutMakerPath = CopyOfTheShortcutMaker();
     fs::permissions(destination, fs::perms::owner_read | fs::perms::owner_exec);
     window.outIndex = kMethodShortcut;
-    Run();
-    EXPECT_EQ(ErrorBoxes(),
-              std::vector<std::string>{"ショートカットを作成できませんでした。\nlnkforge: " +
-                                       destination + "/: " + std::strerror(EACCES)});
-    EXPECT_TRUE(fs::is_empty(destination));
-    EXPECT_EQ(window.startCaption, kIdleCaption);
+    EXPECT_EQ(RunBoundByPermissions(), "entries: \ncaption: " + std::string(kIdleCaption) +
+                                           "\nショートカットを作成できませんでした。\nlnkforge: " +
+                                           destination + "/: " + std::strerror(EACCES) + "\n");
 }
 
 TEST_F(SelectionRunNativeTest, AShortcutRunIntoAMissingDestinationShowsTheMakersMessage) {
@@ -260,22 +282,22 @@ TEST_F(SelectionRunNativeTest, AShortcutRunIntoAMissingDestinationShowsTheMakers
 }
 
 TEST_F(SelectionRunNativeTest, CopyPassesOverAnUnreadableFileAndDeliversTheRest) {
-    if (RanAsOrdinaryUser()) return;
     // alias.mp3 is a link to a.mp3, so it cannot be read either.
     fs::permissions(target + "/a.mp3", fs::perms::none);
     window.outIndex = kMethodCopy;
-    Run();
-    EXPECT_EQ(NamesIn(destination), (std::set<std::string>{".hidden.mp3", "b.mp3"}));
-    std::vector<std::string> errors = ErrorBoxes();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("読み取れなかったため、フォルダ 0 個とファイル 2 個を飛ばしました。\n"
-                              "最初に飛ばしたもの:\n" +
-                                  target + "/a",
-                              0),
+    std::string outcome = RunBoundByPermissions();
+    std::string delivered =
+        "entries: .hidden.mp3 b.mp3 \ncaption: " + std::string(kIdleCaption) + "\n";
+    ASSERT_EQ(outcome.rfind(delivered, 0), 0u) << outcome;
+    std::string error = outcome.substr(delivered.size());
+    EXPECT_EQ(error.rfind("読み取れなかったため、フォルダ 0 個とファイル 2 個を飛ばしました。\n"
+                          "最初に飛ばしたもの:\n" +
+                              target + "/a",
+                          0),
               0u)
-        << errors[0];
-    EXPECT_TRUE(errors[0].ends_with(std::string("\n") + std::strerror(EACCES))) << errors[0];
-    EXPECT_EQ(window.startCaption, kIdleCaption);
+        << error;
+    EXPECT_TRUE(error.ends_with(std::string("\n") + std::strerror(EACCES) + "\n")) << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 4) << "one error box: " << error;
 }
 
 TEST_F(SelectionRunNativeTest, CopyRefusesANameThatAFolderInTheDestinationHolds) {

@@ -845,6 +845,70 @@ TEST_F(SlowFolderTest, WaitingForTheShortcutMakerKeepsTheWindowLive) {
     EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 3u);
 }
 
+// A close request while the shortcut maker hangs ends the wait at the next pass of events:
+// the run ends without a box and the window may close; the maker is not waited for.
+TEST_F(SlowFolderTest, ACloseRequestEndsTheWaitForTheShortcutMaker) {
+    AddFiles("C:\\music", 3);
+    window.outIndex = kMethodShortcut;
+    mp.processes.waitSlices = 1000;
+    // Had the run waited for the end, the maker's failure would show in a box.
+    mp.processes.outcome = {1, "lnkforge: the destination does not answer"};
+    bool makerRunning = false;
+    int pumpsDuringTheWait = 0;
+    mp.processes.onRun = [&] {
+        makerRunning = true;
+        mp.clock.Advance(std::chrono::milliseconds(200));
+    };
+    mp.dialogs.onProcessEvents = [&] {
+        mp.clock.Advance(std::chrono::milliseconds(50));
+        if (!makerRunning) return;
+        ++pumpsDuringTheWait;
+        window.State().CloseRequested = true;
+    };
+    Run();
+    EXPECT_EQ(pumpsDuringTheWait, 1);
+    EXPECT_TRUE(mp.dialogs.shown.empty());
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_FALSE(window.State().RunActive);
+    EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 3u);
+}
+
+// Two windows of one copy: a second shortcut run while the first one's maker is at work
+// writes a path list of its own beside Output.tmp and hands that one to its maker; the
+// first run's list stays whole. Alone again, a run takes Output.tmp.
+TEST_F(SelectionRunTest, TwoWindowsHandTheirMakersPathListsOfTheirOwn) {
+    AddFiles("C:\\music", 3);
+    mp.fs.AddFile("C:\\other\\o1.txt", 1);
+    mp.fs.AddFile("C:\\other\\o2.txt", 1);
+    window.outIndex = kMethodShortcut;
+    FakeMainWindow second;
+    second.folderName = "C:\\other";
+    second.toFolder = "D:\\lists";
+    second.outIndex = kMethodShortcut;
+    std::vector<std::string> firstList;
+    std::vector<std::string> secondList;
+    mp.processes.onRun = [&] {
+        if (mp.processes.started.size() == 1) {
+            RunSelection(second, services);
+            secondList = mp.fs.Lines(mp.processes.started[1].arguments[0]);
+            firstList = mp.fs.Lines(mp.processes.started[0].arguments[0]);
+        }
+    };
+    Run();
+    ASSERT_EQ(mp.processes.started.size(), 2u);
+    EXPECT_EQ(mp.processes.started[0].arguments[0], "C:\\Tumblot\\Output.tmp");
+    EXPECT_EQ(mp.processes.started[1].arguments[0], "C:\\Tumblot\\Output-2.tmp");
+    EXPECT_EQ(firstList.size(), 3u);
+    for (const std::string& line : firstList) EXPECT_TRUE(line.starts_with("C:\\music\\")) << line;
+    EXPECT_EQ(std::set<std::string>(secondList.begin(), secondList.end()),
+              (std::set<std::string>{"C:\\other\\o1.txt", "C:\\other\\o2.txt"}));
+    EXPECT_TRUE(ErrorBoxes().empty());
+
+    mp.processes.onRun = nullptr;
+    Run();
+    EXPECT_EQ(mp.processes.started.back().arguments[0], "C:\\Tumblot\\Output.tmp");
+}
+
 TEST_F(SelectionRunTest, TheAcceptedCountBeyondNEndsTheLoop) {
     // Two candidates; every copy is taken away again during the events, so number 1 is
     // taken again and again. The loop ends once three have been taken.

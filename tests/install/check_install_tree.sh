@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check_install_tree.sh <build-folder> <version> <application-id>
-# Installs the build into a staging folder under /usr and checks the tree: the programs,
-# the desktop entry, the icons, the AppStream metadata, the manual pages and the licence.
+# check_install_tree.sh <build-folder> <version> <application-id> <install-prefix>
+# Installs the build into a staging folder under the prefix it is configured for and checks
+# the tree: the programs, the desktop entry, the icons, the AppStream metadata, the manual
+# pages (in English and Japanese, naming where lnkforge is installed) and the licence.
 set -euo pipefail
-build="$1" version="$2" id="$3"
+build="$1" version="$2" id="$3" prefix="$4"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
-root="$stage/usr"
+DESTDIR="$stage" cmake --install "$build" >/dev/null
+root="$stage$prefix"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -18,7 +19,7 @@ expected=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man1/tumblot.1.gz
-  share/man/man1/lnkforge.1.gz
+  share/man/ja/man1/tumblot.1.gz
   share/doc/tumblot/LICENSE
   "share/icons/hicolor/scalable/apps/$id.svg"
 )
@@ -36,17 +37,34 @@ for size in 16 32 48 64 128 256; do
   file "$root/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
     fail "the ${size}px icon is not a ${size}x${size} PNG"
 done
-desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry"
-grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "desktop entry names another icon"
-appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >/dev/null ||
-  fail "AppStream metadata: $(appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml")"
-grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "release"
-grep -q "docs/main-window.png</image>" "$root/share/metainfo/$id.metainfo.xml" || fail "screenshot"
-for page in tumblot lnkforge; do
-  text=$(MANWIDTH=80 man -l "$root/share/man/man1/$page.1.gz" 2>&1 | col -b)
-  grep -q "^NAME" <<<"$text" || fail "man page $page: $text"
-  grep -q "$page" <<<"$text" || fail "man page $page: $text"
-  ! grep -q "warning" <<<"$text" || fail "man page $page: $text"
+desktop="$root/share/applications/$id.desktop"
+# desktop-file-validate before 0.27 (Debian 12 has 0.26) knows the format up to 1.4, which
+# lacks SingleMainWindow; that key is all it may object to.
+validation=$(desktop-file-validate "$desktop" 2>&1 |
+             grep -vF 'key "SingleMainWindow" in group "Desktop Entry", but keys extending' || true)
+[ -z "$validation" ] || fail "desktop entry: $validation"
+for line in "Icon=$id" SingleMainWindow=true 'Categories=Qt;Utility;FileTools;'; do
+  grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
+done
+metainfo="$root/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null ||
+  fail "AppStream metadata: $(appstreamcli validate --pedantic --no-net "$metainfo")"
+for element in "<release version=\"$version\"" "docs/main-window.png</image>" \
+               '<url type="bugtracker">' '<keyword>' '<control>keyboard</control>' \
+               '<control>pointing</control>' '<name xml:lang="ja">' '<summary xml:lang="ja">' \
+               '<p xml:lang="ja">'; do
+  grep -qF "$element" "$metainfo" || fail "AppStream metadata lacks $element"
+done
+[ "$(grep -c '<description>' "$metainfo")" -eq 2 ] || fail "AppStream: the release has no description"
+for page in man/man1/tumblot.1.gz man/ja/man1/tumblot.1.gz; do
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/$page" 2>&1 | col -b)
+  grep -q "^TUMBLOT(1)" <<<"$text" || fail "man page $page: $text"
+  grep -qF "$prefix/libexec/tumblot/lnkforge" <<<"$text" || fail "$page does not name $prefix/libexec/tumblot/lnkforge"
+  ! grep -q "warning" <<<"$text" || fail "man page $page: $(grep warning <<<"$text")"
+done
+text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/tumblot.1.gz" | col -b)
+for section in "EXIT STATUS" "THE WINDOW" "SETTING.INI" "SHORTCUT MAKER"; do
+  grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
 done
 grep -q "MIT License" "$root/share/doc/tumblot/LICENSE" || fail "licence"
 

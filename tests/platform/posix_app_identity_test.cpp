@@ -110,23 +110,30 @@ TEST(PosixAppIdentity, InstalledCopyNeverWritesIntoItsProgramFolder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(bin), fs::directory_iterator()), 0);
 }
 
-// The per-user folder that cannot be made: the reason is the system's own, not the
-// missing folder a file in it would report later.
-TEST(PosixAppIdentity, UnmakeableUserConfigurationFolderGivesTheRealReason) {
+// The per-user folder that cannot be made: the folder named is the one whose creation
+// was refused, with the system's own reason, not the missing folder a file in it would
+// report later; a home of "/" gives single slashes.
+TEST(PosixAppIdentity, UnmakeableUserConfigurationFolderNamesTheRefusedFolder) {
     TempFolder temp;
     fs::permissions(temp.MakeFolder("locked"), fs::perms::owner_read | fs::perms::owner_exec);
     temp.WriteFile("plain-file");
     struct Case {
-        std::string xdgConfigHome;
+        const char* xdgConfigHome;
+        const char* home;
+        std::string refused;
         int reason;
     };
+    const std::string locked = temp.PathOf("locked/xdg");
+    const std::string plain = temp.PathOf("plain-file/xdg");
     const Case cases[] = {
-        {temp.PathOf("locked/xdg"), EACCES},
-        {temp.PathOf("plain-file/xdg"), ENOTDIR},
+        {locked.c_str(), "/home/unused", locked, EACCES},
+        {plain.c_str(), "/home/unused", plain, ENOTDIR},
+        {nullptr, "/", "/.config", EACCES},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.xdgConfigHome);
-        ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", c.xdgConfigHome.c_str());
+        SCOPED_TRACE(c.refused);
+        ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", c.xdgConfigHome);
+        ScopedEnvironment homeVariable("HOME", c.home);
         const std::string report = InChildBoundByPermissions(temp.Path(), [] {
             PosixAppIdentity app("/nonexistent-tumblot-folder/bin/tumblot");
             try {
@@ -135,7 +142,7 @@ TEST(PosixAppIdentity, UnmakeableUserConfigurationFolderGivesTheRealReason) {
                 return error.path() + ": " + error.reason();
             }
         });
-        EXPECT_EQ(report, c.xdgConfigHome + "/tumblot: " + std::strerror(c.reason));
+        EXPECT_EQ(report, c.refused + ": " + std::strerror(c.reason));
     }
 }
 

@@ -18,9 +18,11 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -563,6 +565,34 @@ TEST(PosixFileOperations, ReplaceAndRemove) {
     EXPECT_NO_THROW(files.RemoveFile(old));
     const std::string folder = temp.MakeFolder("folder");
     EXPECT_PLATFORM_ERROR(files.RemoveFile(folder), Operation::Remove, folder);
+}
+
+// One claim on a file at a time, across open files as across processes (flock); the
+// contents stay, a missing file is made, and a link at the name is replaced, its target
+// untouched.
+TEST(PosixFileOperations, ClaimFileGrantsOneHolderAtATime) {
+    TempFolder temp;
+    const std::string list = temp.WriteFile("Output.tmp", "kept\r\n");
+    PosixFileSystem files;
+    {
+        std::unique_ptr<FileClaim> first = files.ClaimFile(list);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(files.ClaimFile(list), nullptr);
+        EXPECT_NE(std::system(("flock -n " + list + " true").c_str()), 0);
+    }
+    EXPECT_NE(files.ClaimFile(list), nullptr);
+    EXPECT_EQ(ReadWholeFile(list), "kept\r\n");
+
+    const std::string made = temp.PathOf("Output-2.tmp");
+    EXPECT_NE(files.ClaimFile(made), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(made));
+
+    const std::string source = temp.WriteFile("song.mp3", "music");
+    const std::string linked = temp.PathOf("Output-3.tmp");
+    fs::create_symlink(source, linked);
+    EXPECT_NE(files.ClaimFile(linked), nullptr);
+    EXPECT_FALSE(fs::is_symlink(linked));
+    EXPECT_EQ(ReadWholeFile(source), "music");
 }
 
 }  // namespace

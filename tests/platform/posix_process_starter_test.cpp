@@ -165,5 +165,37 @@ TEST(PosixProcessStarter, StartAndWaitOfAMissingProgramThrowsAndASignalShowsInTh
     EXPECT_FALSE(HasUnreapedChild());
 }
 
+// A close of the window during a hanging shortcut maker: the exception from the caller's
+// turn ends the wait at once, and the program goes on undisturbed (its standard error
+// still read, so writing there neither blocks nor kills it) and is reaped when it ends.
+TEST(PosixProcessStarter, AnExceptionWhileWaitingLeavesTheProgramToFinish) {
+    TempFolder temp;
+    const std::string pidFile = temp.PathOf("pid");
+    const std::string done = temp.PathOf("done");
+    PosixProcessStarter starter;
+    struct StopWaiting {};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(starter.StartAndWait("/bin/sh",
+                                      {"-c",
+                                       "echo $$ > \"$1\"; sleep 0.5;"
+                                       " head -c 200000 /dev/zero >&2 && echo whole > \"$2\"",
+                                       "sh", pidFile, done},
+                                      WindowMode::Hidden,
+                                      [&] {
+                                          if (fs::exists(pidFile) && fs::file_size(pidFile) > 0)
+                                              throw StopWaiting{};
+                                      }),
+                 StopWaiting);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(fs::exists(done));
+    EXPECT_EQ(AwaitFile(done), "whole\n");
+    const std::string pid = ReadWholeFile(pidFile).substr(0, ReadWholeFile(pidFile).find('\n'));
+    // Gone from the process table once reaped: a zombie would keep its entry.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (fs::exists("/proc/" + pid) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(fs::exists("/proc/" + pid));
+}
+
 }  // namespace
 }  // namespace tumblot::test

@@ -74,6 +74,9 @@ TEST(MatchesWildcard, IgnoresLetterCaseBeyondAscii) {
         {"ÉTÉ.mp3", "été.*", true},
         {"МОСКВА.txt", "москва.TXT", true},
         {"ＡＢＣ.txt", "ａ?ｃ.*", true},
+        {"ǄEMAL.flac", "ǆ*.FLAC", true},  // Latin Extended-B
+        {"Մարտ.mp3", "մ*", true},         // Armenian
+        {"𐐔𐐯.txt", "𐐼*.txt", true},       // Deseret, beyond the 16-bit code points
         {"日本語.txt", "??.txt", false},
         {"日本語.txt", "???.txt", true},  // "?" is one character, not one byte
         {"é", "?", true},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,24 @@ TEST_F(Win32FileSystemTest, TextFilesReplaceALinkThatResolveLinkFollows) {
     EXPECT_EQ(Win32TestFolder::Contents(link), "C:\\music\\a.mp3\r\n");
     EXPECT_EQ(Win32TestFolder::Contents(source), "the user's original");
     EXPECT_EQ(fs.ResolveLink(link), link);
+}
+
+// One claim on a path list at a time; the holder writes the list over its claim, and a
+// reader (the shortcut maker) reads it whole.
+TEST_F(Win32FileSystemTest, ClaimFileGrantsOneHolderWhoWritesTheFile) {
+    const std::string list = folder.Prefix() + "Output.tmp";
+    {
+        std::unique_ptr<FileClaim> first = fs.ClaimFile(list);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(fs.ClaimFile(list), nullptr);
+        auto writer = fs.CreateTextFile(list);
+        writer->WriteLine("C:\\music\\a.mp3");
+        writer->Close();
+        EXPECT_EQ(Win32TestFolder::Contents(list), "C:\\music\\a.mp3\r\n");
+        EXPECT_EQ(fs.ClaimFile(list), nullptr);
+    }
+    EXPECT_NE(fs.ClaimFile(list), nullptr);
+    EXPECT_EQ(Win32TestFolder::Contents(list), "C:\\music\\a.mp3\r\n");
 }
 
 }  // namespace

@@ -318,8 +318,9 @@ INSTANTIATE_TEST_SUITE_P(SaveFaults, SettingsSaveFaultTest,
                                                          EACCES}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An installed copy whose per-user settings folder cannot be made: the box gives the
-// reason the folder was refused, not the missing folder that writing into it meets.
+// An installed copy whose per-user settings folder cannot be made: the box names the
+// folder that was refused and its reason, not the missing folder that writing into it
+// meets.
 TEST_F(InjectedFaultsTest, SettingsFolderThatCannotBeMadeGivesTheRealReason) {
     const std::string locked = temp.MakeFolder("locked");
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
@@ -336,8 +337,8 @@ TEST_F(InjectedFaultsTest, SettingsFolderThatCannotBeMadeGivesTheRealReason) {
         ::setenv("XDG_CONFIG_HOME", savedConfigHome.c_str(), 1);
     else
         ::unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(boxes, "ファイルを作成できませんでした。\n" + locked + "/xdg/tumblot/Setting.ini\n" +
-                         std::strerror(EACCES) + "\n");
+    EXPECT_EQ(boxes, "Setting.ini を保存するフォルダを作成できませんでした。\n" + locked +
+                         "/xdg\n" + std::strerror(EACCES) + "\n");
 }
 
 // The window closed while the run processes events: the run ends after that file with a

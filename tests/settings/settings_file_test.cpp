@@ -26,7 +26,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 const std::string kSettingsPath = "C:\\Tumblot\\Setting.ini";
-const std::string kTemporaryPath = kSettingsPath + ".tmp";
+// The temporary of this copy of the program (its instance id is 1).
+const std::string kTemporaryPath = kSettingsPath + ".1.tmp";
 
 // What closing a fresh window writes.
 const std::string kFirstCloseFile =
@@ -392,6 +393,60 @@ struct SaveFault {
 };
 
 std::ostream& operator<<(std::ostream& out, const SaveFault& f) { return out << f.name; }
+
+// Two windows of one copy closing at once: the second saves while the first is half-way
+// through its temporary. Each writes its own, so both renames succeed, the last one wins
+// with a whole file, and neither shows a box.
+TEST_F(SettingsFileTest, TwoCopiesSavingAtOnceLeaveOneWholeFile) {
+    FakeAppIdentity otherApp;
+    otherApp.instanceId = "2";
+    ScriptedDialogs otherDialogs;
+    const Platform other{platform.fs,      platform.fs,    platform.processes, platform.random,
+                         otherDialogs,     otherApp,       platform.paths,     platform.registry,
+                         platform.volumes, platform.clock, &platform.fs};
+    FakeMainWindow otherWindow;
+    otherWindow.folderName = "D:\\Other";
+    otherWindow.toFolder = "E:\\Other";
+    window.folderName = "D:\\Mine";
+    window.toFolder = "E:\\Mine";
+
+    bool otherSaved = false;
+    platform.fs.onCall = [&](Operation operation, const std::string&) {
+        if (operation != Operation::Write || otherSaved) return;
+        otherSaved = true;
+        SaveSettings(otherWindow, other);
+    };
+    Save();
+
+    EXPECT_TRUE(platform.dialogs.Messages().empty());
+    EXPECT_TRUE(otherDialogs.Messages().empty());
+    const std::vector<std::string> lines = platform.fs.Lines(kSettingsPath);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "D:\\Mine");
+    EXPECT_EQ(lines[2], "E:\\Mine");
+    EXPECT_EQ(platform.fs.Names(platform.app.dataDirectory),
+              std::vector<std::string>{"Setting.ini"});
+}
+
+// The settings folder (or one above it) cannot be made: the box names the folder that
+// failed, and no file.
+TEST_F(SettingsFileTest, UnmakeableSettingsFolderIsNamedInTheBox) {
+    struct FolderRefused : FakeAppIdentity {
+        std::string DataDirectory() override {
+            throw PlatformError(Operation::Create, "/.config", "Permission denied");
+        }
+    } refusing;
+    const Platform services{platform.fs,      platform.fs,    platform.processes, platform.random,
+                            platform.dialogs, refusing,       platform.paths,     platform.registry,
+                            platform.volumes, platform.clock, &platform.fs};
+    SaveSettings(window, services);
+    const auto messages = platform.dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kErrorTitle);
+    EXPECT_EQ(
+        messages[0].text,
+        "Setting.ini を保存するフォルダを作成できませんでした。\n/.config\nPermission denied");
+}
 
 class SettingsSaveFaultTest : public SettingsFileTest,
                               public ::testing::WithParamInterface<SaveFault> {};

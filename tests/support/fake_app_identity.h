@@ -13,10 +13,12 @@ class FakeAppIdentity : public AppIdentity {
     std::string applicationDirectory = "C:\\Tumblot";
     std::string dataDirectory = "C:\\Tumblot";
     std::string shortcutMakerPath = "C:\\Tumblot\\lnkforge.exe";
+    std::string instanceId = "1";
 
     std::string ApplicationDirectory() override { return applicationDirectory; }
     std::string DataDirectory() override { return dataDirectory; }
     std::string ShortcutMakerPath() override { return shortcutMakerPath; }
+    std::string InstanceId() override { return instanceId; }
 };
 
 }  // namespace tumblot::test

@@ -50,6 +50,68 @@ TEST(EqualsIgnoreCase, FoldsLettersOfEveryScriptNamesUse) {
     }
 }
 
+// One letter and its folded partner from every Unicode block that has case pairs, so a
+// script left out of the folding table shows here.
+TEST(EqualsIgnoreCase, FoldsALetterOfEveryBlockWithCasePairs) {
+    struct BlockCase {
+        const char* block;
+        const char* upper;
+        const char* lower;
+    };
+    const BlockCase cases[] = {
+        {"Basic Latin", "N", "n"},
+        {"Latin-1 Supplement", "\u00CE", "\u00EE"},
+        {"Latin Extended-A", "\u0141", "\u0142"},
+        {"Latin Extended-B", "\u01E4\u01F1\u0187", "\u01E5\u01F3\u0188"},
+        {"Combining Diacritical Marks", "\u0345", "\u03B9"},
+        {"Greek and Coptic", "\u03A7\u03F4", "\u03C7\u03B8"},
+        {"Cyrillic", "\u047C", "\u047D"},
+        {"Cyrillic Supplement", "\u0518", "\u0519"},
+        {"Armenian", "\u0544", "\u0574"},
+        {"Georgian", "\u10B4", "\u2D14"},
+        {"Cherokee", "\u13FB", "\u13F3"},
+        {"Cyrillic Extended-C", "\u1C84", "\u0442"},
+        {"Georgian Extended", "\u1CA7", "\u10E7"},
+        {"Latin Extended Additional", "\u1E7C\u1E9E", "\u1E7D\u00DF"},
+        {"Greek Extended", "\u1F88", "\u1F80"},
+        {"Letterlike Symbols", "\u212B\u212A", "\u00E5k"},
+        {"Number Forms", "\u2168", "\u2178"},
+        {"Enclosed Alphanumerics", "\u24C3", "\u24DD"},
+        {"Glagolitic", "\u2C18", "\u2C48"},
+        {"Latin Extended-C", "\u2C6D", "\u0251"},
+        {"Coptic", "\u2CB4", "\u2CB5"},
+        {"Cyrillic Extended-B", "\uA664", "\uA665"},
+        {"Latin Extended-D", "\uA782", "\uA783"},
+        {"Cherokee Supplement", "\u13C8", "\uAB98"},
+        {"Halfwidth and Fullwidth Forms", "\uFF2E", "\uFF4E"},
+        {"Deseret", "\U00010414", "\U0001043C"},
+        {"Osage", "\U000104C2", "\U000104EA"},
+        {"Vithkuqi", "\U00010582", "\U000105A9"},
+        {"Old Hungarian", "\U00010C99", "\U00010CD9"},
+        {"Warang Citi", "\U000118B0", "\U000118D0"},
+        {"Medefaidrin", "\U00016E50", "\U00016E70"},
+        {"Adlam", "\U0001E911", "\U0001E933"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        EXPECT_TRUE(EqualsIgnoreCase(c.upper, c.lower)) << c.upper << " / " << c.lower;
+        EXPECT_TRUE(EqualsIgnoreCase(c.lower, c.upper)) << c.lower << " / " << c.upper;
+        const std::string name = std::string("01 ") + c.upper + ".mp3";
+        EXPECT_EQ(FindIgnoreCase(name, c.lower), 3u) << name;
+    }
+    // Neighbours of other letters stay apart; the dotted and dotless i have no simple
+    // folding to ASCII i.
+    const PairCase apart[] = {
+        {"\u01E4", "\u01E7", false},
+        {"\u0544", "\u0575", false},
+        {"\U00010414", "\U0001043D", false},
+        {"\u0130", "i", false},
+        {"\u0131", "i", false},
+        {"\u2168", "IX", false},
+    };
+    for (const auto& c : apart) EXPECT_FALSE(EqualsIgnoreCase(c.a, c.b)) << c.a << " / " << c.b;
+}
+
 TEST(EqualsIgnoreCase, InvalidBytesCompareAsThemselves) {
     const PairCase cases[] = {
         {"\xFF", "\xFF", true},

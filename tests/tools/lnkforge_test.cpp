@@ -22,19 +22,20 @@ struct Outcome {
     std::string errors;  // what lnkforge wrote to stderr
 };
 
-Outcome RunLnkforge(const TempFolder& temp, std::vector<std::string> arguments) {
+Outcome RunLnkforge(const TempFolder& temp, std::vector<std::string> arguments,
+                    const std::string& program = LNKFORGE_PATH) {
     std::string errorsPath = temp.PathOf("stderr.txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    arguments.insert(arguments.begin(), LNKFORGE_PATH);
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t pid;
     Outcome outcome;
-    if (posix_spawn(&pid, LNKFORGE_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
@@ -132,7 +133,6 @@ TEST(Lnkforge, AClashOfANameNearTheLengthLimitShortensTheStem) {
 }
 
 TEST(Lnkforge, ADestinationItMayNotWriteToIsReportedOnce) {
-    if (RanAsOrdinaryUser()) return;
     TempFolder temp;
     std::string list;
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
@@ -140,11 +140,18 @@ TEST(Lnkforge, ADestinationItMayNotWriteToIsReportedOnce) {
     std::string listPath = temp.WriteFile("Output.tmp", list);
     std::string out = temp.MakeFolder("out");
     fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
+    // Root passes every permission check, so the case runs as the ordinary user, who may
+    // be unable to reach the build folder (a checkout in root's home, mode 0700): it
+    // starts a copy of lnkforge inside the folder it is handed.
+    std::string program = temp.PathOf("lnkforge");
+    fs::copy_file(LNKFORGE_PATH, program);
 
-    Outcome outcome = RunLnkforge(temp, {listPath, out});
-    EXPECT_EQ(outcome.exitStatus, 1);
-    EXPECT_EQ(outcome.errors, "lnkforge: " + out + "/: Permission denied\n");
-    EXPECT_TRUE(fs::is_empty(out));
+    std::string seen = InChildBoundByPermissions(temp.Path(), [&] {
+        Outcome outcome = RunLnkforge(temp, {listPath, out}, program);
+        return "status " + std::to_string(outcome.exitStatus) + "\n" + outcome.errors +
+               (fs::is_empty(out) ? "" : "out is not empty\n");
+    });
+    EXPECT_EQ(seen, "status 1\nlnkforge: " + out + "/: Permission denied\n");
 }
 
 }  // namespace

@@ -122,6 +122,22 @@ class FolderSelectTest : public QObject {
         QCOMPARE(destination ? m_window.folderName : m_window.toFolder, other);
     }
 
+    // A folder name that is not UTF-8 is shown with a replacement character, and opened
+    // and chosen by its bytes.
+    void foldersNotInUtf8AreChosenByTheirBytes() {
+        m_platform->fs.AddFolder("C:\\caf\xE9\\live");
+        m_window.folderName = "C:\\caf\xE9";
+        open();
+        QCOMPARE(curFolder(), QString("C:\\caf\uFFFD"));
+        auto* tree = control<QTreeWidget>("Dir1");
+        auto* live = tree->currentItem()->child(0);
+        QVERIFY(live);
+        doubleClick(tree, live);
+        QCOMPARE(curFolder(), QString("C:\\caf\uFFFD\\live"));
+        QTest::mouseClick(control<QPushButton>("TBNOK"), Qt::LeftButton);
+        QCOMPARE(m_window.folderName, std::string("C:\\caf\xE9\\live"));
+    }
+
     // The drive list drives the directory list: another drive shows its root, and a drive
     // whose root cannot be shown brings all three controls back to the application folder.
     void choosingADriveMovesTheDirectoryList() {

@@ -23,9 +23,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <clocale>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 #include "platform/attributes.h"
 #include "platform/native_services.h"
@@ -487,6 +494,60 @@ class MainWindowTest : public QObject {
         QCOMPARE(lines.size(), 3);
         QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
         QCOMPARE(window().State().ListName, std::string("List.txt"));
+    }
+
+    // A Linux folder name that is not UTF-8 (Latin-1 "café"): read from Setting.ini or
+    // dropped, it shows with a replacement character, yet the run and the next save use
+    // its bytes. Once the text is edited, the box holds what it shows.
+    void foldersNotInUtf8KeepTheirBytes() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names are UTF-16: every one has a UTF-8 form");
+#else
+        const std::string temp = m_temp->path().toStdString();
+        const std::string target = temp + "/caf\xE9";
+        const std::string destination = temp + "/out\xE9";
+        QCOMPARE(::mkdir(target.c_str(), 0700), 0);
+        QCOMPARE(::mkdir(destination.c_str(), 0700), 0);
+        // Qt opens files by QString names, which cannot hold these bytes.
+        std::ofstream(target + "/a.txt") << "x";
+        QFile settings(tempPath("Setting.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(QByteArray::fromStdString(target + "\r\n*.*\r\n\r\n 2 \r\n 10 \r\n 63.8 "
+                                                          "\r\nFiles\r\n10\r\n 0 \r\nIndex.html"
+                                                          "\r\nList.txt\r\n"));
+        settings.close();
+        startAgain();
+        QCOMPARE(control<QLineEdit>("TBXFolderName")->text(),
+                 QString::fromStdString(temp) + "/caf\uFFFD");
+        QCOMPARE(window().FolderNameText(), target);
+
+        QMimeData data;
+        data.setUrls(
+            {QUrl::fromEncoded(QByteArray("file://") +
+                               QByteArray::fromStdString(destination).toPercentEncoding("/"))});
+        dropOn(control<QLineEdit>("TBXToFolder"), &data);
+        QCOMPARE(window().ToFolderText(), destination);
+
+        m_dialogs.textAnswers = {"List.txt"};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(std::none_of(m_dialogs.shown.begin(), m_dialogs.shown.end(),
+                             [](const auto& box) { return box.kind == "message"; }));
+        std::ifstream list(destination + "/List.txt", std::ios::binary);
+        const std::string listed((std::istreambuf_iterator<char>(list)),
+                                 std::istreambuf_iterator<char>());
+        QCOMPARE(listed, target + "/a.txt\r\n");
+
+        window().close();
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = settings.readAll().split('\n');
+        QCOMPARE(lines[0], QByteArray::fromStdString(target + "\r"));
+        QCOMPARE(lines[2], QByteArray::fromStdString(destination + "\r"));
+        settings.close();
+
+        startAgain();
+        control<QLineEdit>("TBXFolderName")->setText("/edited");
+        QCOMPARE(window().FolderNameText(), std::string("/edited"));
+#endif
     }
 
     void emptyFolderMessageThenIdleCaption() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The real window during a long run: a run whose draws are all refused still lets the
-// window process its events, so a close request ends the run at once.
+// The real window during a long run: a run whose draws are all refused, or that waits for a
+// hanging shortcut maker, still lets the window process its events, so a close request
+// ends the run at once.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -32,6 +33,36 @@ void writeFile(const QString& path, const QByteArray& contents) {
 class RunLivenessTest : public QObject {
     Q_OBJECT
 
+  private:
+    // Starts a run and asks the window to close 300 ms into it: the run must have been
+    // going then, and must end within a second of the request.
+    void closeDuringTheRun(tumblot::Mainform& window) {
+        // A box would stop the run where no test answers it: close any at once.
+        QTimer boxCloser;
+        connect(&boxCloser, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        boxCloser.start(10);
+        QElapsedTimer clock;
+        qint64 closeAskedAt = -1;
+        bool runActiveAtClose = false;
+        QTimer::singleShot(300, &window, [&] {
+            closeAskedAt = clock.elapsed();
+            runActiveAtClose = window.State().RunActive;
+            window.close();
+        });
+        clock.start();
+        QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        qint64 endedAt = clock.elapsed();
+
+        QVERIFY2(closeAskedAt >= 0, "the window processed no events during the run");
+        QVERIFY(runActiveAtClose);
+        QVERIFY2(endedAt - closeAskedAt < 1000,
+                 qPrintable(QString("the run went on %1 ms after the close request")
+                                .arg(endedAt - closeAskedAt)));
+    }
+
   private slots:
     void closeDuringRefusedDrawsEndsTheRunWithinASecond() {
         QTemporaryDir temp;
@@ -61,36 +92,49 @@ class RunLivenessTest : public QObject {
         window.SetSubValue(0);
         window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(0);
 
-        // A box would stop the run where no test answers it: close any at once.
-        QTimer boxCloser;
-        connect(&boxCloser, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        boxCloser.start(10);
-        QElapsedTimer clock;
-        qint64 closeAskedAt = -1;
-        bool runActiveAtClose = false;
-        QTimer::singleShot(300, &window, [&] {
-            closeAskedAt = clock.elapsed();
-            runActiveAtClose = window.State().RunActive;
-            window.close();
-        });
-        clock.start();
-        QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        qint64 endedAt = clock.elapsed();
-
-        QVERIFY2(closeAskedAt >= 0, "the window processed no events during the run");
-        QVERIFY(runActiveAtClose);
-        QVERIFY2(endedAt - closeAskedAt < 1000,
-                 qPrintable(QString("the run went on %1 ms after the close request")
-                                .arg(endedAt - closeAskedAt)));
+        closeDuringTheRun(window);
         QVERIFY(!window.isVisible());
         // Nothing copied or left half-written; the settings were saved on the close.
         QCOMPARE(QDir(temp.filePath("dest")).entryList(QDir::Files | QDir::Hidden).size(), kFiles);
         QFile settings(temp.filePath("Setting.ini"));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QCOMPARE(settings.readLine(), temp.filePath("src").toUtf8() + "\r\n");
+    }
+
+    // A shortcut maker that hangs (a stalled network destination): the close ends the
+    // wait, the settings are saved, and the maker is left to finish on its own.
+    void closeDuringAHangingShortcutMakerEndsTheWait() {
+#ifdef Q_OS_WIN
+        QSKIP("the hanging maker is a shell script");
+#else
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QDir(temp.path()).mkdir("src");
+        QDir(temp.path()).mkdir("dest");
+        writeFile(temp.filePath("src/a.mp3"), "a");
+        const QString maker = temp.filePath("lnkforge");
+        writeFile(maker, "#!/bin/sh\nsleep 3\n");
+        QVERIFY(QFile::setPermissions(maker, QFile::ReadOwner | QFile::ExeOwner));
+        tumblot::test::FakeAppIdentity app;
+        app.applicationDirectory = app.dataDirectory = temp.path().toStdString();
+        app.shortcutMakerPath = maker.toStdString();
+        tumblot::NativeServices native;
+        tumblot::QtDialogs dialogs;
+        tumblot::Mainform window(tumblot::Platform{
+            native.Listing(), native.Files(), native.Processes(), native.Random(), dialogs, app,
+            native.Paths(), native.SystemRegistry(), native.SystemVolumes()});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetFolderNameText(temp.filePath("src").toStdString());
+        window.SetToFolderText(temp.filePath("dest").toStdString());
+        window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(1);
+
+        closeDuringTheRun(window);
+        QVERIFY(!window.isVisible());
+        QFile settings(temp.filePath("Setting.ini"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readLine(), temp.filePath("src").toUtf8() + "\r\n");
+#endif
     }
 };
 
