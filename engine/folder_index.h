@@ -2,9 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/folder_reader.h"
 
 namespace tumblot {
 
@@ -23,51 +28,6 @@ class NameBlocks {
 
   private:
     std::vector<std::string> blocks_;
-};
-
-// What a tree count learnt, so that a lookup lists only the folder holding its number:
-// every folder the count entered, held once as its parent and its own name, and, in walk
-// order, each folder holding candidates with the number of candidates before it.
-class TreeIndex {
-  public:
-    TreeIndex(std::string rootPrefix, std::string separator);
-
-    static constexpr std::int32_t kRoot = 0;
-    // Records a subfolder of parent; its number as a folder.
-    std::int32_t AddFolder(std::int32_t parent, std::string_view name);
-    std::int32_t FolderCount() const;
-    std::string_view Name(std::int32_t folder) const;
-    // Records, in walk order, how many candidates a folder holds.
-    void AddFiles(std::int32_t folder, std::int32_t files);
-
-    std::int32_t Count() const { return count_; }
-    const std::string& RootPrefix() const { return rootPrefix_; }
-
-    // The folder holding candidate n (1 to Count()) and n's place among its files (from 1).
-    struct Location {
-        std::string prefix;
-        std::int32_t place;
-    };
-    Location Locate(std::int32_t n) const;
-
-  private:
-    struct Folder {
-        NameBlocks::Place name;
-        std::int32_t parent;
-    };
-    struct Holder {
-        std::int32_t folder;
-        std::int32_t before;  // candidates in the walk before this folder's
-    };
-
-    std::string PrefixOf(std::int32_t folder) const;
-
-    std::string rootPrefix_;
-    std::string separator_;
-    NameBlocks names_;
-    std::vector<Folder> folders_;
-    std::vector<Holder> holders_;
-    std::int32_t count_ = 0;
 };
 
 // What a flat count learnt: the folder's candidate names in listing order. A name is held
@@ -92,6 +52,137 @@ class FlatIndex {
     std::int32_t count_ = 0;
     std::string last_;   // the name added last
     std::string entry_;  // the entry being added, kept to spare an allocation per name
+};
+
+// What a tree count learnt, so that a lookup lists nothing: every folder the count entered,
+// held once as its parent and its own name with its subfolder entries next to each other,
+// its candidate names (prefix-compressed as the flat index holds them, all folders' names
+// in one list in the order the folders were read), and the walk order of the folders with
+// the number of candidates before each. A folder's time, as its file system gave it when
+// it was read, vouches for it where no watch does.
+class TreeIndex {
+  public:
+    // A folder's names are held from this many candidates on, or at this depth and below
+    // whatever their number; a lookup in a smaller folder nearer the root reads it again,
+    // which costs a few relative opens, little next to what the names of many small
+    // folders would cost to hold.
+    static constexpr std::int32_t kNamesHeldFrom = 128;
+    static constexpr int kNamesHeldFromDepth = 8;
+
+    TreeIndex(std::string rootPrefix, std::string separator,
+              std::int32_t namesHeldFrom = kNamesHeldFrom);
+    ~TreeIndex();
+
+    static constexpr std::int32_t kRoot = 0;
+    // Records a subfolder entry of parent, in listing order; its number as a folder. All
+    // subfolder entries of one folder are recorded while it is read.
+    std::int32_t AddFolder(std::int32_t parent, std::string_view name);
+    // Records a candidate of folder, in listing order, while it is read.
+    void AddFile(std::int32_t folder, std::string_view name);
+    // Marks folder as read: its first subfolder and candidate numbers are those recorded
+    // from now on.
+    void StartFolder(std::int32_t folder);
+    // Records how a folder was read: its time (if known) and whether a watch covers it.
+    void SetWatch(std::int32_t folder, const std::optional<FolderTime>& time, bool watched);
+    // Takes folder as the next in walk order, its candidates numbered after all before.
+    void Finish(std::int32_t folder);
+
+    std::int32_t FolderCount() const;
+    std::string_view Name(std::int32_t folder) const;
+    std::int32_t FirstChild(std::int32_t folder) const { return At(folder).firstChild; }
+    std::int32_t ChildCount(std::int32_t folder) const { return At(folder).children; }
+    std::int32_t Files(std::int32_t folder) const { return At(folder).files; }
+    std::int32_t Count() const { return count_; }
+    const std::string& RootPrefix() const { return rootPrefix_; }
+    std::string PrefixOf(std::int32_t folder) const;
+    // The entered folder at prefix (spelt exactly as the count built it), if any.
+    std::optional<std::int32_t> FolderAt(std::string_view prefix) const;
+
+    // The folder holding candidate n (1 to Count()), its place in walk order and n's place
+    // among its candidates (from 1).
+    struct Location {
+        std::int32_t order;
+        std::int32_t folder;
+        std::int32_t place;
+    };
+    Location Locate(std::int32_t n) const;
+    // Whether the index holds the names of folder's candidates (or else the folder is read).
+    bool HoldsNames(std::int32_t folder) const;
+    // The name of the candidate at location, in a folder whose names are held.
+    std::string CandidateName(const Location& location) const;
+
+    // Where a lookup of a number stands in walk order needs the folders up to that place
+    // and the folders above it as the count saw them; these answer which those are.
+    std::int32_t OrderCount() const { return static_cast<std::int32_t>(order_.size()); }
+    std::int32_t FolderInOrder(std::int32_t order) const;
+    // The walk order of a folder, and that of the first folder finished below it: the
+    // folder's subtree fills the orders from FirstOrder to Order.
+    std::int32_t Order(std::int32_t folder) const { return At(folder).order; }
+    std::int32_t FirstOrder(std::int32_t folder) const { return At(folder).firstOrder; }
+    const std::string& Separator() const { return separator_; }
+    std::int32_t Parent(std::int32_t folder) const;
+
+    // What a folder needs before a lookup may trust it: nothing, its time compared, or a
+    // reading (its time too recent, the run's own output written into it).
+    bool Watched(std::int32_t folder) const;
+    // The folder's modification time at its reading, where that time vouches for it: known,
+    // and not too close to the reading to tell a later change apart.
+    std::optional<std::int64_t> VouchingTime(std::int32_t folder) const;
+    bool Stale(std::int32_t folder) const;
+    void MarkStale(std::int32_t folder);
+    // Whether any folder needs more than the watch before a lookup.
+    bool NeedsChecks() const { return unwatched_ > 0 || stale_ > 0; }
+
+    // The subfolder entries of folder as the count recorded them, in listing order.
+    std::vector<std::string_view> Subfolders(std::int32_t folder) const;
+    // Puts a new reading of folder's candidates in place of the old one, renumbering the
+    // candidates after it, with the folder's time at that reading.
+    void ReplaceFiles(std::int32_t folder, std::unique_ptr<FlatIndex> files,
+                      const std::optional<FolderTime>& time);
+
+  private:
+    struct Folder {
+        NameBlocks::Place name = 0;
+        std::int32_t parent = -1;
+        std::int32_t firstChild = 0;
+        std::int32_t children = 0;
+        std::int32_t firstFile = 0;  // in files_, counted from 0
+        std::int32_t files = 0;
+        std::int32_t order = -1;
+        std::int32_t firstOrder = 0;
+        std::int32_t reread = -1;  // in reread_, when read again since the count
+        bool watched = true;
+        bool stale = false;
+        bool vouches = false;  // its time in times_ vouches for it
+        bool named = false;    // its names are held in files_
+    };
+    void SetTime(std::int32_t folder, const std::optional<FolderTime>& time);
+
+    void AddRecord(std::string_view name, std::int32_t parent);
+    Folder& At(std::int32_t folder) { return folders_[static_cast<std::size_t>(folder)]; }
+    const Folder& At(std::int32_t folder) const {
+        return folders_[static_cast<std::size_t>(folder)];
+    }
+
+    std::string rootPrefix_;
+    std::string separator_;
+    NameBlocks names_;
+    // A deque: it grows without copying every record, which would double the peak.
+    std::deque<Folder> folders_;
+    // The times of the folders no watch covers, by folder number; none while every folder
+    // is watched.
+    std::vector<std::int64_t> times_;
+    std::int32_t namesHeldFrom_;
+    std::unique_ptr<FlatIndex> files_;
+    // The names of the folder being read while they are fewer than namesHeldFrom_.
+    std::vector<std::string> pending_;
+    std::vector<std::unique_ptr<FlatIndex>> reread_;
+    // The folders in walk order, and the candidates before each.
+    std::vector<std::int32_t> order_;
+    std::vector<std::int32_t> before_;
+    std::int32_t count_ = 0;
+    std::int32_t unwatched_ = 0;
+    std::int32_t stale_ = 0;
 };
 
 }  // namespace tumblot

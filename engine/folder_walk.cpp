@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/indexed_walk.h"
 #include "engine/limit_error.h"
 #include "platform/attributes.h"
 
@@ -12,31 +13,32 @@ namespace {
 
 bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
 
-[[noreturn]] void ThrowTooDeep(const std::string& prefix) {
+}  // namespace
+
+void FolderWalk::ThrowTooDeep(const std::string& prefix) {
     throw LimitError("フォルダの階層が深すぎます。" + std::to_string(FolderWalk::kMaxDepth) +
                      " 階層より深いフォルダは検索できません。\n" + prefix);
 }
 
 // Counts one more candidate, refusing to go beyond what the draw can reach.
-void CountCandidate(std::int64_t& count, const std::string& where) {
+void FolderWalk::CountCandidate(std::int64_t& count, const std::string& where) {
     if (++count > FolderWalk::kMaxCandidates)
         throw LimitError("対象のファイルが多すぎます。扱えるのは " +
                          std::to_string(FolderWalk::kMaxCandidates) + " 個までです。\n" + where);
 }
 
-}  // namespace
-
 FolderWalk::FolderWalk(DirectoryListing& listing, FileOperations& files,
                        std::function<std::string()> filePattern, std::string separator,
-                       ChangeWatch* watch)
+                       ChangeWatch* watch, FolderReader* reader)
     : listing_(listing),
       files_(files),
       filePattern_(std::move(filePattern)),
       separator_(std::move(separator)),
-      watch_(watch),
-      finished_(kMaxDepth + 1) {}
+      finished_(kMaxDepth + 1) {
+    if (reader != nullptr) indexed_ = std::make_unique<IndexedWalk>(*this, *reader, watch);
+}
 
-FolderWalk::~FolderWalk() { Discard(); }
+FolderWalk::~FolderWalk() = default;
 
 void FolderWalk::SetPassedOverHandler(PassedOverHandler handler) {
     passedOver_ = std::move(handler);
@@ -44,30 +46,25 @@ void FolderWalk::SetPassedOverHandler(PassedOverHandler handler) {
 
 void FolderWalk::SetIdleHandler(IdleHandler handler) { idle_ = std::move(handler); }
 
-void FolderWalk::Release() { Discard(); }
-
-void FolderWalk::StartCount() {
-    Discard();
-    reported_.clear();
+void FolderWalk::DropIndex() {
+    if (indexed_) indexed_->Discard();
 }
 
-void FolderWalk::Discard() {
-    tree_.reset();
-    flat_.reset();
-    if (watch_ != nullptr) watch_->End();
+void FolderWalk::NoteOwnOutput(const std::string& folderPrefix) {
+    if (indexed_) indexed_->NoteOwnOutput(folderPrefix);
+}
+
+void FolderWalk::StartCount() {
+    DropIndex();
+    reported_.clear();
 }
 
 // --- Tree pair ---
 
 std::int32_t FolderWalk::CountTreeFiles(const std::string& rootPrefix) {
     StartCount();
-    if (watch_ == nullptr) return CountTreeByWalk(rootPrefix);
-    try {
-        return CountTreeIndexed(rootPrefix);
-    } catch (...) {
-        Discard();
-        throw;
-    }
+    if (indexed_) return indexed_->CountTree(rootPrefix);
+    return CountTreeByWalk(rootPrefix);
 }
 
 std::int32_t FolderWalk::CountTreeByWalk(const std::string& rootPrefix) {
@@ -79,103 +76,10 @@ std::int32_t FolderWalk::CountTreeByWalk(const std::string& rootPrefix) {
     return static_cast<std::int32_t>(count);
 }
 
-// The same numbering as the walk, listing each folder once for its subfolders and once
-// for its files: the subfolders of the folders on the current path are held in the index
-// anyway, so the next one to enter needs no second listing of its parent.
-std::int32_t FolderWalk::CountTreeIndexed(const std::string& rootPrefix) {
-    auto tree = std::make_unique<TreeIndex>(rootPrefix, separator_);
-    bool keep = watch_->Begin(rootPrefix, true);
-    struct Frame {
-        std::int32_t folder;
-        std::int32_t firstChild;
-        std::int32_t toEnter;  // the subfolders not yet entered, from the first child on
-    };
-    std::vector<Frame> path;
-    std::string prefix = rootPrefix;
-    auto enter = [&](std::int32_t folder) {
-        // The watch goes on before the listing, so no change after the listing escapes it.
-        if (keep) keep = watch_->WatchFolder(prefix);
-        std::int32_t first = tree->FolderCount();
-        ListSubfolders(prefix, [&](const std::string& name) { tree->AddFolder(folder, name); });
-        std::int32_t subfolders = tree->FolderCount() - first;
-        if (subfolders > 0 && path.size() == kMaxDepth) ThrowTooDeep(prefix);
-        path.push_back({folder, first, subfolders});
-    };
-
-    std::int64_t count = 0;
-    std::string pattern;
-    bool patternRead = false;
-    enter(TreeIndex::kRoot);
-    while (!path.empty()) {
-        Frame& top = path.back();
-        if (top.toEnter > 0) {
-            std::int32_t child = top.firstChild + --top.toEnter;
-            prefix.append(tree->Name(child)).append(separator_);
-            enter(child);
-            continue;
-        }
-        std::string filePattern = filePattern_();
-        // A pattern edited during the count leaves an index that no pattern describes.
-        if (patternRead && filePattern != pattern) keep = false;
-        pattern = std::move(filePattern);
-        patternRead = true;
-        tree->AddFiles(top.folder,
-                       CountFiles(prefix + pattern, prefix, count, rootPrefix, nullptr));
-        path.pop_back();
-        if (!path.empty()) prefix.resize(ParentLength(prefix));
-        Idle();
-    }
-    if (keep && !watch_->Changed()) {
-        tree_ = std::move(tree);
-        indexPattern_ = pattern;
-    } else {
-        watch_->End();
-    }
-    return static_cast<std::int32_t>(count);
-}
-
 std::string FolderWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n) {
     std::string path;
-    if (TreeIndexServes(rootPrefix) && FindIndexedTreeFile(n, path)) return path;
+    if (indexed_ && indexed_->FindTreeFile(rootPrefix, n, path)) return path;
     return FindTreeFileByWalk(rootPrefix, n);
-}
-
-bool FolderWalk::TreeIndexServes(const std::string& rootPrefix) {
-    if (!tree_) {
-        // A flat index is of no use to the tree pair.
-        Discard();
-        return false;
-    }
-    if (rootPrefix == tree_->RootPrefix() && filePattern_() == indexPattern_ && !watch_->Changed())
-        return true;
-    Discard();
-    return false;
-}
-
-// Lists only the folder that holds candidate n; false (with the index gone) when that
-// folder no longer answers as counted, so the walk decides.
-bool FolderWalk::FindIndexedTreeFile(std::int32_t n, std::string& path) {
-    if (n > tree_->Count() || tree_->Count() == 0) {
-        path.clear();
-        return true;
-    }
-    TreeIndex::Location location = tree_->Locate(std::max(n, std::int32_t{1}));
-    std::string name;
-    try {
-        std::int32_t place = 0;
-        for (name = listing_.FirstName(location.prefix + indexPattern_, kListCandidates);
-             !name.empty() && ++place < location.place; name = listing_.NextName()) {
-        }
-    } catch (const PlatformError&) {
-        name.clear();
-    }
-    listing_.EndListing();
-    if (name.empty() || watch_->Changed()) {
-        Discard();
-        return false;
-    }
-    path = location.prefix + name;
-    return true;
 }
 
 std::string FolderWalk::FindTreeFileByWalk(const std::string& rootPrefix, std::int32_t n) {
@@ -196,46 +100,24 @@ std::string FolderWalk::FindTreeFileByWalk(const std::string& rootPrefix, std::i
 
 std::int32_t FolderWalk::CountFolderFiles(const std::string& pattern) {
     StartCount();
-    std::string folder = FolderOfPattern(pattern);
-    std::unique_ptr<FlatIndex> flat;
-    if (watch_ != nullptr && !folder.empty() && watch_->Begin(folder, false) &&
-        watch_->WatchFolder(folder))
-        flat = std::make_unique<FlatIndex>();
+    if (indexed_) return indexed_->CountFolder(pattern);
     std::int64_t count = 0;
-    try {
-        CountFiles(pattern, folder, count, pattern, [&](const std::string& name) {
-            if (flat) flat->Add(name);
-        });
-    } catch (...) {
-        Discard();
-        throw;
-    }
-    if (flat && !watch_->Changed()) {
-        flat_ = std::move(flat);
-        indexPattern_ = pattern;
-    } else {
-        Discard();
-    }
+    CountFiles(pattern, FolderOfPattern(pattern), count, pattern, nullptr);
     return static_cast<std::int32_t>(count);
 }
 
 std::string FolderWalk::FindFolderFile(const std::string& pattern, std::int32_t n) {
-    if (FlatIndexServes(pattern)) return n < 1 || n > flat_->Count() ? "" : flat_->Name(n);
+    std::string name;
+    if (indexed_ && indexed_->FindFolderFile(pattern, n, name)) return name;
     // The listing is read to its end even after the name is found, so that no listing is
     // left in progress.
     std::int64_t number = 0;
     std::string result;
-    ListNames(pattern, kListCandidates, FolderOfPattern(pattern), [&](const std::string& name) {
-        if (++number == n) result = name;
+    ListNames(pattern, kListCandidates, FolderOfPattern(pattern), [&](const std::string& entry) {
+        if (++number == n) result = entry;
         return false;
     });
     return result;
-}
-
-bool FolderWalk::FlatIndexServes(const std::string& pattern) {
-    if (flat_ && pattern == indexPattern_ && !watch_->Changed()) return true;
-    Discard();
-    return false;
 }
 
 // --- The walk ---

@@ -10,13 +10,15 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/folder_index.h"
 #include "platform/change_watch.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
+#include "platform/folder_reader.h"
 #include "platform/platform_error.h"
 
 namespace tumblot {
+
+class IndexedWalk;
 
 // The candidate files of a folder (flat pair) or of a folder tree (tree pair), counted and
 // looked up by number.
@@ -26,13 +28,11 @@ namespace tumblot {
 // listing order. Hidden and system folders are never entered; files of any attribute in
 // an entered folder are candidates.
 //
-// Made without a change watch, every call walks the folders afresh through the
+// Made without a folder reader, every call walks the folders afresh through the
 // one-at-a-time directory listing and holds no list of folders or files. Made with one,
-// a count also builds an index (tree: one record per entered folder; flat: the folder's
-// names) and sets the watch on the folders it enters; a lookup uses the index while the
-// watch has seen no change and the root, the pattern and the pair asked for are the
-// count's. Anything else discards the index, and that lookup and every later one walk
-// the folders as they are, so both ways give the same file for every number.
+// a count builds an index instead (indexed_walk.h) that answers lookups while it still
+// describes the folders, and the walk answers the rest, so both ways give the same file
+// for every number.
 //
 // A folder that cannot be listed (or whose entries cannot be told apart) is passed over
 // like an empty one from the failure on, and reported once per count. A descent below
@@ -53,10 +53,11 @@ class FolderWalk {
 
     // filePattern gives the tree pair's name pattern and is asked afresh before every
     // listing of a folder's files (an empty pattern lists every file); separator is the
-    // path style's separator. Without a watch (nullptr) every call walks the folders.
+    // path style's separator. Without a reader (nullptr) every call walks the folders;
+    // with one, the index trusts the watch where it is set and the folders' times elsewhere.
     FolderWalk(DirectoryListing& listing, FileOperations& files,
                std::function<std::string()> filePattern, std::string separator,
-               ChangeWatch* watch = nullptr);
+               ChangeWatch* watch = nullptr, FolderReader* reader = nullptr);
     ~FolderWalk();
     FolderWalk(const FolderWalk&) = delete;
     FolderWalk& operator=(const FolderWalk&) = delete;
@@ -67,8 +68,12 @@ class FolderWalk {
     // Called regularly during long counts and lookups, at moments when no listing of the
     // walk's own is needed afterwards except the one in progress; it must not list folders.
     void SetIdleHandler(IdleHandler handler);
-    // Drops the index and ends the watch, so nothing stays open.
-    void Release();
+    // Drops the index, ends the watch and lets go of the folders held, so nothing stays
+    // open.
+    void DropIndex();
+    // Tells the walk that the run itself put a file into the folder at prefix (a copy, a
+    // list, a page), so an index over that folder reads it again instead of being dropped.
+    void NoteOwnOutput(const std::string& folderPrefix);
 
     // The number of candidate files in the root prefix's folder and every folder below it.
     std::int32_t CountTreeFiles(const std::string& rootPrefix);
@@ -82,6 +87,8 @@ class FolderWalk {
     std::string FindFolderFile(const std::string& pattern, std::int32_t n);
 
   private:
+    friend class IndexedWalk;
+
     // Called with each folder prefix whose files are due, in tree order; answers true to
     // end the walk there.
     using FilesStep = std::function<bool(const std::string& prefix)>;
@@ -89,13 +96,8 @@ class FolderWalk {
     using NameUntil = std::function<bool(const std::string& name)>;
 
     std::int32_t CountTreeByWalk(const std::string& rootPrefix);
-    std::int32_t CountTreeIndexed(const std::string& rootPrefix);
     std::string FindTreeFileByWalk(const std::string& rootPrefix, std::int32_t n);
-    bool FindIndexedTreeFile(std::int32_t n, std::string& path);
-    bool TreeIndexServes(const std::string& rootPrefix);
-    bool FlatIndexServes(const std::string& pattern);
     void StartCount();
-    void Discard();
 
     void WalkTree(const std::string& rootPrefix, const FilesStep& takeFiles);
     void EnterOnWalk(int depth, const std::string& prefix);
@@ -109,6 +111,8 @@ class FolderWalk {
     std::size_t ParentLength(const std::string& prefix) const;
     std::string FolderOfPattern(const std::string& pattern) const;
     void PassOver(const std::string& folder, const PlatformError& error);
+    [[noreturn]] static void ThrowTooDeep(const std::string& prefix);
+    static void CountCandidate(std::int64_t& count, const std::string& where);
     void Idle();
     void IdleAfterName();
 
@@ -131,10 +135,7 @@ class FolderWalk {
     // The path of the entry whose attributes are read, kept to spare an allocation per entry.
     std::string entryPath_;
 
-    // The index of the last count, with what it was built for.
-    std::unique_ptr<TreeIndex> tree_;
-    std::unique_ptr<FlatIndex> flat_;
-    std::string indexPattern_;
+    std::unique_ptr<IndexedWalk> indexed_;
 };
 
 }  // namespace tumblot

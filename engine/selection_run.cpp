@@ -82,7 +82,7 @@ class SelectionRun {
           platform_(platform),
           walk_(
               platform.listing, platform.files, [&window] { return window.ExtText(); },
-              platform.paths.Separator(), platform.changes),
+              platform.paths.Separator(), platform.changes, platform.folders),
           pump_(platform.dialogs, platform.clock),
           output_(window, platform, [this] { KeepLive(); }) {
         // Long counts and lookups keep the window live; folders the walk cannot list are
@@ -310,11 +310,13 @@ class SelectionRun {
         try {
             Emitted emitted =
                 output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
+            NoteOwnCopy();
             if (!emitted.delivered) return false;
             if (!emitted.renamedTo.empty()) renamed_.Add(source, emitted.renamedTo);
             ++delivered_;
             return true;
         } catch (const PlatformError& error) {
+            NoteOwnCopy();
             if (IsUnwritable(error)) {
                 passedOver_.AddUnwritable(source, ReasonText(error));
             } else if (IsUnreadableSource(error, source)) {
@@ -324,6 +326,13 @@ class SelectionRun {
             }
             return false;
         }
+    }
+
+    // A copy into a folder of the tree is the run's own change, which the walk's index
+    // takes in instead of being dropped.
+    void NoteOwnCopy() {
+        if (method_ == kMethodCopy)
+            walk_.NoteOwnOutput(DestinationPrefix(window_, platform_.paths));
     }
 
     bool IsUnreadableSource(const PlatformError& error, const std::string& source) const {

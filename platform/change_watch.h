@@ -19,8 +19,8 @@ class ChangeWatch {
     virtual bool Begin(const std::string& rootPrefix, bool subtree) = 0;
 
     // Adds a folder (a prefix at or below the root) to the watch before it is listed.
-    // False when it cannot be watched, say at the system's limit of watches; the watch
-    // has then ended and reports a change from then on.
+    // False when that folder cannot be watched, say at the system's limit of watches; the
+    // folders watched already stay watched.
     virtual bool WatchFolder(const std::string& prefix) = 0;
 
     // True once a watched folder has changed since Begin, and whenever no watch is set.
@@ -28,6 +28,15 @@ class ChangeWatch {
 
     // Ends the watch, releasing whatever it holds open.
     virtual void End() = 0;
+
+    // Takes the changes seen so far to the entries of the watched folder at prefix as
+    // known, while a change to any other folder still counts: the caller made them itself
+    // and reads that folder again before it relies on it. False where the watch cannot
+    // tell one folder's changes from another's; its changes then count as any others.
+    virtual bool Absorb(const std::string& prefix) {
+        static_cast<void>(prefix);
+        return false;
+    }
 };
 
 }  // namespace tumblot

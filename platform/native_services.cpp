@@ -19,11 +19,12 @@ const PathStyle& NativeServices::Paths() { return impl_->paths; }
 Registry& NativeServices::SystemRegistry() { return impl_->registry; }
 Volumes& NativeServices::SystemVolumes() { return impl_->volumes; }
 ChangeWatch& NativeServices::Changes() { return impl_->changes; }
+FolderReader& NativeServices::Folders() { return impl_->folders; }
 
 Platform NativeServices::Bind(Dialogs& dialogs) {
     return Platform{impl_->fileSystem, impl_->fileSystem, impl_->processes, impl_->random,
                     dialogs,           impl_->app,        impl_->paths,     impl_->registry,
-                    impl_->volumes,    SteadyClock(),     &impl_->changes};
+                    impl_->volumes,    SteadyClock(),     &impl_->changes,  &impl_->folders};
 }
 
 }  // namespace tumblot

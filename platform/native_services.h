@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
+#include "platform/folder_reader.h"
 #include "platform/path_style.h"
 #include "platform/platform.h"
 #include "platform/process_starter.h"
@@ -36,6 +37,7 @@ class NativeServices {
     Registry& SystemRegistry();
     Volumes& SystemVolumes();
     ChangeWatch& Changes();
+    FolderReader& Folders();
 
     Platform Bind(Dialogs& dialogs);
 

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
+#include "platform/folder_reader.h"
 #include "platform/path_style.h"
 #include "platform/process_starter.h"
 #include "platform/random_generator.h"
@@ -31,6 +32,9 @@ struct Platform {
     // The watch that lets the folder walk keep an index for a run; none (the walk then
     // lists the folders afresh at every lookup) where the platform offers no watch.
     ChangeWatch* changes = nullptr;
+    // The one-pass reader the walk builds its index with; none (the walk then keeps no
+    // index) where the platform offers none.
+    FolderReader* folders = nullptr;
 };
 
 }  // namespace tumblot

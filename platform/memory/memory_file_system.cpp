@@ -16,6 +16,7 @@ namespace tumblot {
 struct MemoryFileSystem::Node {
     std::string name;
     int attributes = 0;
+    std::int64_t modified = 0;
     std::string contents;
     std::int64_t length = 0;
     Node* parent = nullptr;
@@ -23,7 +24,7 @@ struct MemoryFileSystem::Node {
 
     bool IsFolder() const { return (attributes & kAttrDirectory) != 0; }
 
-    Node* Child(const std::string& childName) const {
+    Node* Child(std::string_view childName) const {
         for (const auto& child : children)
             if (EqualsIgnoreCase(child->name, childName)) return child.get();
         return nullptr;
@@ -273,6 +274,26 @@ std::vector<std::string> MemoryFileSystem::Names(const std::string& folder) cons
 }
 
 MemoryFileSystem::Node* MemoryFileSystem::Find(const std::string& path) const {
+    // Most paths name no "." or "..": they are followed name by name without taking them
+    // apart first, which the walk's many listings and attribute reads are glad of.
+    if (path.size() >= 3 && path[1] == ':' && path[2] == kSeparator &&
+        path.find("\\.") == std::string::npos) {
+        Node* node = nullptr;
+        for (const auto& drive : drives_)
+            if (EqualsIgnoreCase(std::string_view(drive->name),
+                                 std::string_view(path).substr(0, 2)))
+                node = drive.get();
+        for (std::size_t start = 3; node != nullptr && start < path.size();) {
+            std::size_t end = path.find(kSeparator, start);
+            if (end == std::string::npos) end = path.size();
+            if (end > start) {
+                if (!node->IsFolder()) return nullptr;
+                node = node->Child(std::string_view(path).substr(start, end - start));
+            }
+            start = end + 1;
+        }
+        return node;
+    }
     std::optional<ParsedPath> parsed = Parse(path);
     if (!parsed) return nullptr;
     Node* node = nullptr;
@@ -517,39 +538,85 @@ void MemoryFileSystem::SetWatchLimit(int folders) { watchLimit_ = folders; }
 
 bool MemoryFileSystem::Watching() const { return watching_; }
 
+void MemoryFileSystem::SetClock(std::int64_t now) { clock_ = now; }
+
+void MemoryFileSystem::AdvanceClock(std::int64_t nanoseconds) { clock_ += nanoseconds; }
+
+void MemoryFileSystem::SetTimeGranularity(std::int64_t nanoseconds) { granularity_ = nanoseconds; }
+
 bool MemoryFileSystem::Begin(const std::string&, bool) {
     End();
     watching_ = watchLimit_ != 0;
-    watchedChanges_ = 0;
+    changed_.clear();
     return watching_;
 }
 
 bool MemoryFileSystem::WatchFolder(const std::string& prefix) {
     Node* folder = watching_ ? Find(prefix) : nullptr;
     if (folder == nullptr || !folder->IsFolder() ||
-        (watchLimit_ >= 0 && static_cast<int>(watched_.size()) >= watchLimit_)) {
-        End();
+        (watchLimit_ >= 0 && static_cast<int>(watched_.size()) >= watchLimit_))
         return false;
-    }
     watched_.insert(folder);
     return true;
 }
 
-bool MemoryFileSystem::Changed() { return !watching_ || watchedChanges_ > 0; }
+bool MemoryFileSystem::Changed() { return !watching_ || !changed_.empty(); }
 
 void MemoryFileSystem::End() {
     watching_ = false;
     watched_.clear();
+    changed_.clear();
+}
+
+bool MemoryFileSystem::Absorb(const std::string& prefix) {
+    const Node* folder = Find(prefix);
+    if (!watching_ || folder == nullptr) return false;
+    changed_.erase(folder);
+    return true;
 }
 
 // Every folder of a removed tree goes, as inotify reports for each of them.
-void MemoryFileSystem::NoteRemoval(const Node& node) {
+void MemoryFileSystem::NoteRemoval(Node& node) {
     NoteChange(&node);
     for (const auto& child : node.children) NoteRemoval(*child);
 }
 
-void MemoryFileSystem::NoteChange(const Node* folder) {
-    if (watching_ && watched_.count(folder) != 0) ++watchedChanges_;
+void MemoryFileSystem::NoteChange(Node* folder) {
+    if (folder == nullptr) return;
+    folder->modified = clock_ - clock_ % granularity_;
+    if (watching_ && watched_.count(folder) != 0) changed_.insert(folder);
+}
+
+// --- FolderReader ---
+
+std::optional<FolderTime> MemoryFileSystem::ReadFolder(const std::string& prefix,
+                                                       const std::string& namePattern,
+                                                       const EntryStep& take) {
+    BeginCall(Operation::List, prefix);
+    std::string withoutSep = prefix.empty() ? prefix : prefix.substr(0, prefix.size() - 1);
+    ThrowIfFaulted(Operation::List, prefix, {prefix, withoutSep, prefix + namePattern});
+    Node* node = Find(prefix);
+    if (node == nullptr || !node->IsFolder()) return std::nullopt;
+    FolderTime time{node->modified, clock_, granularity_};
+    // The entries are taken before any is handed on, as the listing takes them at its start.
+    std::vector<std::pair<std::string, Kind>> entries;
+    for (const auto& child : node->children) {
+        if (child->IsFolder()) {
+            if ((child->attributes & (kAttrHidden | kAttrSystem)) == 0)
+                entries.emplace_back(child->name, Kind::Subfolder);
+        } else if (namePattern.empty() || MatchesWildcard(child->name, namePattern)) {
+            entries.emplace_back(child->name, Kind::File);
+        }
+    }
+    for (const auto& [name, kind] : entries) take(name, kind);
+    return time;
+}
+
+std::optional<FolderTime> MemoryFileSystem::TimeOfFolder(const std::string& prefix) {
+    BeginCall(Operation::ReadAttributes, prefix);
+    Node* node = Find(prefix);
+    if (node == nullptr || !node->IsFolder()) return std::nullopt;
+    return FolderTime{node->modified, clock_, 0};
 }
 
 class MemoryFileSystem::Claim : public FileClaim {

@@ -12,6 +12,7 @@
 #include "platform/change_watch.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
+#include "platform/folder_reader.h"
 #include "platform/platform_error.h"
 
 namespace tumblot {
@@ -26,7 +27,14 @@ namespace tumblot {
 // As a change watch it counts, like inotify, the changes to the entries of each folder
 // named by WatchFolder: every helper and interface call that adds, removes, renames or
 // re-attributes an entry counts, whatever the folder's depth; writes into a file do not.
-class MemoryFileSystem : public DirectoryListing, public FileOperations, public ChangeWatch {
+//
+// Each such change also stamps the folder with the file system's clock, cut down to the
+// timestamp granularity, so that a change within one granule leaves the time as it was.
+// The clock stands still unless a test sets or advances it.
+class MemoryFileSystem : public DirectoryListing,
+                         public FileOperations,
+                         public ChangeWatch,
+                         public FolderReader {
   public:
     MemoryFileSystem();
     ~MemoryFileSystem() override;
@@ -80,6 +88,10 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     void SetWatchLimit(int folders);
     // Whether a watch is set (between a successful Begin and End).
     bool Watching() const;
+    // The file system's clock and the granularity of the folders' times, in nanoseconds.
+    void SetClock(std::int64_t now);
+    void AdvanceClock(std::int64_t nanoseconds);
+    void SetTimeGranularity(std::int64_t nanoseconds);
     // Names are kept as on Windows: " * : < > ? | and control characters are refused
     // (Failure::NameRefused). RefusesReservedNames says so unless this is cleared, which
     // makes the file system one whose rules show only when a name is refused.
@@ -107,6 +119,12 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     bool WatchFolder(const std::string& prefix) override;
     bool Changed() override;
     void End() override;
+    bool Absorb(const std::string& prefix) override;
+
+    // --- FolderReader ---
+    std::optional<FolderTime> ReadFolder(const std::string& prefix, const std::string& namePattern,
+                                         const EntryStep& take) override;
+    std::optional<FolderTime> TimeOfFolder(const std::string& prefix) override;
 
     struct Node;
 
@@ -147,8 +165,8 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     void AppendLine(const std::string& path, const std::string& line);
     void CloseWriter(const std::string& path);
     // Counts a change to the entries of a folder, if it is watched.
-    void NoteChange(const Node* folder);
-    void NoteRemoval(const Node& node);
+    void NoteChange(Node* folder);
+    void NoteRemoval(Node& node);
 
     std::vector<std::unique_ptr<Node>> drives_;
     std::vector<Fault> faults_;
@@ -160,8 +178,10 @@ class MemoryFileSystem : public DirectoryListing, public FileOperations, public 
     int watchLimit_ = -1;
     bool nameRulesKnown_ = true;
     std::set<const Node*> watched_;
-    int watchedChanges_ = 0;
     std::vector<std::string> claimed_;
+    std::set<const Node*> changed_;  // watched folders changed since Begin
+    std::int64_t clock_ = 1'000'000'000'000'000'000;
+    std::int64_t granularity_ = 10'000'000;
 };
 
 }  // namespace tumblot

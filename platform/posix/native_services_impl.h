@@ -6,6 +6,7 @@
 #include "platform/posix/posix_app_identity.h"
 #include "platform/posix/posix_change_watch.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_folder_reader.h"
 #include "platform/posix/posix_process_starter.h"
 #include "platform/posix/posix_registry.h"
 #include "platform/posix/posix_volumes.h"
@@ -21,6 +22,7 @@ struct NativeServices::Impl {
     PosixRegistry registry;
     PosixVolumes volumes;
     PosixChangeWatch changes;
+    PosixFolderReader folders;
 };
 
 }  // namespace tumblot

@@ -30,12 +30,10 @@ bool PosixChangeWatch::WatchFolder(const std::string& prefix) {
     if (fd_ < 0) return false;
     if (::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges) >= 0) return true;
     // A folder without read permission cannot be listed either, so the walk passes it over;
-    // a change of its permissions shows in its parent's watch.
-    if (errno == EACCES) return true;
-    // The watch limit (ENOSPC), a folder gone already, a file system without
-    // notifications: nothing can vouch for the folders any more.
-    End();
-    return false;
+    // a change of its permissions shows in its parent's watch. At the watch limit
+    // (ENOSPC), for a folder gone already or on a file system without notifications, this
+    // folder goes unwatched.
+    return errno == EACCES;
 }
 
 // The kernel queues an event before the call that made the change returns, so whatever
@@ -46,6 +44,29 @@ bool PosixChangeWatch::Changed() {
     ssize_t n = ::read(fd_, events, sizeof events);
     if (n > 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) changed_ = true;
     return changed_;
+}
+
+// Adding a watch for a folder watched already gives back its watch descriptor, which
+// tells its events from the others queued.
+bool PosixChangeWatch::Absorb(const std::string& prefix) {
+    if (changed_ || fd_ < 0) return false;
+    int folder = ::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges | IN_MASK_ADD);
+    if (folder < 0) return false;
+    alignas(inotify_event) char events[4096];
+    for (;;) {
+        ssize_t n = ::read(fd_, events, sizeof events);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) return !changed_;
+        if (n <= 0) {
+            changed_ = true;
+            return false;
+        }
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->wd != folder) changed_ = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
 }
 
 void PosixChangeWatch::End() {

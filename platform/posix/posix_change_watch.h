@@ -20,6 +20,7 @@ class PosixChangeWatch : public ChangeWatch {
     bool WatchFolder(const std::string& prefix) override;
     bool Changed() override;
     void End() override;
+    bool Absorb(const std::string& prefix) override;
 
   private:
     int fd_ = -1;

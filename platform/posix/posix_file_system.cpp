@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/attributes.h"
+#include "platform/posix/posix_entries.h"
 #include "platform/posix/posix_error.h"
 #include "platform/posix/posix_text_file.h"
 #include "platform/wildcard.h"
@@ -28,20 +29,8 @@ namespace {
 constexpr int kSpecialAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
 constexpr std::size_t kCopyBlock = 256 * 1024;
 constexpr std::size_t kKernelCopyChunk = std::size_t{1} << 30;
-constexpr int kNotListed = -1;
 // As many links in a chain as the kernel follows itself.
 constexpr int kLinkHops = 40;
-
-bool IsDotName(std::string_view name) { return name == "." || name == ".."; }
-
-bool IsHiddenName(std::string_view name) { return name.starts_with('.') && !IsDotName(name); }
-
-// The line-based files of the system cannot hold such a name.
-bool HoldsLineBreak(std::string_view name) {
-    for (char c : name)
-        if (c == '\r' || c == '\n') return true;
-    return false;
-}
 
 std::string_view BaseName(std::string_view path) {
     std::size_t last = path.rfind('/');
@@ -53,35 +42,6 @@ std::string FolderOf(const std::string& path) {
     if (last == std::string::npos) return ".";
     if (last == 0) return "/";
     return path.substr(0, last);
-}
-
-int AttributesOfMode(mode_t mode, std::string_view name) {
-    int attributes = kAttrNormal;
-    if (S_ISDIR(mode)) attributes |= kAttrDirectory;
-    if ((mode & S_IWUSR) == 0) attributes |= kAttrReadOnly;
-    if (IsHiddenName(name)) attributes |= kAttrHidden;
-    return attributes;
-}
-
-// The attributes of a directory entry, or kNotListed for an entry the listing leaves out.
-int ListedAttributes(int folderFd, const dirent& entry, std::string_view name) {
-    if (IsDotName(name) || HoldsLineBreak(name)) return kNotListed;
-    int hidden = IsHiddenName(name) ? kAttrHidden : kAttrNormal;
-    if (entry.d_type == DT_DIR) return kAttrDirectory | hidden;
-    if (entry.d_type == DT_REG) return hidden;
-    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return kNotListed;
-
-    struct stat info;
-    if (::fstatat(folderFd, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return kNotListed;
-    if (S_ISLNK(info.st_mode)) {
-        // A link counts as a file when its target is one; links to folders and dangling
-        // links are left out.
-        if (::fstatat(folderFd, entry.d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
-            return kNotListed;
-        return AttributesOfMode(info.st_mode, name);
-    }
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return kNotListed;
-    return AttributesOfMode(info.st_mode, name);
 }
 
 // The file systems of sticks and Windows disks, as statfs names them; the kernel's
@@ -341,7 +301,7 @@ std::string PosixFileSystem::NextMatch() {
             break;
         }
         std::string_view name(entry->d_name);
-        int attributes = ListedAttributes(::dirfd(directory_), *entry, name);
+        int attributes = ListedAttributes(::dirfd(directory_), entry->d_type, entry->d_name);
         if (attributes == kNotListed || !Admits(attributes)) continue;
         if (!matchesEveryName_ && !MatchesWildcard(name, namePattern_)) continue;
         lastName_.assign(name);

@@ -6,6 +6,7 @@
 #include "platform/win32/win32_app_identity.h"
 #include "platform/win32/win32_change_watch.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_folder_reader.h"
 #include "platform/win32/win32_process_starter.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_volumes.h"
@@ -21,6 +22,7 @@ struct NativeServices::Impl {
     Win32Registry registry;
     Win32Volumes volumes;
     Win32ChangeWatch changes;
+    Win32FolderReader folders;
 };
 
 }  // namespace tumblot

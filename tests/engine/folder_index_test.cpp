@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,27 +50,88 @@ TEST(NameBlocksTest, NamesStayInPlaceAcrossBlocks) {
     }
 }
 
-TEST(TreeIndexTest, LocatesEachNumberInTheFolderHoldingIt) {
-    TreeIndex index("C:\\pics\\", "\\");
-    std::int32_t old = index.AddFolder(TreeIndex::kRoot, "old");
-    std::int32_t deep = index.AddFolder(old, "deep");
-    std::int32_t empty = index.AddFolder(TreeIndex::kRoot, "empty");
-    index.AddFiles(deep, 2);
-    index.AddFiles(empty, 0);
-    index.AddFiles(old, 1);
-    index.AddFiles(TreeIndex::kRoot, 3);
-    EXPECT_EQ(index.Count(), 6);
-    std::vector<std::pair<std::string, std::int32_t>> expected = {{"C:\\pics\\old\\deep\\", 1},
-                                                                  {"C:\\pics\\old\\deep\\", 2},
-                                                                  {"C:\\pics\\old\\", 1},
-                                                                  {"C:\\pics\\", 1},
-                                                                  {"C:\\pics\\", 2},
-                                                                  {"C:\\pics\\", 3}};
-    for (std::int32_t n = 1; n <= 6; ++n) {
-        TreeIndex::Location location = index.Locate(n);
-        EXPECT_EQ(location.prefix, expected[n - 1].first) << n;
-        EXPECT_EQ(location.place, expected[n - 1].second) << n;
+// The example tree's numbering, built as a count builds it: each folder read as it is
+// entered (subfolders and candidates together), finished in walk order.
+class TreeIndexTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        index.StartFolder(TreeIndex::kRoot);
+        old = index.AddFolder(TreeIndex::kRoot, "old");
+        empty = index.AddFolder(TreeIndex::kRoot, "empty");
+        index.AddFile(TreeIndex::kRoot, "r1.jpg");
+        index.AddFile(TreeIndex::kRoot, "r2.jpg");
+        index.AddFile(TreeIndex::kRoot, "r3.jpg");
+        index.StartFolder(empty);
+        index.Finish(empty);
+        index.StartFolder(old);
+        deep = index.AddFolder(old, "deep");
+        index.AddFile(old, "o.jpg");
+        index.StartFolder(deep);
+        index.AddFile(deep, "d1.jpg");
+        index.AddFile(deep, "d2.jpg");
+        index.Finish(deep);
+        index.Finish(old);
+        index.Finish(TreeIndex::kRoot);
     }
+
+    std::vector<std::string> All() const {
+        std::vector<std::string> paths;
+        for (std::int32_t n = 1; n <= index.Count(); ++n) {
+            TreeIndex::Location location = index.Locate(n);
+            paths.push_back(index.PrefixOf(location.folder) + index.CandidateName(location));
+        }
+        return paths;
+    }
+
+    // Every folder's names held, however few.
+    TreeIndex index{"C:\\pics\\", "\\", 1};
+    std::int32_t old = 0, empty = 0, deep = 0;
+};
+
+TEST_F(TreeIndexTest, GivesEachNumberItsPathWithoutAnyListing) {
+    EXPECT_EQ(All(), (std::vector<std::string>{"C:\\pics\\old\\deep\\d1.jpg",
+                                               "C:\\pics\\old\\deep\\d2.jpg",
+                                               "C:\\pics\\old\\o.jpg", "C:\\pics\\r1.jpg",
+                                               "C:\\pics\\r2.jpg", "C:\\pics\\r3.jpg"}));
+    EXPECT_EQ(index.FolderAt("C:\\pics\\old\\deep\\"), deep);
+    EXPECT_EQ(index.FolderAt("C:\\pics\\"), TreeIndex::kRoot);
+    EXPECT_FALSE(index.FolderAt("C:\\pics\\missing\\"));
+    EXPECT_FALSE(index.FolderAt("C:\\other\\"));
+}
+
+TEST(TreeIndexNamesTest, NamesAreHeldOnlyForFoldersOfManyCandidates) {
+    TreeIndex index("C:\\t\\", "\\", 3);
+    index.StartFolder(TreeIndex::kRoot);
+    std::int32_t few = index.AddFolder(TreeIndex::kRoot, "few");
+    for (const char* name : {"a", "b", "c", "d"}) index.AddFile(TreeIndex::kRoot, name);
+    index.StartFolder(few);
+    index.AddFile(few, "x");
+    index.AddFile(few, "y");
+    index.Finish(few);
+    index.Finish(TreeIndex::kRoot);
+    EXPECT_FALSE(index.HoldsNames(few));
+    ASSERT_TRUE(index.HoldsNames(TreeIndex::kRoot));
+    EXPECT_EQ(index.Locate(2).folder, few);
+    for (std::int32_t n = 3; n <= 6; ++n)
+        EXPECT_EQ(index.CandidateName(index.Locate(n)),
+                  std::string(1, static_cast<char>('a' + n - 3)));
+}
+
+TEST_F(TreeIndexTest, AFolderReadAgainRenumbersTheCandidatesAfterIt) {
+    // The empty folder, first in walk order, gains two names.
+    auto files = std::make_unique<FlatIndex>();
+    files->Add("e1.jpg");
+    files->Add("e2.jpg");
+    index.MarkStale(empty);
+    EXPECT_TRUE(index.NeedsChecks());
+    index.ReplaceFiles(empty, std::move(files), std::nullopt);
+    EXPECT_FALSE(index.NeedsChecks());
+    // Old loses its file.
+    index.ReplaceFiles(old, std::make_unique<FlatIndex>(), std::nullopt);
+    EXPECT_EQ(All(), (std::vector<std::string>{"C:\\pics\\empty\\e1.jpg", "C:\\pics\\empty\\e2.jpg",
+                                               "C:\\pics\\old\\deep\\d1.jpg",
+                                               "C:\\pics\\old\\deep\\d2.jpg", "C:\\pics\\r1.jpg",
+                                               "C:\\pics\\r2.jpg", "C:\\pics\\r3.jpg"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,11 +11,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/folder_walk.h"
 #include "platform/posix/posix_change_watch.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_folder_reader.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,13 +26,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Two walks over the same folders: one keeping an index behind inotify, one listing the
-// folders afresh at every lookup. The run's inputs are fields a test may edit.
+// Two walks over the same folders: one keeping an index behind inotify (or, unwatched,
+// behind the folders' times alone), one listing the folders afresh at every lookup. The
+// run's inputs are fields a test may edit.
 struct WalkPair {
+    explicit WalkPair(bool watched = true)
+        : indexed{files,  files, [this] { return pattern; }, "/", watched ? &watch : nullptr,
+                  &reader} {}
+
     PosixFileSystem files;
     PosixChangeWatch watch;
+    PosixFolderReader reader;
     std::string pattern = "*.*";
-    FolderWalk indexed{files, files, [this] { return pattern; }, "/", &watch};
+    FolderWalk indexed;
     FolderWalk reference{files, files, [this] { return pattern; }, "/"};
 
     std::int32_t Count(FolderWalk& walk, const std::string& root, bool tree) {
@@ -104,11 +113,12 @@ void DrawTree(TempFolder& temp, std::mt19937& random) {
 
 TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnGeneratedTreesAndChangesBetweenLookups) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
+        bool watched = seed % 2 == 0;
+        SCOPED_TRACE("seed " + std::to_string(seed) + (watched ? ", watched" : ", by times"));
         TempFolder temp;
         std::mt19937 random(seed);
         DrawTree(temp, random);
-        WalkPair walks;
+        WalkPair walks(watched);
         std::string root = temp.PathOf("t") + "/";
         ASSERT_EQ(walks.Count(walks.indexed, root, true), walks.Count(walks.reference, root, true));
         ASSERT_EQ(walks.Disagreement(root, true), "");
@@ -119,6 +129,12 @@ TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnGeneratedTreesAndChangesBetweenLoo
             {"file renamed",
              [&] { fs::rename(temp.PathOf("t/added.jpg"), temp.PathOf("t/renamed.jpg")); }},
             {"file removed", [&] { fs::remove(temp.PathOf("t/renamed.jpg")); }},
+            // Beyond any local file system's timestamp granularity since the count.
+            {"file added later",
+             [&] {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                 temp.WriteFile("t/later.jpg", "x");
+             }},
             {"folder added", [&] { temp.WriteFile("t/new/inner.jpg", "x"); }},
             {"folder removed", [&] { fs::remove_all(temp.PathOf("t/new")); }},
             {"pattern edited", [&] { walks.pattern = "*.jpg"; }},
@@ -176,8 +192,10 @@ TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
         for (bool indexed : {true, false}) {
             PosixFileSystem files;
             PosixChangeWatch watch;
+            PosixFolderReader reader;
             FolderWalk walk(
-                files, files, [] { return "*.*"; }, "/", indexed ? &watch : nullptr);
+                files, files, [] { return "*.*"; }, "/", indexed ? &watch : nullptr,
+                indexed ? &reader : nullptr);
             walk.SetPassedOverHandler([&](const std::string& folder, const std::string& reason) {
                 out << "passed over " << folder.substr(root.size()) << ": " << reason << "\n";
             });
@@ -238,9 +256,22 @@ TEST(PosixChangeWatchTest, SeesEntryChangesInWatchedFoldersOnlyAndHoldsNothingOn
         change();
         EXPECT_TRUE(watch.Changed());
     }
-    // A folder that cannot be watched ends the watch.
+    // A folder that cannot be watched goes unwatched; the others stay watched.
+    ASSERT_TRUE(watch.Begin(temp.Prefix(), true));
+    ASSERT_TRUE(watch.WatchFolder(temp.PathOf("watched") + "/"));
+    ASSERT_TRUE(watch.WatchFolder(temp.PathOf("elsewhere") + "/"));
     EXPECT_FALSE(watch.WatchFolder(temp.PathOf("missing") + "/"));
+    EXPECT_FALSE(watch.Changed());
+    // The run's own changes to one folder are absorbed; anyone's elsewhere still count.
+    temp.WriteFile("watched/own.txt");
+    fs::rename(temp.PathOf("watched/own.txt"), temp.PathOf("watched/own2.txt"));
+    EXPECT_TRUE(watch.Absorb(temp.PathOf("watched") + "/"));
+    EXPECT_FALSE(watch.Changed());
+    temp.WriteFile("elsewhere/theirs.txt");
+    temp.WriteFile("watched/own3.txt");
+    EXPECT_FALSE(watch.Absorb(temp.PathOf("watched") + "/"));
     EXPECT_TRUE(watch.Changed());
+    watch.End();
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
@@ -256,7 +287,7 @@ TEST(FolderWalkNativeTest, ARunLeavesNoWatchOrFolderOpen) {
         EXPECT_EQ(count, 20);
         EXPECT_NE(walks.indexed.FindTreeFile(root, 7), "");
         EXPECT_GT(OpenDescriptors(), before);  // the inotify descriptor, during the run
-        walks.indexed.Release();
+        walks.indexed.DropIndex();
         EXPECT_EQ(OpenDescriptors(), before);
         EXPECT_NE(walks.indexed.FindTreeFile(root, 7), "");
     }

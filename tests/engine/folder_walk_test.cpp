@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/folder_walk.h"
+#include "engine/folder_index.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ class FolderWalkTest : public ::testing::Test {
                 ++patternReads;
                 return pattern;
             },
-            "\\", indexed ? &fs : nullptr);
+            "\\", indexed ? &fs : nullptr, indexed ? &fs : nullptr);
     }
 
     std::vector<std::string> AllInOrder(const std::string& root) {
@@ -77,7 +78,7 @@ class FolderWalkTest : public ::testing::Test {
     int patternReads = 0;
 };
 
-TEST_F(FolderWalkTest, NumbersTheExampleTreeInPostOrderWithSubfoldersReversed) {
+TEST_F(FolderWalkTest, NumbersFilesInFolderPostOrderWithSubfoldersReversed) {
     for (bool indexed : {false, true}) {
         SCOPED_TRACE(indexed ? "indexed" : "walked");
         patternReads = 0;
@@ -87,9 +88,10 @@ TEST_F(FolderWalkTest, NumbersTheExampleTreeInPostOrderWithSubfoldersReversed) {
                                             "C:\\pics\\misc\\m.jpg", "C:\\pics\\98\\x.jpg",
                                             "C:\\pics\\98\\y.jpg", "C:\\pics\\a.jpg",
                                             "C:\\pics\\b.jpg"}));
-        // The count reads the pattern once per folder whose files it lists, the walk at
-        // every such listing of a lookup, the index once per lookup.
-        EXPECT_EQ(patternReads, 5 + (indexed ? 7 : 1 + 2 + 3 + 4 + 4 + 5 + 5));
+        // The count reads the pattern once per folder whose files it lists (the indexed
+        // one also before it reads the first folder), the walk at every such listing of a
+        // lookup, the index once per lookup.
+        EXPECT_EQ(patternReads, 5 + (indexed ? 1 + 7 : 1 + 2 + 3 + 4 + 4 + 5 + 5));
         EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 4), "C:\\pics\\98\\x.jpg");
         EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 7), "C:\\pics\\b.jpg");
         EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 8), "");
@@ -186,13 +188,29 @@ class ManyNamesListing : public DirectoryListing {
     std::int64_t next_ = 0;
 };
 
+// The same names read in one pass, each folder holding them all as files; times unknown.
+class ManyNamesReader : public FolderReader {
+  public:
+    explicit ManyNamesReader(std::int64_t names) : names_(names) {}
+    std::optional<FolderTime> ReadFolder(const std::string&, const std::string&,
+                                         const EntryStep& take) override {
+        for (std::int64_t i = 0; i < names_; ++i) take("f" + std::to_string(i), Kind::File);
+        return std::nullopt;
+    }
+    std::optional<FolderTime> TimeOfFolder(const std::string&) override { return std::nullopt; }
+
+  private:
+    std::int64_t names_;
+};
+
 // The tree pair with its index at the cap, numbers and all; one more stops either pair,
 // which share the counting.
 TEST_F(FolderWalkTest, CountsUpToTheCandidateCapAndRefusesOneMore) {
     fs.AddFolder("C:\\big");
     ManyNamesListing atCap(FolderWalk::kMaxCandidates);
+    ManyNamesReader atCapRead(FolderWalk::kMaxCandidates);
     FolderWalk walk(
-        atCap, fs, [] { return "*.*"; }, "\\", &fs);
+        atCap, fs, [] { return "*.*"; }, "\\", &fs, &atCapRead);
     EXPECT_EQ(walk.CountTreeFiles("C:\\big\\"), FolderWalk::kMaxCandidates);
     EXPECT_EQ(walk.FindTreeFile("C:\\big\\", FolderWalk::kMaxCandidates), "C:\\big\\f16777215");
 
@@ -252,33 +270,110 @@ TEST_F(FolderWalkTest, SubfoldersVanishingDuringAWalkEndItCleanly) {
     EXPECT_EQ(Walk().FindTreeFile("C:\\pics\\", 2), "C:\\pics\\misc\\m.jpg");
 }
 
-TEST_F(FolderWalkTest, CountListsEachFolderOnceForSubfoldersAndOnceForFiles) {
+// A lookup reads at most the folder holding its number, and none where the index holds
+// the folder's names (a folder of many candidates).
+TEST_F(FolderWalkTest, CountReadsEachFolderOnceAndALookupAtMostTheFolderOfItsNumber) {
     fs.AddFolder("C:\\pics\\.git", kAttrHidden);
+    for (int i = 0; i < TreeIndex::kNamesHeldFrom; ++i)
+        fs.AddFile("C:\\pics\\0many\\" + std::to_string(i) + ".jpg", 1);
     FolderWalk walk = Walk(true);
-    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
-    EXPECT_EQ(listing.started,
-              (std::vector<std::string>{"C:\\pics\\", "C:\\pics\\old\\", "C:\\pics\\old\\deep\\",
-                                        "C:\\pics\\old\\deep\\*.*", "C:\\pics\\old\\*.*",
-                                        "C:\\pics\\misc\\", "C:\\pics\\misc\\*.*", "C:\\pics\\98\\",
-                                        "C:\\pics\\98\\*.*", "C:\\pics\\*.*"}));
-    // A lookup lists only the folder holding its number.
-    for (auto [n, folder] : std::vector<std::pair<int, std::string>>{
-             {4, "C:\\pics\\98\\*.*"}, {7, "C:\\pics\\*.*"}, {0, "C:\\pics\\old\\deep\\*.*"}}) {
-        listing.started.clear();
-        walk.FindTreeFile("C:\\pics\\", n);
-        EXPECT_EQ(listing.started, std::vector<std::string>{folder});
-    }
+    const std::int32_t count = 7 + TreeIndex::kNamesHeldFrom;
+    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), count);
+    // One reading for each of the six folders entered, none of the listing.
+    EXPECT_EQ(fs.CallCount(Operation::List), 6);
+    EXPECT_EQ(fs.CallCount(Operation::ReadAttributes), 0);
+    EXPECT_TRUE(listing.started.empty());
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder("C:\\pics\\"));
     listing.started.clear();
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 8), "");
+    // 0many comes last in the listing, so the walk enters it first.
+    for (auto [n, readings] : std::vector<std::pair<std::int32_t, int>>{
+             {-1, 0}, {1, 0}, {TreeIndex::kNamesHeldFrom, 0}, {count, 1}, {count + 1, 0}}) {
+        int before = fs.CallCount(Operation::List);
+        walk.FindTreeFile("C:\\pics\\", n);
+        EXPECT_EQ(fs.CallCount(Operation::List) - before, readings) << n;
+    }
     EXPECT_TRUE(listing.started.empty());
 
     // A change in a folder the walk never enters leaves the index in use.
     fs.AddFile("C:\\pics\\.git\\more.jpg", 1);
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 1), "C:\\pics\\old\\deep\\d.jpg");
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", count), "C:\\pics\\b.jpg");
     EXPECT_TRUE(fs.Watching());
+    EXPECT_TRUE(listing.started.empty());
 
-    walk.Release();
+    walk.DropIndex();
     EXPECT_FALSE(fs.Watching());
+}
+
+// What a folder the watch does not cover gives, checked by its time: after the count's
+// granularity a change shows in the time; within it the folder is read again at every
+// lookup that depends on it, since the time cannot tell.
+TEST_F(FolderWalkTest, WithoutAWatchFoldersAreCheckedByTheirTimes) {
+    const std::int64_t second = 1'000'000'000;
+    for (bool withinGranularity : {false, true}) {
+        SCOPED_TRACE(withinGranularity ? "within the granularity" : "after it");
+        for (int watches : {0, 3}) {
+            SCOPED_TRACE(watches);
+            MemoryFileSystem tree;
+            tree.AddFolder("C:\\pics\\98");
+            tree.AddFile("C:\\pics\\98\\x.jpg", 1);
+            tree.AddFile("C:\\pics\\misc\\m.jpg", 1);
+            tree.AddFile("C:\\pics\\old\\deep\\d.jpg", 1);
+            tree.AddFile("C:\\pics\\b.jpg", 1);
+            // Three watches cover the root, old and deep; 98 and misc go by their times.
+            tree.SetWatchLimit(watches);
+            if (!withinGranularity) tree.AdvanceClock(second);
+            FolderWalk walk(
+                tree, tree, [] { return "*.*"; }, "\\", &tree, &tree);
+            FolderWalk reference(
+                tree, tree, [] { return "*.*"; }, "\\");
+            auto all = [&](FolderWalk& w) { return AllInOrder(w, "C:\\pics\\"); };
+            ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 4);
+            int readings = tree.CallCount(Operation::List);
+            for (std::int32_t n = 1; n <= 5; ++n) walk.FindTreeFile("C:\\pics\\", n);
+            // Nothing changed: where the times vouch, each lookup reads only the (small)
+            // folder holding its number.
+            if (!withinGranularity) {
+                EXPECT_EQ(tree.CallCount(Operation::List) - readings, 4);
+            }
+            EXPECT_EQ(all(walk), all(reference));
+            // Each change, in a folder with or without a watch.
+            tree.AddFile("C:\\pics\\misc\\n.jpg", 1);
+            EXPECT_EQ(all(walk), all(reference));
+            tree.RemoveFile("C:\\pics\\98\\x.jpg");
+            EXPECT_EQ(all(walk), all(reference));
+            if (!withinGranularity) tree.AdvanceClock(second);
+            tree.AddFolder("C:\\pics\\misc\\new");
+            tree.AddFile("C:\\pics\\misc\\new\\z.jpg", 1);
+            EXPECT_EQ(all(walk), all(reference));
+        }
+    }
+}
+
+// A copy the run makes into a folder of the tree is taken in: that folder is read again
+// at the next lookup, the index and its watch stay, and the copy is a candidate there.
+TEST_F(FolderWalkTest, TheRunsOwnCopyIntoTheTreeKeepsTheIndex) {
+    for (int watches : {-1, 2}) {
+        SCOPED_TRACE(watches);
+        fs.SetWatchLimit(watches);
+        FolderWalk walk = Walk(true);
+        FolderWalk reference = Walk();
+        ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+        fs.AdvanceClock(1'000'000'000);
+        fs.CopyFile("C:\\pics\\a.jpg", "C:\\pics\\misc\\a.jpg");
+        walk.NoteOwnOutput("C:\\pics\\misc\\");
+        int readings = fs.CallCount(Operation::List);
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 4), "C:\\pics\\misc\\a.jpg");
+        EXPECT_TRUE(fs.Watching());
+        EXPECT_EQ(fs.CallCount(Operation::List) - readings, 1);
+        // A folder outside the tree is no concern of the index.
+        walk.NoteOwnOutput("C:\\elsewhere\\");
+        EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
+        // A change by someone else after the copy still counts.
+        fs.AddFile("C:\\pics\\misc\\other.jpg", 1);
+        EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
+        fs.RemoveFile("C:\\pics\\misc\\a.jpg");
+        fs.RemoveFile("C:\\pics\\misc\\other.jpg");
+    }
 }
 
 TEST_F(FolderWalkTest, FlatIndexAnswersWithoutListingAgain) {
@@ -293,24 +388,10 @@ TEST_F(FolderWalkTest, FlatIndexAnswersWithoutListingAgain) {
     EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", 0), "");
     EXPECT_EQ(walk.FindFolderFile("C:\\flat\\*.jpg", -1), "");
     EXPECT_TRUE(listing.started.empty());
+    EXPECT_EQ(fs.CallCount(Operation::List), 1);
     // The tree pair has no use for it.
     EXPECT_EQ(walk.FindTreeFile("C:\\flat\\", 2), "C:\\flat\\n1.jpg");
     EXPECT_FALSE(fs.Watching());
-}
-
-TEST_F(FolderWalkTest, WithoutAWatchEveryLookupWalksTheFolders) {
-    fs.SetWatchLimit(3);  // fewer than the five folders entered
-    FolderWalk walk = Walk(true);
-    EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
-    EXPECT_FALSE(fs.Watching());
-    listing.started.clear();
-    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 7), "C:\\pics\\b.jpg");
-    EXPECT_GT(listing.started.size(), 5u);
-    fs.SetWatchLimit(0);
-    EXPECT_EQ(walk.CountFolderFiles("C:\\pics\\*.*"), 2);
-    listing.started.clear();
-    EXPECT_EQ(walk.FindFolderFile("C:\\pics\\*.*", 2), "b.jpg");
-    EXPECT_EQ(listing.started.size(), 1u);
 }
 
 // Each change between lookups, made before or after the folder holding the number looked

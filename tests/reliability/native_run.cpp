@@ -24,7 +24,11 @@ NativeRun::NativeRun() : listing(&native.Listing()) {
 }
 
 Platform NativeRun::Services() {
-    return PlatformBuilder(native, dialogs).Listing(*listing).App(app).Build();
+    PlatformBuilder builder(native, dialogs);
+    builder.App(app);
+    // A wrapped listing injects faults, which the reader would go round.
+    if (listing != &native.Listing()) builder.Listing(*listing).WithoutFolderReader();
+    return builder.Build();
 }
 
 void NativeRun::ClickStart() { RunSelection(window, Services()); }

@@ -33,7 +33,7 @@ struct MemoryPlatform {
 
     Platform Services() {
         return Platform{fs,    fs,       processes, random, dialogs, app,
-                        paths, registry, volumes,   clock,  &fs};
+                        paths, registry, volumes,   clock,  &fs,     &fs};
     }
 };
 

@@ -10,7 +10,7 @@ namespace tumblot::test {
 // The native services' bundle with the parts a test or a benchmark puts in their place:
 // the scripted boxes always, and where asked a fake identity (its own settings folder),
 // other file operations, a listing or a random generator of its own. Like the program's
-// own bundle it has the native change watch unless told to go without one.
+// own bundle it has the native change watch and folder reader unless told to go without.
 class PlatformBuilder {
   public:
     PlatformBuilder(NativeServices& native, Dialogs& dialogs)
@@ -23,7 +23,8 @@ class PlatformBuilder {
           paths_(&native.Paths()),
           registry_(&native.SystemRegistry()),
           volumes_(&native.SystemVolumes()),
-          changes_(&native.Changes()) {}
+          changes_(&native.Changes()),
+          folders_(&native.Folders()) {}
 
     PlatformBuilder& Listing(DirectoryListing& listing) {
         listing_ = &listing;
@@ -41,15 +42,23 @@ class PlatformBuilder {
         app_ = &app;
         return *this;
     }
-    // The folder walk then lists the folders afresh at every lookup.
-    PlatformBuilder& WithoutChangeWatch() {
+    // No change watch and no folder reader: the folder walk then keeps no index and lists
+    // the folders afresh at every lookup.
+    PlatformBuilder& WithoutIndex() {
         changes_ = nullptr;
+        folders_ = nullptr;
+        return *this;
+    }
+    // No folder reader: the walk reads through the listing alone (one that injects faults,
+    // which the reader would go round).
+    PlatformBuilder& WithoutFolderReader() {
+        folders_ = nullptr;
         return *this;
     }
 
     Platform Build() const {
         return Platform{*listing_, *files_,    *processes_, *random_,      *dialogs_, *app_,
-                        *paths_,   *registry_, *volumes_,   SteadyClock(), changes_};
+                        *paths_,   *registry_, *volumes_,   SteadyClock(), changes_,  folders_};
     }
 
   private:
@@ -63,6 +72,7 @@ class PlatformBuilder {
     Registry* registry_;
     Volumes* volumes_;
     ChangeWatch* changes_;
+    FolderReader* folders_;
 };
 
 }  // namespace tumblot::test

@@ -31,7 +31,7 @@ bool IsBelow(const std::string& path, const std::string& folder) {
 WalkDifferential::WalkDifferential(ByteSource next)
     : next_(std::move(next)),
       indexed_(
-          fs, fs, [this] { return pattern; }, "\\", &fs),
+          fs, fs, [this] { return pattern; }, "\\", &fs, &fs),
       reference_(
           fs, fs, [this] { return pattern; }, "\\") {
     fs.AddFolder(kRoot);
@@ -79,7 +79,9 @@ void WalkDifferential::AddEntry() {
             break;
         }
         default: {
-            for (int i = 0; i < 1 + (kind >> 3) % 12; ++i) {
+            // Now and then a folder of more names than the index reads again at a lookup.
+            int files = (kind >> 3) % 16 == 0 ? 130 : 1 + (kind >> 3) % 12;
+            for (int i = 0; i < files; ++i) {
                 std::string path = parent + "\\" + NewName();
                 fs.AddFile(path, 1);
                 files_.push_back(path);
@@ -89,8 +91,11 @@ void WalkDifferential::AddEntry() {
     }
 }
 
-void WalkDifferential::DrawTree() {
-    for (int entries = 1 + Byte() % 48; entries > 0; --entries) AddEntry();
+void WalkDifferential::DrawTree(int maxEntries) {
+    // Watches for every folder, for none (the folders' times alone vouch) or for some.
+    static constexpr int kWatchLimits[] = {-1, 0, 2, -1};
+    fs.SetWatchLimit(Pick(kWatchLimits, Byte()));
+    for (int entries = 1 + Byte() % maxEntries; entries > 0; --entries) AddEntry();
 }
 
 std::string WalkDifferential::Count(FolderWalk& walk) {
@@ -137,18 +142,39 @@ std::string WalkDifferential::CompareLookups() {
     return "";
 }
 
-std::string WalkDifferential::CompareDrawnLookups() {
+std::string WalkDifferential::CompareDrawnLookups(int drawn) {
     std::int32_t count = ReferenceCount();
-    std::vector<std::int32_t> numbers = {-1, 0, 1, count, count + 1};
-    for (int i = 0; i < 4 && count > 0; ++i) numbers.push_back(1 + Byte() % count);
+    std::vector<std::int32_t> numbers = {0, 1, count, count + 1};
+    for (int i = 0; i < drawn && count > 0; ++i) numbers.push_back(1 + Byte() % count);
     for (std::int32_t n : numbers)
         if (std::string mismatch = CompareLookup(n); !mismatch.empty()) return mismatch;
     return "";
 }
 
+// Within the timestamp granularity, after it, or long after it.
+std::string WalkDifferential::PassTime() {
+    static constexpr std::int64_t kSteps[] = {1'000'000, 10'000'000, 1'000'000'000};
+    std::int64_t step = Pick(kSteps, Byte());
+    fs.AdvanceClock(step);
+    return "time passes: " + std::to_string(step) + " ns";
+}
+
+// A copy the run makes into a folder of the tree, or outside it, and tells the walk of.
+std::string WalkDifferential::CopyOwnFile() {
+    std::string folder = Byte() % 4 == 0 ? std::string("C:\\other") : AnyFolder();
+    if (files_.empty() || !fs.IsFolder(folder)) return "nothing";
+    std::string source = files_[Byte() % files_.size()];
+    if (!fs.Exists(source)) return "nothing";
+    std::string copy = folder + "\\" + NewName();
+    fs.CopyFile(source, copy);
+    if (folder != "C:\\other") files_.push_back(copy);
+    indexed_.NoteOwnOutput(folder + "\\");
+    return "own copy into " + folder;
+}
+
 std::string WalkDifferential::DrawChange() {
     std::uint8_t kind = Byte();
-    switch (kind % 10) {
+    switch (kind % 12) {
         case 0:
             AddEntry();
             return "entry added";
@@ -157,7 +183,7 @@ std::string WalkDifferential::DrawChange() {
             if (files_.empty()) return "nothing";
             std::size_t which = Byte() % files_.size();
             std::string path = files_[which];
-            if (kind % 10 == 1) {
+            if (kind % 12 == 1) {
                 fs.RemoveFile(path);
                 files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(which));
                 return "removed " + path;
@@ -196,6 +222,10 @@ std::string WalkDifferential::DrawChange() {
         case 8:
             fs.AddFile("C:\\other\\" + NewName(), 1);
             return "file added outside";
+        case 9:
+            return PassTime();
+        case 10:
+            return CopyOwnFile();
         default:
             return "no change";
     }

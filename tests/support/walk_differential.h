@@ -23,18 +23,21 @@ class WalkDifferential {
 
     explicit WalkDifferential(ByteSource next);
 
-    // Builds the tree below C:\t: files, plain, hidden and system folders, folders named
-    // like the pattern, empty folders, chains and wide folders, in drawn creation order
-    // (the listing order).
-    void DrawTree();
+    // Builds the tree below C:\t from up to maxEntries drawn entries: files, plain, hidden
+    // and system folders, folders named like the pattern, empty folders, chains and wide
+    // folders, in drawn creation order (the listing order). The number of folders a watch
+    // can cover is drawn too (all, none or a few: the rest go by their times).
+    void DrawTree(int maxEntries = 48);
     // A new run: both walks count. The first disagreement, or "".
     std::string CountAndCompare();
     // Every number from -1 to the reference count + 1 looked up through both walks.
     std::string CompareLookups();
-    // The same for the edge numbers (-1, 0, 1, the count and one more) and a few drawn
-    // numbers, where every number would cost too much (a fuzzer's many inputs).
-    std::string CompareDrawnLookups();
-    // Applies one drawn change to the tree or the inputs; a description of it.
+    // The same for the edge numbers (0, 1, the count and one more) and `drawn` numbers
+    // drawn, where every number would cost too much (a fuzzer's many inputs).
+    std::string CompareDrawnLookups(int drawn = 4);
+    // Applies one drawn change to the tree, the inputs or the clock (within the folders'
+    // timestamp granularity or after it), or a copy of the run's own into a folder; a
+    // description of it.
     std::string DrawChange();
 
     MemoryFileSystem fs;
@@ -52,6 +55,8 @@ class WalkDifferential {
     std::string Lookup(FolderWalk& walk, std::int32_t n);
     std::int32_t ReferenceCount();
     std::string CompareLookup(std::int32_t n);
+    std::string PassTime();
+    std::string CopyOwnFile();
 
     ByteSource next_;
     FolderWalk indexed_;

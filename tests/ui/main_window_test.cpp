@@ -92,7 +92,7 @@ class MainWindowTest : public QObject {
         return tumblot::test::PlatformBuilder(*m_native, m_dialogs)
             .App(m_app)
             .Files(files)
-            .WithoutChangeWatch()
+            .WithoutIndex()
             .Build();
     }
     Mainform& window() { return *m_window; }

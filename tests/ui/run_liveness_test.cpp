@@ -84,7 +84,7 @@ class RunLivenessTest : public QObject {
         // The real event pump of the program: the test is about what it lets through.
         tumblot::QtDialogs dialogs;
         tumblot::Mainform window(
-            tumblot::test::PlatformBuilder(native, dialogs).App(app).WithoutChangeWatch().Build());
+            tumblot::test::PlatformBuilder(native, dialogs).App(app).WithoutIndex().Build());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.SetFolderNameText(temp.filePath("src").toStdString());
@@ -120,9 +120,8 @@ class RunLivenessTest : public QObject {
         app.shortcutMakerPath = maker.toStdString();
         tumblot::NativeServices native;
         tumblot::QtDialogs dialogs;
-        tumblot::Mainform window(tumblot::Platform{
-            native.Listing(), native.Files(), native.Processes(), native.Random(), dialogs, app,
-            native.Paths(), native.SystemRegistry(), native.SystemVolumes()});
+        tumblot::Mainform window(
+            tumblot::test::PlatformBuilder(native, dialogs).App(app).WithoutIndex().Build());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.SetFolderNameText(temp.filePath("src").toStdString());

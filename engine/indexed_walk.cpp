@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+#include "engine/indexed_walk.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/folder_walk.h"
+#include "engine/limit_error.h"
+#include "platform/platform_error.h"
+
+namespace tumblot {
+
+IndexedWalk::IndexedWalk(FolderWalk& walk, FolderReader& reader, ChangeWatch* watch)
+    : walk_(walk), reader_(reader), watch_(watch) {}
+
+IndexedWalk::~IndexedWalk() { Discard(); }
+
+void IndexedWalk::Discard() {
+    tree_.reset();
+    checkedAt_.clear();
+    flat_.reset();
+    if (watch_ != nullptr) watch_->End();
+    watching_ = false;
+    reader_.Release();
+}
+
+// --- Tree pair ---
+
+// Reads a folder once, for its subfolders and its files together. Where the reader
+// fails, the listings decide what the folder gives (and report it; its files are listed
+// when they are due, as the walk lists them). False in that case.
+bool IndexedWalk::EnterFolder(TreeIndex& tree, std::int32_t folder, const std::string& prefix,
+                              std::int64_t& count, bool& keep) {
+    // The watch goes on before the reading, so no change after the reading escapes it.
+    bool watched = watching_ && watch_->WatchFolder(prefix);
+    tree.StartFolder(folder);
+    const std::int64_t before = count;
+    std::optional<FolderTime> time;
+    try {
+        time = reader_.ReadFolder(prefix, indexPattern_,
+                                  [&](std::string_view name, FolderReader::Kind kind) {
+                                      if (kind == FolderReader::Kind::Subfolder) {
+                                          tree.AddFolder(folder, name);
+                                      } else {
+                                          FolderWalk::CountCandidate(count, tree.RootPrefix());
+                                          tree.AddFile(folder, name);
+                                      }
+                                      walk_.IdleAfterName();
+                                  });
+    } catch (const PlatformError&) {
+        count = before;
+        tree.StartFolder(folder);
+        walk_.ListSubfolders(prefix,
+                             [&](const std::string& name) { tree.AddFolder(folder, name); });
+        // A folder the listings pass over whole (one without read permission) is held as
+        // the empty folder the walk takes it for; one they could read is not held at all.
+        if (tree.ChildCount(folder) > 0) keep = false;
+        tree.SetWatch(folder, std::nullopt, watched);
+        return false;
+    }
+    tree.SetWatch(folder, time, watched);
+    return true;
+}
+
+// The walk's numbering: subfolders entered from the last to the first, a folder's files
+// after everything below it.
+std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
+    try {
+        auto tree = std::make_unique<TreeIndex>(rootPrefix, walk_.separator_);
+        watching_ = watch_ != nullptr && watch_->Begin(rootPrefix, true);
+        indexPattern_ = walk_.filePattern_();
+        bool keep = true;
+        struct Frame {
+            std::int32_t folder;
+            std::int32_t toEnter;  // the subfolders not yet entered, from the first on
+            bool read;             // by the reader, its files held
+        };
+        std::vector<Frame> path;
+        std::string prefix = rootPrefix;
+        std::int64_t count = 0;
+        auto enter = [&](std::int32_t folder) {
+            bool read = EnterFolder(*tree, folder, prefix, count, keep);
+            std::int32_t subfolders = tree->ChildCount(folder);
+            if (subfolders > 0 && path.size() == FolderWalk::kMaxDepth)
+                FolderWalk::ThrowTooDeep(prefix);
+            path.push_back({folder, subfolders, read});
+        };
+        enter(TreeIndex::kRoot);
+        while (!path.empty()) {
+            Frame& top = path.back();
+            if (top.toEnter > 0) {
+                std::int32_t child = tree->FirstChild(top.folder) + --top.toEnter;
+                prefix.append(tree->Name(child)).append(walk_.separator_);
+                enter(child);
+                continue;
+            }
+            // The pattern is read again where the walk reads it, before a folder's files;
+            // edited during the count, it leaves an index no pattern describes, and the
+            // folders after the edit count by the new one, as the walk counts them.
+            std::string pattern = walk_.filePattern_();
+            if (pattern != indexPattern_) keep = false;
+            if (pattern != indexPattern_ || !top.read) {
+                count -= tree->Files(top.folder);
+                if (walk_.CountFiles(prefix + pattern, prefix, count, rootPrefix, nullptr) > 0)
+                    keep = false;
+            }
+            tree->Finish(top.folder);
+            path.pop_back();
+            if (!path.empty()) prefix.resize(walk_.ParentLength(prefix));
+            walk_.Idle();
+        }
+        if (keep && !(watching_ && watch_->Changed())) {
+            tree_ = std::move(tree);
+        } else {
+            Discard();
+        }
+        return static_cast<std::int32_t>(count);
+    } catch (...) {
+        Discard();
+        throw;
+    }
+}
+
+bool IndexedWalk::TreeServes(const std::string& rootPrefix) {
+    if (tree_ && rootPrefix == tree_->RootPrefix() && walk_.filePattern_() == indexPattern_ &&
+        !(watching_ && watch_->Changed()))
+        return true;
+    Discard();
+    return false;
+}
+
+bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, std::string& path) {
+    if (!TreeServes(rootPrefix)) return false;
+    try {
+        if (!CheckTreeFor(n)) {
+            Discard();
+            return false;
+        }
+    } catch (const PlatformError&) {
+        Discard();
+        return false;
+    }
+    if (n > tree_->Count() || tree_->Count() == 0) {
+        path.clear();
+        return true;
+    }
+    TreeIndex::Location location = tree_->Locate(std::max(n, std::int32_t{1}));
+    std::string prefix = tree_->PrefixOf(location.folder);
+    std::string name;
+    try {
+        name = tree_->HoldsNames(location.folder) ? tree_->CandidateName(location)
+                                                  : ReadCandidate(prefix, location.place);
+    } catch (const PlatformError&) {
+        name.clear();
+    }
+    if (name.empty()) {
+        Discard();
+        return false;
+    }
+    path = prefix + name;
+    return true;
+}
+
+// The candidate at place in a folder whose names are not held; "" when it has fewer.
+std::string IndexedWalk::ReadCandidate(const std::string& prefix, std::int32_t place) {
+    std::string name;
+    std::int32_t files = 0;
+    reader_.ReadFolder(prefix, indexPattern_, [&](std::string_view entry, FolderReader::Kind kind) {
+        if (kind == FolderReader::Kind::File && ++files == place) name = entry;
+    });
+    return name;
+}
+
+// Checks the folders the lookup of n depends on: those up to the one holding n in walk
+// order, and the folders above that one, which are exactly the folders whose subtree
+// starts at or before it in walk order. They are taken from the root down, so the reader
+// keeps the folders above each one open and stamps each through its parent. A folder read
+// again may renumber the candidates, so the check starts over, each folder checked once
+// per lookup. False when the index no longer describes the folders.
+bool IndexedWalk::CheckTreeFor(std::int32_t n) {
+    if (!tree_->NeedsChecks()) return true;
+    if (checkedAt_.empty()) checkedAt_.assign(static_cast<std::size_t>(tree_->FolderCount()), 0);
+    ++lookup_;
+    for (;;) {
+        bool beyond = n > tree_->Count() || tree_->Count() == 0;
+        std::int32_t last =
+            beyond ? tree_->OrderCount() - 1 : tree_->Locate(std::max(n, std::int32_t{1})).order;
+        std::string prefix = tree_->RootPrefix();
+        std::vector<std::pair<std::int32_t, std::size_t>> due = {{TreeIndex::kRoot, prefix.size()}};
+        bool renumbered = false;
+        while (!due.empty() && !renumbered) {
+            auto [folder, parentLength] = due.back();
+            due.pop_back();
+            prefix.resize(parentLength);
+            if (folder != TreeIndex::kRoot)
+                prefix.append(tree_->Name(folder)).append(tree_->Separator());
+            Check result = CheckFolder(folder, prefix);
+            if (result == Check::Gone) return false;
+            renumbered = result == Check::ReadAgain;
+            std::int32_t first = tree_->FirstChild(folder);
+            for (std::int32_t child = first; child < first + tree_->ChildCount(folder); ++child)
+                if (tree_->Order(child) >= 0 && tree_->FirstOrder(child) <= last)
+                    due.emplace_back(child, prefix.size());
+        }
+        if (!renumbered) return true;
+    }
+}
+
+IndexedWalk::Check IndexedWalk::CheckFolder(std::int32_t folder, const std::string& prefix) {
+    std::uint32_t& checked = checkedAt_[static_cast<std::size_t>(folder)];
+    if (checked == lookup_) return Check::Clean;
+    checked = lookup_;
+    if (!tree_->Stale(folder) && tree_->Watched(folder)) return Check::Clean;
+    if (!tree_->Stale(folder) && !NeedsReading(tree_->VouchingTime(folder), prefix))
+        return Check::Clean;
+    return ReadAgain(folder, prefix) ? Check::ReadAgain : Check::Gone;
+}
+
+// Whether a folder's time as read with it no longer vouches for it.
+bool IndexedWalk::NeedsReading(std::optional<std::int64_t> vouching, const std::string& prefix) {
+    if (!vouching) return true;
+    std::optional<FolderTime> now = reader_.TimeOfFolder(prefix);
+    return !now || now->modified != *vouching;
+}
+
+// A new reading of a folder whose subfolders must be those counted; its files may differ.
+bool IndexedWalk::ReadAgain(std::int32_t folder, const std::string& prefix) {
+    auto files = std::make_unique<FlatIndex>();
+    std::vector<std::string> subfolders;
+    std::optional<FolderTime> time = reader_.ReadFolder(
+        prefix, indexPattern_, [&](std::string_view name, FolderReader::Kind kind) {
+            if (kind == FolderReader::Kind::Subfolder)
+                subfolders.emplace_back(name);
+            else
+                files->Add(name);
+            walk_.IdleAfterName();
+        });
+    std::vector<std::string_view> counted = tree_->Subfolders(folder);
+    if (!std::equal(subfolders.begin(), subfolders.end(), counted.begin(), counted.end()))
+        return false;
+    // Beyond the cap, the walk stops with its message.
+    if (std::int64_t{tree_->Count()} - tree_->Files(folder) + files->Count() >
+        FolderWalk::kMaxCandidates)
+        return false;
+    tree_->ReplaceFiles(folder, std::move(files), time);
+    return true;
+}
+
+void IndexedWalk::NoteOwnOutput(const std::string& folderPrefix) {
+    if (tree_) {
+        std::optional<std::int32_t> folder = tree_->FolderAt(folderPrefix);
+        // A folder outside the walk changes nothing the index holds; one the walk enters
+        // under another spelling shows as a change in the watch.
+        if (!folder) return;
+        if (tree_->Watched(*folder) && !watch_->Absorb(folderPrefix)) {
+            Discard();
+            return;
+        }
+        tree_->MarkStale(*folder);
+    }
+    if (flat_ && folderPrefix == flatFolder_) {
+        if (flatWatched_ && !watch_->Absorb(folderPrefix)) {
+            Discard();
+            return;
+        }
+        flatStale_ = true;
+    }
+}
+
+// --- Flat pair ---
+
+// The candidates of the flat pattern through the reader; false when it failed.
+bool IndexedWalk::ReadFlat(const std::string& pattern, std::int64_t& count) {
+    auto flat = std::make_unique<FlatIndex>();
+    try {
+        flatTime_ = reader_.ReadFolder(flatFolder_, pattern.substr(flatFolder_.size()),
+                                       [&](std::string_view name, FolderReader::Kind kind) {
+                                           if (kind != FolderReader::Kind::File) return;
+                                           FolderWalk::CountCandidate(count, pattern);
+                                           flat->Add(name);
+                                           walk_.IdleAfterName();
+                                       });
+    } catch (const PlatformError&) {
+        return false;
+    }
+    flat_ = std::move(flat);
+    flatStale_ = false;
+    return true;
+}
+
+std::int32_t IndexedWalk::CountFolder(const std::string& pattern) {
+    flatFolder_ = walk_.FolderOfPattern(pattern);
+    std::int64_t count = 0;
+    try {
+        watching_ = watch_ != nullptr && !flatFolder_.empty() && watch_->Begin(flatFolder_, false);
+        flatWatched_ = watching_ && watch_->WatchFolder(flatFolder_);
+        if (flatFolder_.empty() || !ReadFlat(pattern, count)) {
+            Discard();
+            count = 0;
+            walk_.CountFiles(pattern, flatFolder_, count, pattern, nullptr);
+            return static_cast<std::int32_t>(count);
+        }
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    indexPattern_ = pattern;
+    if (flatWatched_ && watch_->Changed()) Discard();
+    return static_cast<std::int32_t>(count);
+}
+
+bool IndexedWalk::FindFolderFile(const std::string& pattern, std::int32_t n, std::string& name) {
+    if (!flat_ || pattern != indexPattern_ || (flatWatched_ && watch_->Changed())) {
+        Discard();
+        return false;
+    }
+    std::optional<std::int64_t> vouching;
+    if (flatTime_ && !flatTime_->TooRecent()) vouching = flatTime_->modified;
+    if (flatStale_ || (!flatWatched_ && NeedsReading(vouching, flatFolder_))) {
+        std::int64_t count = 0;
+        try {
+            if (!ReadFlat(pattern, count)) {
+                Discard();
+                return false;
+            }
+        } catch (const LimitError&) {
+            Discard();
+            return false;
+        }
+    }
+    name = n < 1 || n > flat_->Count() ? "" : flat_->Name(n);
+    return true;
+}
+
+}  // namespace tumblot

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/folder_index.h"
+#include "platform/change_watch.h"
+#include "platform/folder_reader.h"
+
+namespace tumblot {
+
+class FolderWalk;
+
+// The folder walk's index: a count reads every folder it enters once through the folder
+// reader and keeps what it learnt (folder_index.h), so that a lookup lists nothing while
+// the index still describes the folders as the walk would find them.
+//
+// What vouches for a folder: the change watch, where one could be set on it; elsewhere
+// the folder's time, compared before every lookup that depends on the folder (the
+// folders up to the one holding the number, in walk order, and the folders above it). A
+// folder whose time differs, or stood too close to its reading to tell a later change
+// apart, or into which the run put a file of its own, is read again at that lookup: a
+// new reading of its files takes the place of the old one, renumbering the candidates
+// after it. Anything else (a changed subfolder, a change the watch saw, another root,
+// pattern or pair) discards the index, and the walk answers from then on.
+class IndexedWalk {
+  public:
+    IndexedWalk(FolderWalk& walk, FolderReader& reader, ChangeWatch* watch);
+    ~IndexedWalk();
+    IndexedWalk(const IndexedWalk&) = delete;
+    IndexedWalk& operator=(const IndexedWalk&) = delete;
+
+    // The walk's count, in the walk's order, building the index on the way.
+    std::int32_t CountTree(const std::string& rootPrefix);
+    std::int32_t CountFolder(const std::string& pattern);
+    // True, with the answer set, when the index answers for the folders as they are.
+    bool FindTreeFile(const std::string& rootPrefix, std::int32_t n, std::string& path);
+    bool FindFolderFile(const std::string& pattern, std::int32_t n, std::string& name);
+
+    void NoteOwnOutput(const std::string& folderPrefix);
+    void Discard();
+
+  private:
+    enum class Check { Clean, ReadAgain, Gone };
+
+    bool EnterFolder(TreeIndex& tree, std::int32_t folder, const std::string& prefix,
+                     std::int64_t& count, bool& keep);
+    bool TreeServes(const std::string& rootPrefix);
+    bool CheckTreeFor(std::int32_t n);
+    Check CheckFolder(std::int32_t folder, const std::string& prefix);
+    std::string ReadCandidate(const std::string& prefix, std::int32_t place);
+    bool ReadAgain(std::int32_t folder, const std::string& prefix);
+    // Whether a folder must be read again: no time vouches for it, or its time has moved.
+    bool NeedsReading(std::optional<std::int64_t> vouching, const std::string& prefix);
+    bool ReadFlat(const std::string& pattern, std::int64_t& count);
+
+    FolderWalk& walk_;
+    FolderReader& reader_;
+    ChangeWatch* watch_;
+    bool watching_ = false;
+    std::string indexPattern_;
+
+    std::unique_ptr<TreeIndex> tree_;
+    // The lookup each folder was last checked for, so a lookup checks each folder once.
+    std::vector<std::uint32_t> checkedAt_;
+    std::uint32_t lookup_ = 0;
+
+    std::unique_ptr<FlatIndex> flat_;
+    std::string flatFolder_;
+    std::optional<FolderTime> flatTime_;
+    bool flatWatched_ = false;
+    bool flatStale_ = false;
+};
+
+}  // namespace tumblot

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+#include "platform/posix/posix_folder_reader.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/attributes.h"
+#include "platform/posix/posix_entries.h"
+#include "platform/posix/posix_error.h"
+#include "platform/wildcard.h"
+
+namespace tumblot {
+namespace {
+
+constexpr std::size_t kBufferBytes = 32 * 1024;
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr std::int64_t kNanoseconds = 1'000'000'000;
+// Local file systems stamp changes from the kernel's coarse clock, which lags the real
+// one by at most a tick (10 ms at the slowest tick rate); twice that leaves a margin.
+constexpr std::int64_t kLocalGranularity = 20'000'000;
+// Anything else (FAT's 2 s, FUSE and network file systems that stamp as they please).
+constexpr std::int64_t kOtherGranularity = 2 * kNanoseconds;
+constexpr int kSubfolderAttributes = kAttrHidden | kAttrSystem;
+
+bool IsLocalWithFineTimes(long type) {
+    switch (type) {
+        case EXT4_SUPER_MAGIC:  // ext2 and ext3 as well
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+        case F2FS_SUPER_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * kNanoseconds + time.tv_nsec;
+}
+
+bool MeansNoFolder(int error) { return error == ENOENT || error == ENOTDIR; }
+
+}  // namespace
+
+PosixFolderReader::PosixFolderReader() : buffer_(kBufferBytes) {}
+
+PosixFolderReader::~PosixFolderReader() { Release(); }
+
+void PosixFolderReader::Release() { PopTo(0); }
+
+void PosixFolderReader::PopTo(std::size_t size) {
+    while (held_.size() > size) {
+        ::close(held_.back().fd);
+        held_.pop_back();
+    }
+}
+
+int PosixFolderReader::Push(std::string prefix, int fd) {
+    if (fd >= 0) held_.push_back({std::move(prefix), fd});
+    return fd;
+}
+
+int PosixFolderReader::Open(const std::string& path, std::size_t length) {
+    auto holds = [&](const Held& held) {
+        return held.prefix.size() <= length &&
+               path.compare(0, held.prefix.size(), held.prefix) == 0;
+    };
+    std::size_t keep = held_.size();
+    while (keep > 0 && !holds(held_[keep - 1])) --keep;
+    // A folder held already is taken as it is, the folders held below it staying open for
+    // the walk's way back down.
+    if (keep > 0 && held_[keep - 1].prefix.size() == length) return held_[keep - 1].fd;
+    PopTo(keep);
+    if (held_.empty())
+        return Push(path.substr(0, length), ::open(path.substr(0, length).c_str(), kFolderFlags));
+    // One openat per name below the deepest held folder.
+    while (held_.back().prefix.size() < length) {
+        std::size_t start = held_.back().prefix.size();
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos || end > length) end = length;
+        std::string name = path.substr(start, end - start);
+        int fd = ::openat(held_.back().fd, name.c_str(), kFolderFlags);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
+            // Out of descriptors: let go of the held ones and take the whole path.
+            Release();
+            return Push(path.substr(0, length),
+                        ::open(path.substr(0, length).c_str(), kFolderFlags));
+        }
+        if (fd < 0) return -1;
+        Push(path.substr(0, end + 1), fd);
+    }
+    return held_.back().fd;
+}
+
+std::int64_t PosixFolderReader::GranularityOf(int fd, dev_t device) {
+    if (lastGranularity_ < 0 || device != lastDevice_) {
+        struct statfs info;
+        lastDevice_ = device;
+        lastGranularity_ = ::fstatfs(fd, &info) == 0 && IsLocalWithFineTimes(info.f_type)
+                               ? kLocalGranularity
+                               : kOtherGranularity;
+    }
+    return lastGranularity_;
+}
+
+// The clock is read before the folder's time, so whatever changes after that reading is
+// stamped no earlier than the clock showed, less the coarse clock's lag.
+std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefix,
+                                                        const std::string& namePattern,
+                                                        const EntryStep& take) {
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    int fd = Open(prefix, prefix.size());
+    if (fd < 0) {
+        if (MeansNoFolder(errno)) return std::nullopt;
+        throw ErrnoError(Operation::List, prefix, errno);
+    }
+    struct stat info;
+    std::optional<FolderTime> time;
+    if (::fstat(fd, &info) == 0)
+        time =
+            FolderTime{Nanoseconds(info.st_mtim), Nanoseconds(now), GranularityOf(fd, info.st_dev)};
+    if (::lseek(fd, 0, SEEK_SET) != 0) throw ErrnoError(Operation::List, prefix, errno);
+    bool everyName = namePattern.empty() || namePattern == "*" || namePattern == "*.*";
+    for (;;) {
+        ssize_t size = ::getdents64(fd, buffer_.data(), buffer_.size());
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0) throw ErrnoError(Operation::List, prefix, errno);
+        if (size == 0) return time;
+        for (ssize_t offset = 0; offset < size;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer_.data() + offset);
+            offset += entry->d_reclen;
+            int attributes = ListedAttributes(fd, entry->d_type, entry->d_name);
+            if (attributes == kNotListed) continue;
+            if ((attributes & kAttrDirectory) != 0) {
+                if ((attributes & kSubfolderAttributes) == 0) take(entry->d_name, Kind::Subfolder);
+            } else if (everyName || MatchesWildcard(entry->d_name, namePattern)) {
+                take(entry->d_name, Kind::File);
+            }
+        }
+    }
+}
+
+std::optional<FolderTime> PosixFolderReader::TimeOfFolder(const std::string& prefix) {
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    // A folder is stamped through its parent, held open, without opening it.
+    std::size_t parentEnd = prefix.size() > 1 ? prefix.rfind('/', prefix.size() - 2) : 0;
+    int fd = -1;
+    struct stat info;
+    bool read = false;
+    if (parentEnd != std::string::npos && parentEnd > 0 && !held_.empty() &&
+        prefix.starts_with(held_.front().prefix) && prefix != held_.front().prefix) {
+        fd = Open(prefix, parentEnd + 1);
+        name_.assign(prefix, parentEnd + 1, prefix.size() - parentEnd - 2);
+        read = fd >= 0 && ::fstatat(fd, name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    } else {
+        fd = Open(prefix, prefix.size());
+        read = fd >= 0 && ::fstat(fd, &info) == 0;
+    }
+    if (!read || !S_ISDIR(info.st_mode)) return std::nullopt;
+    // The granularity is that of the reading the time is compared with.
+    return FolderTime{Nanoseconds(info.st_mtim), Nanoseconds(now), 0};
+}
+
+}  // namespace tumblot

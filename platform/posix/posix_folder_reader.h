@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/folder_reader.h"
+
+namespace tumblot {
+
+// The one-pass folder reader on Linux: getdents64 on folders opened with openat relative
+// to the folders read before, as find does. It holds the folders of the last path read
+// open (at most one per depth), so the next folder below or beside them costs one openat
+// of a single name; a folder elsewhere is opened by its whole path. Entries are judged as
+// the listing judges them (posix_entries.h).
+class PosixFolderReader : public FolderReader {
+  public:
+    PosixFolderReader();
+    ~PosixFolderReader() override;
+    PosixFolderReader(const PosixFolderReader&) = delete;
+    PosixFolderReader& operator=(const PosixFolderReader&) = delete;
+
+    std::optional<FolderTime> ReadFolder(const std::string& prefix, const std::string& namePattern,
+                                         const EntryStep& take) override;
+    std::optional<FolderTime> TimeOfFolder(const std::string& prefix) override;
+    void Release() override;
+
+  private:
+    struct Held {
+        std::string prefix;
+        int fd;
+    };
+
+    // The descriptor of the folder whose prefix is the first length bytes of path, opened
+    // relative to the deepest held folder above it; -1 with errno set when it cannot be
+    // opened.
+    int Open(const std::string& path, std::size_t length);
+    int Push(std::string prefix, int fd);
+    void PopTo(std::size_t size);
+    std::int64_t GranularityOf(int fd, dev_t device);
+
+    std::vector<Held> held_;
+    std::vector<char> buffer_;
+    std::string name_;  // the name a folder is stamped by, kept to spare an allocation
+    dev_t lastDevice_ = 0;
+    std::int64_t lastGranularity_ = -1;
+};
+
+}  // namespace tumblot
