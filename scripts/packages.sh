@@ -13,5 +13,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libgumbo-dev liburiparser-dev pkg-confi
                desktop-file-utils appstream man-db file exfatprogs exfat-fuse)
 # The checks of the sources (scripts/check-format): the C++ formatter and the shell linter.
 CHECK_PACKAGES=(clang-format shellcheck)
+# What a screen reader hears (scripts/test-accessibility): a virtual display, the session
+# and accessibility buses, and the AT-SPI reader for Python.
+ACCESSIBILITY_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi)
 # The Debian package (scripts/package) and its checks (scripts/test-package).
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
