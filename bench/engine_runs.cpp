@@ -12,6 +12,7 @@
 #include "engine/folder_walk.h"
 #include "engine/output_methods.h"
 #include "engine/selection_run.h"
+#include "tests/support/platform_builder.h"
 
 namespace tumblot::bench {
 namespace {
@@ -76,18 +77,7 @@ float SeededRandom::NextValue() {
 }
 
 EngineRuns::EngineRuns()
-    : platform_{services_.Listing(),
-                services_.Files(),
-                services_.Processes(),
-                random_,
-                dialogs_,
-                services_.App(),
-                services_.Paths(),
-                services_.SystemRegistry(),
-                services_.SystemVolumes(),
-                SteadyClock(),
-                &services_.Changes(),
-                &services_.Folders()},
+    : platform_(test::PlatformBuilder(services_, dialogs_).Random(random_).Build()),
       withoutWatch_(platform_) {
     withoutWatch_.changes = nullptr;
 }

@@ -22,6 +22,7 @@
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/fake_app_identity.h"
+#include "tests/support/platform_builder.h"
 #include "tests/support/temp_folder.h"
 #include "ui/mainform.h"
 
@@ -75,10 +76,7 @@ class WindowRuns {
   public:
     explicit WindowRuns(const std::string& settingsFolder)
         : app_(AppIdentityIn(settingsFolder)),
-          window_(tumblot::Platform{
-              native_.Listing(), native_.Files(), native_.Processes(), native_.Random(), dialogs_,
-              app_, native_.Paths(), native_.SystemRegistry(), native_.SystemVolumes(),
-              tumblot::SteadyClock(), &native_.Changes(), &native_.Folders()}) {
+          window_(tumblot::test::PlatformBuilder(native_, dialogs_).App(app_).Build()) {
         window_.show();
     }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/prefixes.h"
+#include "platform/paths.h"
 #include "text/case_insensitive.h"
 
 namespace tumblot {
@@ -121,10 +121,6 @@ std::size_t CountOccurrences(std::string_view text, std::string_view what) {
     return count;
 }
 
-std::string WithSlashes(std::string_view path, std::string_view separator) {
-    return ReplaceAllIgnoreCase(path, separator, "/");
-}
-
 }  // namespace
 
 void WriteHtmlHeader(TextWriter& page, const std::string& outputName) {
@@ -150,10 +146,7 @@ void WriteRelativeEntry(TextWriter& page, const std::string& targetPrefix,
                         const std::string& fileNamePart, const PathStyle& paths) {
     const std::string separator = paths.Separator();
     std::string path = targetPrefix + relativePath;
-    std::size_t lastSeparator = path.rfind(separator);
-    std::string filesFolder =
-        lastSeparator == std::string::npos ? "" : path.substr(0, lastSeparator + separator.size());
-    std::string folder = RelativeFolder(filesFolder, destinationPrefix, paths);
+    std::string folder = RelativeFolder(FolderPart(path, separator), destinationPrefix, paths);
     std::string target = LinkTarget(folder + fileNamePart, paths, LinkKind::Relative);
     page.WriteLine(EntryLine(target, fileNamePart));
 }

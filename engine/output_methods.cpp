@@ -9,8 +9,8 @@
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
+#include "platform/paths.h"
 #include "platform/platform_error.h"
-#include "text/folder_prefix.h"
 
 namespace tumblot {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/prefixes.h"
 
-#include "text/folder_prefix.h"
+#include "platform/paths.h"
 
 namespace tumblot {
 
@@ -30,15 +30,5 @@ void FolderPrefixes::BeginDraw() {
 }
 
 void FolderPrefixes::EndDraws() { inDraw_ = false; }
-
-std::string FileNamePart(const std::string& relativePath, const std::string& separator) {
-    std::size_t last = relativePath.rfind(separator);
-    return last == std::string::npos ? relativePath : relativePath.substr(last + separator.size());
-}
-
-std::string WithoutLeading(std::string_view text, std::string_view prefix, const PathStyle& paths) {
-    std::optional<std::size_t> covered = paths.LeadingMatch(text, prefix);
-    return std::string(covered ? text.substr(*covered) : text);
-}
 
 }  // namespace tumblot

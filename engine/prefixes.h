@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/main_window.h"
 #include "platform/path_style.h"
@@ -41,14 +40,5 @@ class FolderPrefixes {
     mutable std::optional<std::string> target_;
     mutable std::optional<std::string> destination_;
 };
-
-// The file name part of a relative path: the text after its last separator, the whole
-// path when it holds none.
-std::string FileNamePart(const std::string& relativePath, const std::string& separator);
-
-// The text with a leading occurrence of prefix removed; unchanged when it does not start
-// with prefix. Only a leading occurrence counts: on POSIX paths a folder prefix such as
-// "/a/" can also stand further inside a path ("/a/x/a/b/").
-std::string WithoutLeading(std::string_view text, std::string_view prefix, const PathStyle& paths);
 
 }  // namespace tumblot

@@ -20,6 +20,7 @@
 #include "engine/renamed_copies.h"
 #include "engine/run_pump.h"
 #include "platform/attributes.h"
+#include "platform/paths.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
 #include "text/numbers.h"

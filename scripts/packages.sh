@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
-# Package sets, sourced by the scripts.
+# Package sets, sourced by the scripts (which read the sets this file only defines).
+# shellcheck disable=SC2034
 # Building the program (scripts/run, scripts/package): the compiler, CMake, Qt with Qt
 # Linguist's lupdate and lrelease (the English translation), and what the program needs at
 # run time (Qt's Japanese texts, a Japanese font).
@@ -10,6 +12,8 @@ QT_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n lib
 # stick image mounted through FUSE (copies onto a file system that refuses names).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libgumbo-dev liburiparser-dev pkg-config
                desktop-file-utils appstream man-db file exfatprogs exfat-fuse)
+# The checks of the sources (scripts/check-format): the C++ formatter and the shell linter.
+CHECK_PACKAGES=(clang-format shellcheck)
 # What a screen reader hears (scripts/test-accessibility): a virtual display, the session
 # and accessibility buses, and the AT-SPI reader for Python.
 ACCESSIBILITY_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi)

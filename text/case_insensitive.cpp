@@ -92,10 +92,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return length && *length == a.size();
 }
 
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    return MatchLengthAt(text, 0, prefix).has_value();
-}
-
 std::size_t FindIgnoreCase(std::string_view text, std::string_view needle, std::size_t from) {
     if (from > text.size()) return std::string_view::npos;
     for (std::size_t pos = from;; pos += FoldedCharacterAt(text, pos).length) {

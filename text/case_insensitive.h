@@ -19,8 +19,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // or std::string_view::npos. An empty needle is found at from.
 std::size_t FindIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0);
 
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
-
 // Replaces every non-overlapping occurrence, scanning left to right.
 std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view what,
                                  std::string_view with);

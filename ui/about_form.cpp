@@ -54,7 +54,7 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(WindowFont());
-    setFixedSize(TwipsRect(*this, kClientArea).size());
+    setFixedSize(SetClientTwips(*this, kClientArea));
 
     auto* iconPicture = Named(new QLabel(this), "picIcon");
     auto* titleLabel = Named(new QLabel(this), "lblTitle");
@@ -102,6 +102,10 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     }
     okButton->setFocus();
 }
+
+std::string AboutForm::WindowName() const { return "AboutForm"; }
+
+void AboutForm::RunModal() { exec(); }
 
 // Line1: a grey one-pixel line, then the white two-pixel line drawn over it.
 void AboutForm::paintEvent(QPaintEvent* event) {

@@ -36,7 +36,7 @@ FolderSelect::FolderSelect(MainWindow& window, const Platform& platform, QWidget
     setFont(WindowFont());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsRect(*this, kClientArea).size());
+    setFixedSize(SetClientTwips(*this, kClientArea));
 
     auto* okButton = Named(new QPushButton(TrQt(texts::kChooserOk), this), "TBNOK");
     okButton->setDefault(true);
@@ -69,5 +69,9 @@ FolderSelect::~FolderSelect() {
     m_driveList->setOnChange(nullptr);
     m_dirList->setOnChange(nullptr);
 }
+
+std::string FolderSelect::WindowName() const { return "FolderSelect"; }
+
+void FolderSelect::RunModal() { exec(); }
 
 }  // namespace tumblot

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/qt/qt_text.h"
-#include "ui/handlers/folder_lists.h"
+#include "ui/handlers/folder_text_box.h"
 
 namespace tumblot {
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "app/texts.h"
+#include "platform/paths.h"
 #include "platform/qt/qt_text.h"
 #include "ui/qt_translation.h"
 

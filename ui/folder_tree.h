@@ -7,7 +7,8 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "ui/handlers/folder_lists.h"
+#include "ui/handlers/directory_list.h"
+#include "ui/handlers/folder_view.h"
 
 namespace tumblot {
 

@@ -79,7 +79,7 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
     nameForAssistiveTools();
     connectHandlers();
     // The client area has the designed size; the menu bar comes on top of it.
-    const QSize client = TwipsRect(*this, kClientArea).size();
+    const QSize client = SetClientTwips(*this, kClientArea);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
     LoadSettings(*this, m_platform);
@@ -213,12 +213,12 @@ void Mainform::startSelection() {
 
 void Mainform::openFolderChooser() {
     FolderSelect chooser(*this, m_platform, this);
-    chooser.exec();
+    m_platform.dialogs.OpenWindow(chooser);
 }
 
 void Mainform::showVersion() {
     AboutForm about(m_platform, windowIcon(), this);
-    about.exec();
+    m_platform.dialogs.OpenWindow(about);
 }
 
 void Mainform::dropOnFolderBox(FolderBox box, const std::vector<std::string>& paths) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 #include <span>
@@ -23,6 +25,21 @@ inline QRect TwipsRect(const QWidget& widget, const QRect& twips) {
     return QRect(TwipsToPixels(twips.x(), dpiX, scale), TwipsToPixels(twips.y(), dpiY, scale),
                  TwipsToPixels(twips.width(), dpiX, scale),
                  TwipsToPixels(twips.height(), dpiY, scale));
+}
+
+// A window keeps its designed client area in twips as this property, so whoever checks the
+// window's size reads the design from the window itself.
+inline constexpr const char* kClientTwipsProperty = "clientTwips";
+
+// Records the window's designed client area; gives its size in pixels.
+inline QSize SetClientTwips(QWidget& window, const QRect& twips) {
+    window.setProperty(kClientTwipsProperty, twips);
+    return TwipsRect(window, twips).size();
+}
+
+// The size in pixels of the client area the window was designed with.
+inline QSize ClientTwipsSize(const QWidget& window) {
+    return TwipsRect(window, window.property(kClientTwipsProperty).toRect()).size();
 }
 
 inline QPoint TwipsPoint(const QWidget& widget, int x, int y) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/volumes.h"
-#include "ui/handlers/folder_lists.h"
+#include "ui/handlers/drive_list.h"
 
 namespace tumblot {
 

@@ -124,6 +124,8 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
     return fromQt(box.textValue());
 }
 
+void QtDialogs::OpenWindow(ModalWindow& window) { window.RunModal(); }
+
 void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace tumblot

@@ -9,7 +9,8 @@
 
 namespace tumblot {
 
-// The message box, the text-input box and the event pump on Qt. The boxes are modal and
+// The message box, the text-input box and the event pump on Qt; the program's own windows
+// run as they are. The boxes are modal and
 // parented to the given window, or without one to the window active when the box opens
 // (the main window, or the About box over it), so they centre on it and block it.
 class QtDialogs : public Dialogs {
@@ -23,6 +24,7 @@ class QtDialogs : public Dialogs {
                               MessageButtons buttons) override;
     std::string AskText(const std::string& prompt, const std::string& title,
                         const std::string& defaultAnswer) override;
+    void OpenWindow(ModalWindow& window) override;
     void ProcessEvents() override;
 
   private:

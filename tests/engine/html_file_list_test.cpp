@@ -10,9 +10,9 @@
 #include "engine/prefixes.h"
 #include "engine/selection_run.h"
 #include "platform/path_style.h"
+#include "platform/paths.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/memory_platform.h"
-#include "text/folder_prefix.h"
 
 #if TUMBLOT_HAVE_GUMBO
 #include "tests/support/html/html_parse.h"

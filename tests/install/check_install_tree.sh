@@ -29,8 +29,8 @@ done
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || fail "missing $file"
 done
-unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | sort |
-             grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)
+unexpected=$(cd "$root" && { find . -type f | sed 's|^\./||' | sort |
+             grep -vxF -f <(printf '%s\n' "${expected[@]}") || true; })
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 
 for size in 16 32 48 64 128 256; do

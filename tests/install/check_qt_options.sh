@@ -50,7 +50,8 @@ run QT_QPA_PLATFORM=offscreen "$programs/tumblot" -style Fusion --bogus 2>"$temp
 grep -q "bogus" "$temp/stderr" || fail "--bogus: $(cat "$temp/stderr")"
 status=0
 run QT_QPA_PLATFORM=offscreen "$programs/tumblot" -platform offscreen stray 2>"$temp/stderr" || status=$?
-[ "$status" -eq 1 ] && grep -q "stray" "$temp/stderr" || fail "stray argument: status $status"
+[ "$status" -eq 1 ] || fail "stray argument: status $status"
+grep -q "stray" "$temp/stderr" || fail "stray argument: status $status"
 
 # --help and --version need no display.
 run "$programs/tumblot" --version | grep -q "^Tumblot " || fail "--version"

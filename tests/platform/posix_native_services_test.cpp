@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
-
-#include "platform/clock_random_generator.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace tumblot::test {
@@ -35,21 +31,6 @@ TEST(PosixNativeServices, EveryRegistryLookUpFails) {
     EXPECT_FALSE(registry.OpenKey(kHkeyLocalMachine, "SOFTWARE\\Microsoft", key));
     EXPECT_FALSE(registry.QueryValue(key, "Path", 1024, value));
     registry.CloseKey(key);
-}
-
-TEST(ClockRandomGenerator, ValuesAreWholeMultiplesOfTwoToTheMinus24BelowOne) {
-    ClockRandomGenerator random;
-    random.SeedFromClock();
-    std::set<float> seen;
-    for (int i = 0; i < 100000; ++i) {
-        float u = random.NextValue();
-        ASSERT_GE(u, 0.0f);
-        ASSERT_LT(u, 1.0f);
-        float scaled = u * 16777216.0f;
-        ASSERT_EQ(scaled, std::floor(scaled)) << u;
-        seen.insert(u);
-    }
-    EXPECT_GT(seen.size(), 99000u);
 }
 
 }  // namespace

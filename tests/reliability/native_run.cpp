@@ -13,6 +13,7 @@
 #include "app/error_message.h"
 #include "engine/selection_run.h"
 #include "tests/support/japanese_texts.h"
+#include "tests/support/platform_builder.h"
 
 namespace tumblot::test {
 namespace fs = std::filesystem;
@@ -24,11 +25,11 @@ NativeRun::NativeRun() : listing(&native.Listing()) {
 }
 
 Platform NativeRun::Services() {
-    return Platform{*listing, native.Files(), native.Processes(), native.Random(), dialogs, app,
-                    native.Paths(), native.SystemRegistry(), native.SystemVolumes(), SteadyClock(),
-                    &native.Changes(),
-                    // A wrapped listing injects faults, which the reader would go round.
-                    listing == &native.Listing() ? &native.Folders() : nullptr};
+    PlatformBuilder builder(native, dialogs);
+    builder.App(app);
+    // A wrapped listing injects faults, which the reader would go round.
+    if (listing != &native.Listing()) builder.Listing(*listing).WithoutFolderReader();
+    return builder.Build();
 }
 
 void NativeRun::ClickStart() { RunSelection(window, Services()); }

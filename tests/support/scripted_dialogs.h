@@ -11,12 +11,13 @@
 namespace tumblot::test {
 
 // Dialogs answered from a script, recording every box shown. An unscripted message box
-// answers Ok (Cancel for Yes/No/Cancel); an unscripted text box answers "" (Cancel).
+// answers Ok (Cancel for Yes/No/Cancel); an unscripted text box answers "" (Cancel). The
+// program's own windows are recorded and never shown, as if closed at once.
 class ScriptedDialogs : public Dialogs {
   public:
     struct Shown {
-        std::string kind;  // "message" or "input"
-        std::string text;  // message text or prompt
+        std::string kind;  // "message", "input" or "window"
+        std::string text;  // message text, prompt or window name
         std::string title;
         std::string defaultAnswer;  // input boxes only
         MessageButtons buttons = MessageButtons::Ok;
@@ -50,6 +51,11 @@ class ScriptedDialogs : public Dialogs {
         std::string answer = textAnswers.front();
         textAnswers.pop_front();
         return answer;
+    }
+
+    void OpenWindow(ModalWindow& window) override {
+        shown.push_back({"window", window.WindowName(), "", "", MessageButtons::Ok});
+        if (onShow) onShow();
     }
 
     void ProcessEvents() override {

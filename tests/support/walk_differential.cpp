@@ -72,7 +72,7 @@ void WalkDifferential::AddEntry() {
         case 5: {
             std::string path = parent;
             for (int depth = 0; depth < 2 + (kind >> 3) % 6; ++depth) {
-                path += "\\" + NewName();
+                path.append("\\").append(NewName());
                 fs.AddFolder(path);
                 folders_.push_back(path);
             }

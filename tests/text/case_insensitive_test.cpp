@@ -130,12 +130,12 @@ TEST(EqualsIgnoreCase, InvalidBytesCompareAsThemselves) {
     }
 }
 
-TEST(StartsWithIgnoreCase, MatchesLeadingTextOnly) {
-    EXPECT_TRUE(StartsWithIgnoreCase("C:\\Music\\rock", "c:\\MUSIC\\"));
-    EXPECT_TRUE(StartsWithIgnoreCase("abc", ""));
-    EXPECT_TRUE(StartsWithIgnoreCase("ÄPFEL", "äp"));
-    EXPECT_FALSE(StartsWithIgnoreCase("ab", "abc"));
-    EXPECT_FALSE(StartsWithIgnoreCase("xab", "ab"));
+TEST(MatchLengthAt, MatchesLeadingTextOnly) {
+    EXPECT_TRUE(MatchLengthAt("C:\\Music\\rock", 0, "c:\\MUSIC\\"));
+    EXPECT_TRUE(MatchLengthAt("abc", 0, ""));
+    EXPECT_TRUE(MatchLengthAt("ÄPFEL", 0, "äp"));
+    EXPECT_FALSE(MatchLengthAt("ab", 0, "abc"));
+    EXPECT_FALSE(MatchLengthAt("xab", 0, "ab"));
 }
 
 TEST(FindIgnoreCase, GivesTheByteOffsetOfTheFirstOccurrence) {

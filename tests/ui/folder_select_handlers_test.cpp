@@ -13,6 +13,7 @@
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_main_window.h"
 #include "text/case_insensitive.h"
+#include "ui/handlers/folder_view.h"
 
 namespace tumblot::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/path_style.h"
 #include "platform/posix/posix_file_system.h"
 #include "tests/support/temp_folder.h"
-#include "ui/handlers/folder_lists.h"
+#include "ui/handlers/folder_view.h"
 
 namespace tumblot::test {
 namespace {

@@ -38,113 +38,20 @@
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/attribute_files.h"
+#include "tests/support/box_answerer.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/layout_checks.h"
+#include "tests/support/platform_builder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/mainform.h"
 
 namespace {
 
 using tumblot::Mainform;
+using tumblot::test::BoxAnswerer;
+using tumblot::test::SeenBox;
 
 const QString kIdle = "ランダムセレクト開始♪";
-
-// What a modal window showed when the answerer met it.
-struct SeenBox {
-    QString kind;  // "message", "input" or the class of another dialog
-    QString title;
-    QString text;
-    int toorFrom = 0;  // the window's ToorFrom while the box was up
-    bool yesIsDefault = false;
-    bool hasIcon = false;
-    QSize size;
-    QRect screen;  // the screen area the box may take
-    bool buttonsInside = false;
-    int titleWidth = 0;  // the title's width in a bold face of the box's font
-    int textHeight = 0;  // the height of one line of text in the box
-};
-
-// Answers real modal windows in order, polling for each one: Qt's own boxes in the test of
-// QtDialogs, and the chooser and the About box that the window opens. A window beyond the
-// script is recorded and closed, so a wrong extra one fails the test instead of hanging it.
-class BoxAnswerer : public QObject {
-  public:
-    using Answer = std::function<void(QWidget*)>;
-
-    BoxAnswerer(Mainform* window, QList<Answer> answers)
-        : m_window(window), m_answers(std::move(answers)) {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-        m_timer.start(0);  // every pass of the modal window's loop
-    }
-
-    QList<SeenBox> seen;
-    int unexpected = 0;
-
-    static Answer acceptInput(const QString& text = QString()) {
-        return [text](QWidget* box) {
-            auto* input = qobject_cast<QInputDialog*>(box);
-            if (!input) return;
-            if (!text.isNull()) input->setTextValue(text);
-            input->accept();
-        };
-    }
-    static Answer reject() {
-        return [](QWidget* box) {
-            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-        };
-    }
-    static Answer clickButton(QMessageBox::StandardButton button) {
-        return [button](QWidget* box) {
-            auto* message = qobject_cast<QMessageBox*>(box);
-            if (message && message->button(button)) message->button(button)->click();
-        };
-    }
-
-  private:
-    void poll() {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || box == m_lastBox) return;
-        m_lastBox = box;
-        SeenBox shown;
-        shown.title = box->windowTitle();
-        shown.toorFrom = m_window->State().ToorFrom;
-        shown.kind = box->metaObject()->className();
-        shown.size = box->size();
-        shown.screen = box->screen()->availableGeometry();
-        shown.buttonsInside = true;
-        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
-            if (button->isVisible() &&
-                !box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())))
-                shown.buttonsInside = false;
-        QFont bold = box->font();
-        bold.setBold(true);
-        shown.titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
-        shown.textHeight = QFontMetrics(bold).height();
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-            shown.kind = "message";
-            shown.text = message->text();
-            shown.yesIsDefault = message->defaultButton() == message->button(QMessageBox::Yes);
-            shown.hasIcon = message->icon() != QMessageBox::NoIcon;
-        } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
-            shown.kind = "input";
-            shown.text = input->labelText();
-        }
-        seen << shown;
-        if (m_answers.isEmpty()) {
-            ++unexpected;
-            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-        } else {
-            m_answers.takeFirst()(box);
-        }
-        // A box answered and closed may open again later (the input box is made once).
-        if (!box->isVisible()) m_lastBox = nullptr;
-    }
-
-    Mainform* m_window;
-    QList<Answer> m_answers;
-    QTimer m_timer;
-    QPointer<QWidget> m_lastBox;
-};
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 std::string nativeStd(const QString& path) { return native(path).toStdString(); }
@@ -182,9 +89,11 @@ class MainformTest : public QObject {
 
     // The native services with the test's settings folder, file operations and scripted boxes.
     tumblot::Platform platform(tumblot::FileOperations& files) {
-        tumblot::Platform native = m_native->Bind(m_dialogs);
-        return {native.listing, files,        native.processes, native.random, m_dialogs,
-                m_app,          native.paths, native.registry,  native.volumes};
+        return tumblot::test::PlatformBuilder(*m_native, m_dialogs)
+            .App(m_app)
+            .Files(files)
+            .WithoutIndex()
+            .Build();
     }
     Mainform& window() { return *m_window; }
     // A new window over the same settings folder, as at the next start of the program.
@@ -251,9 +160,7 @@ class MainformTest : public QObject {
     void initialState() {
         QCOMPARE(window().windowTitle(), QString("Tumblot"));
         QCOMPARE(window().windowIcon().availableSizes(), QList<QSize>({{32, 32}, {16, 16}}));
-        QCOMPARE(window().centralWidget()->size(),
-                 QSize(qRound(2355 * window().logicalDpiX() / 1440.0),
-                       qRound(4620 * window().logicalDpiY() / 1440.0)));
+        QCOMPARE(window().centralWidget()->size(), tumblot::ClientTwipsSize(window()));
         QVERIFY(!window().windowIcon().pixmap(16).isNull());
         QCOMPARE(control<QLabel>("Label1")->text(), QString("対象フォルダ名"));
         QCOMPARE(control<QLabel>("Label2")->text(), QString("対象ファイル名"));
@@ -522,29 +429,31 @@ class MainformTest : public QObject {
     }
 
     void enterOnAFocusedBrowseButtonOpensTheChooser() {
-        BoxAnswerer answerer(&window(), {BoxAnswerer::reject()});
+        QList<int> toorFrom;  // the window's ToorFrom while each window was up
+        m_dialogs.onShow = [&] { toorFrom << window().State().ToorFrom; };
         auto* browse = control<QPushButton>("Command3");
         browse->setFocus();
         QTest::keyClick(browse, Qt::Key_Return);
-        QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].kind, QString("tumblot::FolderSelect"));
-        QCOMPARE(answerer.seen[0].toorFrom, -1);
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(m_dialogs.shown[0].kind, std::string("window"));
+        QCOMPARE(m_dialogs.shown[0].text, std::string("FolderSelect"));
+        QCOMPARE(toorFrom, QList<int>({-1}));
     }
 
     void browseButtonsAndMenuOpenTheirDialogs() {
-        BoxAnswerer answerer(&window(),
-                             {BoxAnswerer::reject(), BoxAnswerer::reject(), BoxAnswerer::reject()});
+        QList<int> toorFrom;
+        m_dialogs.onShow = [&] { toorFrom << window().State().ToorFrom; };
         QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
         window().menuBar()->actions().first()->trigger();
 
-        QCOMPARE(answerer.unexpected, 0);
-        QCOMPARE(answerer.seen.size(), 3);
-        QCOMPARE(answerer.seen[0].kind, QString("tumblot::FolderSelect"));
-        QCOMPARE(answerer.seen[0].toorFrom, -1);
-        QCOMPARE(answerer.seen[1].kind, QString("tumblot::FolderSelect"));
-        QCOMPARE(answerer.seen[1].toorFrom, 0);
-        QCOMPARE(answerer.seen[2].kind, QString("tumblot::AboutForm"));
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(3));
+        for (const auto& shown : m_dialogs.shown) QCOMPARE(shown.kind, std::string("window"));
+        QCOMPARE(m_dialogs.shown[0].text, std::string("FolderSelect"));
+        QCOMPARE(toorFrom[0], -1);
+        QCOMPARE(m_dialogs.shown[1].text, std::string("FolderSelect"));
+        QCOMPARE(toorFrom[1], 0);
+        QCOMPARE(m_dialogs.shown[2].text, std::string("AboutForm"));
         QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString());  // cancelled
     }
 
@@ -782,12 +691,12 @@ class MainformTest : public QObject {
 
     void qtDialogsTitlesAndAnswers() {
         tumblot::QtDialogs dialogs(&window());
-        BoxAnswerer answerer(&window(), {BoxAnswerer::clickButton(QMessageBox::Ok),
-                                         BoxAnswerer::clickButton(QMessageBox::No),
-                                         [](QWidget* box) {
-                                             if (auto* d = qobject_cast<QDialog*>(box)) d->reject();
-                                         },
-                                         BoxAnswerer::acceptInput("typed")});
+        BoxAnswerer answerer({BoxAnswerer::clickButton(QMessageBox::Ok),
+                              BoxAnswerer::clickButton(QMessageBox::No),
+                              [](QWidget* box) {
+                                  if (auto* d = qobject_cast<QDialog*>(box)) d->reject();
+                              },
+                              BoxAnswerer::acceptInput("typed")});
         auto ok = dialogs.ShowMessage("<b>plain</b>", "", tumblot::MessageButtons::Ok);
         auto no = dialogs.ShowMessage("q", "t", tumblot::MessageButtons::YesNoCancel);
         std::string cancelled = dialogs.AskText("prompt", "title", "default");
@@ -812,8 +721,7 @@ class MainformTest : public QObject {
     // the screen shows its beginning and its end, its buttons on the screen.
     void qtBoxesFitTheirTextsAndTheScreen() {
         tumblot::QtDialogs dialogs(&window());
-        BoxAnswerer answerer(&window(),
-                             {BoxAnswerer::reject(), BoxAnswerer::reject(), BoxAnswerer::reject()});
+        BoxAnswerer answerer({BoxAnswerer::reject(), BoxAnswerer::reject(), BoxAnswerer::reject()});
         dialogs.AskText("出力ファイル名:", "出力ファイル名を入力してください。", "List.txt");
         QString deep, deeper;
         for (int i = 0; i < 40; ++i) deep += QString("/folder_without_blanks_%1").arg(i);

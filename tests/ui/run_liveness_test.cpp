@@ -24,6 +24,7 @@
 #include "tests/support/fake_process_starter.h"
 #include "tests/support/fake_registry.h"
 #include "tests/support/fake_volumes.h"
+#include "tests/support/platform_builder.h"
 #include "tests/support/scripted_random.h"
 #include "ui/mainform.h"
 
@@ -90,9 +91,8 @@ class RunLivenessTest : public QObject {
         tumblot::NativeServices native;
         // The real event pump of the program: the test is about what it lets through.
         tumblot::QtDialogs dialogs;
-        tumblot::Mainform window(tumblot::Platform{
-            native.Listing(), native.Files(), native.Processes(), native.Random(), dialogs, app,
-            native.Paths(), native.SystemRegistry(), native.SystemVolumes()});
+        tumblot::Mainform window(
+            tumblot::test::PlatformBuilder(native, dialogs).App(app).WithoutIndex().Build());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.SetFolderNameText(temp.filePath("src").toStdString());
@@ -160,9 +160,8 @@ class RunLivenessTest : public QObject {
         app.shortcutMakerPath = maker.toStdString();
         tumblot::NativeServices native;
         tumblot::QtDialogs dialogs;
-        tumblot::Mainform window(tumblot::Platform{
-            native.Listing(), native.Files(), native.Processes(), native.Random(), dialogs, app,
-            native.Paths(), native.SystemRegistry(), native.SystemVolumes()});
+        tumblot::Mainform window(
+            tumblot::test::PlatformBuilder(native, dialogs).App(app).WithoutIndex().Build());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.SetFolderNameText(temp.filePath("src").toStdString());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/handlers/folder_select_handlers.h"
 
+#include "platform/paths.h"
 #include "text/case_insensitive.h"
 
 namespace tumblot {

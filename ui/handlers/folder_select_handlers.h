@@ -6,7 +6,9 @@
 
 #include "app/main_window.h"
 #include "platform/app_identity.h"
-#include "ui/handlers/folder_lists.h"
+#include "ui/handlers/directory_list.h"
+#include "ui/handlers/drive_list.h"
+#include "ui/handlers/folder_text_box.h"
 
 namespace tumblot {
 

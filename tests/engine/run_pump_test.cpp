@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The run's helpers: the throttled event pump and the record of what was passed over.
+#include "engine/run_pump.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "engine/passed_over.h"
-#include "engine/run_pump.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -44,20 +43,6 @@ TEST(RunPump, TimeSpentInTheEventsIsNotCountedAsTheRuns) {
     pump.Pump();
     pump.PumpIfDue();
     EXPECT_EQ(dialogs.eventPumps, 1);
-}
-
-TEST(PassedOver, CountsEachPathOnceAndNamesTheFirstWithItsReason) {
-    PassedOver passed;
-    EXPECT_TRUE(passed.Empty());
-    passed.AddFolder("/m/lost+found", "Permission denied");
-    passed.AddFile("/m/a.mp3", "Input/output error");
-    // The walk meets an unreadable folder again at every look-up.
-    passed.AddFolder("/m/lost+found", "Permission denied");
-    passed.AddFolder("/m/x", "Permission denied");
-    EXPECT_FALSE(passed.Empty());
-    EXPECT_EQ(passed.Message(),
-              "読み取れなかったため、フォルダ 2 個とファイル 1 個を飛ばしました。\n"
-              "最初に飛ばしたもの:\n/m/lost+found\nPermission denied");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ui/handlers/folder_lists.h"
+#include "ui/handlers/folder_view.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/attributes.h"
+#include "platform/paths.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
 
@@ -86,14 +86,6 @@ std::vector<std::string> SubfolderNames(const std::string& folder, DirectoryList
 }
 
 }  // namespace
-
-bool BeginsWithDriveLetter(const std::string& text) {
-    return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
-}
-
-std::string FolderPrefix(const std::string& folder, const PathStyle& paths) {
-    return folder.ends_with(paths.Separator()) ? folder : folder + paths.Separator();
-}
 
 std::optional<FolderView> ViewFolder(const std::string& text, DirectoryListing& listing,
                                      FileOperations& files, const PathStyle& paths) {
