@@ -197,12 +197,13 @@ std::string WalkDifferential::CompareWithListedFiles(int drawn, bool count) {
         if (indexedCount != std::to_string(size))
             return "count " + indexedCount + " against listed " + std::to_string(size);
     }
-    std::vector<std::int32_t> numbers = {0, 1, size, size + 1};
+    const std::int32_t edges[] = {1, size, -1, 0, size + 1};
+    std::vector<std::int32_t> numbers = {Pick(edges, Byte())};
     for (int i = 0; i < drawn && size > 0; ++i) numbers.push_back(1 + Byte() % size);
     for (std::int32_t n : numbers)
         if (std::string mismatch = CompareWithListed(indexed_, files, n); !mismatch.empty())
             return mismatch;
-    return CompareWithListed(reference_, files, static_cast<std::int32_t>(Byte() % (size + 2)));
+    return CompareWithListed(reference_, files, static_cast<std::int32_t>(Byte() % (size + 3)) - 1);
 }
 
 // Within the timestamp granularity, after it, or long after it.

@@ -38,8 +38,9 @@ class WalkDifferential {
     // The same checks at a fraction of the cost, against the files read straight from the
     // in-memory listings in the walk's order (each folder's subfolders from the last listed
     // to the first, each whole, then its own files): one pass, where the walk without an
-    // index costs one per number. The index answers the edge numbers and `drawn` drawn
-    // numbers; the walk without one answers one drawn number, so its numbering stays the
+    // index costs one per number. For a fuzzer's many inputs: the index answers one edge
+    // number (1, the count, or -1, 0 or the count + 1 beyond them) and `drawn` numbers, all
+    // drawn; the walk without one answers one drawn number, so its numbering stays the
     // oracle's. A new run of the index when `count` is set, its count against the list's.
     std::string CompareWithListedFiles(int drawn = 1, bool count = false);
     // Applies one drawn change to the tree, the inputs or the clock (within the folders'
