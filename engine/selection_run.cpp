@@ -56,7 +56,10 @@ std::string ProgressCaption(double percent) {
 // Marks the run as going for its lifetime, so that a second click is ignored.
 class ActiveRun {
   public:
-    explicit ActiveRun(MainWindowState& state) : state_(state) { state_.RunActive = true; }
+    explicit ActiveRun(MainWindowState& state) : state_(state) {
+        state_.RunActive = true;
+        state_.StopRequested = false;
+    }
     ~ActiveRun() { state_.RunActive = false; }
     ActiveRun(const ActiveRun&) = delete;
     ActiveRun& operator=(const ActiveRun&) = delete;
@@ -65,8 +68,8 @@ class ActiveRun {
     MainWindowState& state_;
 };
 
-// Thrown from the run's busy steps when the window is being closed: the run stops
-// counting or drawing and finishes its output.
+// Thrown from the run's busy steps when the window is being closed or the run is asked to
+// stop: the run stops counting or drawing and finishes its output.
 struct RunClosing {};
 
 struct Candidate {
@@ -118,8 +121,9 @@ class SelectionRun {
             return;
         }
         ShowAfterRunBox();
-        window_.SetStartCaption(ProgressCaption(100));
+        ShowProgress(100);
         window_.SetStartCaption(kIdleCaption);
+        window_.RunEnded(delivered_);
     }
 
   private:
@@ -206,10 +210,15 @@ class SelectionRun {
     }
 
     // Pending events are processed now and then while the run is busy; a close of the
-    // window met there ends the run (its output is still finished).
+    // window or a stop request met there ends the run (its output is still finished).
     void KeepLive() {
         pump_.PumpIfDue();
-        if (window_.State().CloseRequested) throw RunClosing{};
+        if (EndRequested()) throw RunClosing{};
+    }
+
+    bool EndRequested() const {
+        const MainWindowState& state = window_.State();
+        return state.CloseRequested || state.StopRequested;
     }
 
     // A close of the window while the shortcut maker is at work ends the wait: the maker
@@ -228,6 +237,9 @@ class SelectionRun {
         } catch (const RunClosing&) {
             // The output is finished as after any other end of the draw.
         }
+        // A stop (Esc) ends the draw it met; the shortcut maker started after it is waited
+        // for, so its failure is still told, unless the user stops again.
+        window_.State().StopRequested = false;
     }
 
     std::int32_t CountCandidates() {
@@ -296,8 +308,8 @@ class SelectionRun {
             --accepted;
             byteTotal = totalBefore;
         }
-        // A close of the window during the events ends the run after this file.
-        return stop || window_.State().CloseRequested;
+        // A close of the window or a stop during the events ends the run after this file.
+        return stop || EndRequested();
     }
 
     // Hands a taken file to the method; false when it was not delivered and the run goes
@@ -350,13 +362,13 @@ class SelectionRun {
 
     bool ApplyCountLimit(std::int32_t accepted) {
         std::int16_t limit = window_.State().FileLimit;
-        window_.SetStartCaption(ProgressCaption(Percentage(accepted, limit)));
+        ShowProgress(Percentage(accepted, limit));
         return accepted > limit;
     }
 
     bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
         double limit = window_.State().SizeLimit;
-        window_.SetStartCaption(ProgressCaption(Percentage(static_cast<double>(byteTotal), limit)));
+        ShowProgress(Percentage(static_cast<double>(byteTotal), limit));
         std::int64_t length = platform_.files.FileLength(TargetPrefix() + candidate.relativePath);
         // Sparse files can claim lengths near 2^63; the total stops at the largest value
         // instead of wrapping round to a negative one.
@@ -381,6 +393,11 @@ class SelectionRun {
         return Candidate{relativePath, FileNamePart(relativePath, platform_.paths.Separator())};
     }
 
+    void ShowProgress(double percent) {
+        window_.SetStartCaption(ProgressCaption(percent));
+        window_.RunProgress(percent);
+    }
+
     // After a failure: the output finished as far as it can be, the error box, then the
     // idle caption.
     void Abandon(const std::string& message) {
@@ -397,6 +414,7 @@ class SelectionRun {
         std::string afterRun = AfterRunText();
         ShowError(afterRun.empty() ? message : message + "\n\n" + afterRun);
         window_.SetStartCaption(kIdleCaption);
+        if (prepared_) window_.RunEnded(delivered_);
     }
 
     // What the run could not do as asked, or did otherwise, each part in a paragraph of its

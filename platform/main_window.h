@@ -15,9 +15,11 @@ struct MainWindowState {
     std::string ListName = "List.txt";
 
     // Run bookkeeping: a click while a run is going is ignored, and closing the window
-    // during a run ends the run after the current file.
+    // during a run ends the run after the current file. A stop request (Esc) ends it the
+    // same way without closing the window; each run starts without one.
     bool RunActive = false;
     bool CloseRequested = false;
+    bool StopRequested = false;
 };
 
 // The main window as the engine, the settings and the handlers see it. Every getter reads
@@ -51,6 +53,12 @@ class MainWindow {
     virtual void SetStartCaption(const std::string& caption) = 0;
 
     virtual MainWindowState& State() = 0;
+
+    // What a run reports beside its caption, for assistive tools: every progress
+    // percentage it shows, and its end, with the number of files delivered. A window
+    // without use for them leaves them alone.
+    virtual void RunProgress(double /*percent*/) {}
+    virtual void RunEnded(std::int64_t /*delivered*/) {}
 };
 
 // The unit captions of Label3. The limit is in megabytes when the caption reads "MB",

@@ -6,7 +6,9 @@
 #include <QPushButton>
 
 #include "platform/app_identity.h"
+#include "ui/desktop_font.h"
 #include "ui/handlers/about_form_handlers.h"
+#include "ui/handlers/accessible_names.h"
 #include "ui/twips.h"
 
 // Resources are initialised by name outside any namespace (see main_window.cpp).
@@ -34,10 +36,9 @@ constexpr const char* kCopyingWarning =
 
 // The designed face first, then Japanese faces found on Linux desktops, the proportional
 // one first: the designed face is proportional and the labels are sized for it.
-QFont japaneseFont(int pointSize, bool bold) {
-    QFont font;
-    font.setFamilies({"ＭＳ Ｐゴシック", "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"});
-    font.setPointSize(pointSize);
+QFont japaneseFont(int designedPoints, bool bold) {
+    QFont font = ScaledFont({"ＭＳ Ｐゴシック", "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"},
+                            designedPoints);
     font.setBold(bold);
     font.setItalic(true);
     return font;
@@ -52,14 +53,12 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     initAboutResources();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(WindowFont());
     setFixedSize(TwipsRect(*this, kClientArea).size());
 
     auto* iconPicture = Named(new QLabel(this), "picIcon");
     auto* titleLabel = Named(new QLabel(this), "lblTitle");
-    titleLabel->setFont(japaneseFont(12, true));
-    QPalette titlePalette = titleLabel->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::black);
-    titleLabel->setPalette(titlePalette);
+    titleLabel->setFont(japaneseFont(12, true));  // in the palette's text colour
     auto* descriptionLabel = Named(new QLabel("ファイルランダム抽出ソフトウェア", this), "Label2");
     descriptionLabel->setFont(japaneseFont(9, false));
     auto* versionLabel = Named(new QLabel(this), "Version");
@@ -68,6 +67,8 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     auto* sealImage = Named(new QLabel(this), "Image1");
     sealImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sealImage->setPixmap(QPixmap(":/about/seal-16.png"));
+    sealImage->setAccessibleName(kSealImageName);
+    iconPicture->setAccessibleName(kIconPictureName);
     auto* warningLabel = Named(new QLabel(kCopyingWarning, this), "Label3");
     warningLabel->setWordWrap(true);
     warningLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -3,8 +3,10 @@
 
 #include <QPushButton>
 
+#include "ui/desktop_font.h"
 #include "ui/folder_text_edit.h"
 #include "ui/folder_tree.h"
+#include "ui/handlers/accessible_names.h"
 #include "ui/twips.h"
 #include "ui/volume_combo.h"
 
@@ -29,6 +31,7 @@ FolderSelect::FolderSelect(MainWindow& window, const Platform& platform, QWidget
           new VolumeCombo(platform.volumes, platform.app.ApplicationDirectory(), this), "Drive1")),
       m_handlers(window, platform.app, *m_driveList, *m_dirList, *m_curFolder) {
     setWindowTitle("フォルダの選択");
+    setFont(WindowFont());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(TwipsRect(*this, kClientArea).size());
@@ -37,6 +40,9 @@ FolderSelect::FolderSelect(MainWindow& window, const Platform& platform, QWidget
     okButton->setDefault(true);
     auto* cancelButton = Named(new QPushButton("Cancel", this), "BTNCancel");
     PlaceControls(*this, kLayout);
+    m_curFolder->setAccessibleName(kCurFolderName);
+    m_dirList->setAccessibleName(kDirListName);
+    m_driveList->setAccessibleName(kDriveListName);
 
     setTabOrder(m_driveList, m_dirList);
     setTabOrder(m_dirList, okButton);

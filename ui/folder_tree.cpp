@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/qt_text.h"
+#include "ui/handlers/accessible_names.h"
 
 namespace tumblot {
 namespace {
@@ -18,6 +19,9 @@ FolderTree::FolderTree(const Platform& platform, QWidget* parent)
       m_listing(platform.listing),
       m_files(platform.files),
       m_paths(platform.paths) {
+    // Hidden, but assistive tools still list the header: a name instead of the column's
+    // number.
+    setHeaderLabel(kDirListHeader);
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -85,7 +89,10 @@ void FolderTree::showFolder(const FolderView& view) {
     const std::string prefix = FolderPrefix(view.chain.back(), m_paths);
     for (const std::string& name : view.subfolders)
         addFolderItem(current, prefix + name, name, QStyle::SP_DirClosedIcon);
-    expandAll();
+    // Every folder of the chain is open on the next one; the current folder is open only on
+    // subfolders it has, so assistive tools hear no leaf as expanded.
+    for (QTreeWidgetItem* level = current; level; level = level->parent())
+        level->setExpanded(level->childCount() > 0);
     setCurrentItem(current);
     scrollToItem(current);
 }

@@ -11,15 +11,20 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "engine/captions.h"
 #include "engine/selection_run.h"
 #include "platform/qt/qt_text.h"
 #include "settings/settings_file.h"
 #include "ui/about_form.h"
+#include "ui/accessible_announcer.h"
+#include "ui/accessible_events.h"
 #include "ui/caption_frame.h"
+#include "ui/desktop_font.h"
 #include "ui/folder_drop_edit.h"
 #include "ui/folder_select.h"
+#include "ui/handlers/accessible_names.h"
 #include "ui/twips.h"
 #include "ui/up_down_arrows.h"
 
@@ -31,7 +36,6 @@ namespace tumblot {
 namespace {
 
 constexpr QRect kClientArea(0, 0, 2355, 4620);
-constexpr int kFontPoints = 9;
 
 // The designed layout; the six controls after Frame1 sit inside it, relative to it.
 constexpr TwipsPlace kLayout[] = {
@@ -46,17 +50,6 @@ constexpr TwipsPlace kLayout[] = {
     {"CHKSub", {240, 1200, 1935, 255}},    {"Command1", {0, 4200, 2295, 375}},
 };
 
-// The Japanese UI fonts in order of preference; the first one installed is used. The
-// proportional IPA face comes first: its narrower kana fit captions laid out for a
-// proportional UI font, where the fixed-width face clips "対象フォルダ名".
-QFont japaneseUiFont() {
-    QFont font;
-    font.setFamilies({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "MS UI Gothic", "Meiryo UI",
-                      "Yu Gothic UI"});
-    font.setPointSize(kFontPoints);
-    return font;
-}
-
 QIcon tumblotIcon() {
     QIcon icon;
     icon.addFile(":/icons/tumblot-32.png", QSize(32, 32));
@@ -67,12 +60,14 @@ QIcon tumblotIcon() {
 }  // namespace
 
 Mainform::Mainform(const Platform& platform, QWidget* parent)
-    : QMainWindow(parent), m_platform(platform) {
+    : QMainWindow(parent),
+      m_platform(platform),
+      m_progress([this](const std::string& text) { m_announcer->announce(toQt(text)); }) {
     initMainformResources();
     setObjectName("Mainform");
     setWindowTitle(kApplicationTitle);
     setWindowIcon(tumblotIcon());
-    setFont(japaneseUiFont());
+    setFont(WindowFont());
 
     QAction* showver = menuBar()->addAction("バージョン情報(&V)...");
     showver->setObjectName("Showver");
@@ -80,6 +75,7 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
 
     buildControls();
     setTabOrder();
+    nameForAssistiveTools();
     connectHandlers();
     // The client area has the designed size; the menu bar comes on top of it.
     const QSize client = TwipsRect(*this, kClientArea).size();
@@ -147,6 +143,28 @@ void Mainform::setTabOrder() {
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// Names for controls whose caption does not say what they are; no visible text changes.
+// Each box is named by the label above it (a buddy: the captions gain no access key).
+void Mainform::nameForAssistiveTools() {
+    const std::pair<const char*, QWidget*> buddies[] = {{"Label1", m_targetFolderBox},
+                                                        {"Label2", m_patternBox},
+                                                        {"Label4", m_destinationFolderBox},
+                                                        {"Label5", m_methodList},
+                                                        {"Label3", m_counterBox}};
+    for (const auto& [label, box] : buddies) findChild<QLabel*>(label)->setBuddy(box);
+    m_browseTargetButton->setAccessibleName(kBrowseTargetName);
+    m_browseDestinationButton->setAccessibleName(kBrowseDestinationName);
+    m_counterBox->setAccessibleName(kCounterName);
+    m_counterBox->setAccessibleDescription(toQt(CounterDescription(UnitCaption())));
+    m_spinner->setAccessibleName(kSpinnerName);
+    m_spinner->setValueSource([this] { return m_counterBox->text(); });
+    // The caption changes at every taken file; the name stays (and is not told again at
+    // each change), and the progress is told now and then through the description.
+    InstallRedundantNameChangeFilter();
+    m_startButton->setAccessibleName(kStartButtonName);
+    m_announcer = Named(new AccessibleAnnouncer(m_startButton, this), "announcer");
+}
+
 void Mainform::connectHandlers() {
     connect(m_startButton, &QPushButton::clicked, this, &Mainform::startSelection);
     connect(m_browseTargetButton, &QPushButton::clicked, this,
@@ -163,6 +181,11 @@ void Mainform::connectHandlers() {
             [this] { m_subfolderBox->setTristate(false); });
     connect(m_spinner, &UpDownArrows::upPressed, this, [this] { SpinnerUp(*this); });
     connect(m_spinner, &UpDownArrows::downPressed, this, [this] { SpinnerDown(*this); });
+    // Esc during a run: the keyboard's way out of a long copy. Enabled only while a run
+    // goes on, so Esc keeps its meaning elsewhere.
+    m_stopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopShortcut->setEnabled(false);
+    connect(m_stopShortcut, &QShortcut::activated, this, [this] { m_state.StopRequested = true; });
     connect(m_targetFolderBox, &FolderDropEdit::pathsDropped, this,
             [this](const std::vector<std::string>& paths) {
                 dropOnFolderBox(FolderBox::Target, paths);
@@ -175,8 +198,11 @@ void Mainform::connectHandlers() {
 
 void Mainform::startSelection() {
     // A click during a run comes back at once: the run refuses to start a second time.
+    if (m_state.RunActive) return;
+    m_stopShortcut->setEnabled(true);
     RunSelection(*this, m_platform);
-    if (m_state.CloseRequested && !m_state.RunActive) close();
+    m_stopShortcut->setEnabled(false);
+    if (m_state.CloseRequested) close();
 }
 
 void Mainform::openFolderChooser() {
@@ -245,12 +271,18 @@ void Mainform::SelectOption(int index) {
 }
 
 std::string Mainform::UnitCaption() const { return fromQt(m_unitLabel->text()); }
-void Mainform::SetUnitCaption(const std::string& caption) { m_unitLabel->setText(toQt(caption)); }
+void Mainform::SetUnitCaption(const std::string& caption) {
+    m_unitLabel->setText(toQt(caption));
+    m_counterBox->setAccessibleDescription(toQt(CounterDescription(caption)));
+}
 std::string Mainform::StartCaption() const { return fromQt(m_startButton->text()); }
 void Mainform::SetStartCaption(const std::string& caption) {
     m_startButton->setText(toQt(caption));
 }
 
 MainWindowState& Mainform::State() { return m_state; }
+
+void Mainform::RunProgress(double percent) { m_progress.Progress(percent); }
+void Mainform::RunEnded(std::int64_t delivered) { m_progress.Finished(delivered); }
 
 }  // namespace tumblot

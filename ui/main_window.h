@@ -8,6 +8,7 @@
 #include "platform/main_window.h"
 #include "platform/platform.h"
 #include "ui/handlers/main_window_handlers.h"
+#include "ui/handlers/progress_announcer.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -15,9 +16,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace tumblot {
 
+class AccessibleAnnouncer;
 class FolderDropEdit;
 class UpDownArrows;
 
@@ -25,7 +28,8 @@ class UpDownArrows;
 // version menu entry. Settings are loaded while it is built and saved when it closes.
 // Everything it reaches the world through comes in the platform bundle, its message and
 // input boxes included (main.cpp passes Qt's, tests scripted ones). The controls keep the
-// designed object names (Command1, TBXFolderName, ...).
+// designed object names (Command1, TBXFolderName, ...). Esc stops a running draw as a close
+// request does, without closing the window.
 class Mainform : public QMainWindow, public MainWindow {
     Q_OBJECT
 
@@ -51,6 +55,8 @@ class Mainform : public QMainWindow, public MainWindow {
     std::string StartCaption() const override;
     void SetStartCaption(const std::string& caption) override;
     MainWindowState& State() override;
+    void RunProgress(double percent) override;
+    void RunEnded(std::int64_t delivered) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +64,7 @@ class Mainform : public QMainWindow, public MainWindow {
   private:
     void buildControls();
     void setTabOrder();
+    void nameForAssistiveTools();
     void connectHandlers();
 
     void startSelection();
@@ -80,6 +87,9 @@ class Mainform : public QMainWindow, public MainWindow {
     QLabel* m_unitLabel = nullptr;
     QCheckBox* m_subfolderBox = nullptr;
     QPushButton* m_startButton = nullptr;
+    QShortcut* m_stopShortcut = nullptr;
+    AccessibleAnnouncer* m_announcer = nullptr;
+    ProgressAnnouncer m_progress;
 };
 
 }  // namespace tumblot

@@ -3,22 +3,32 @@
 
 #include <QRect>
 #include <QWidget>
+#include <cmath>
 #include <span>
+
+#include "ui/desktop_font.h"
 
 namespace tumblot {
 
-// Layouts are designed in twips (1/1440 inch); a widget places them at its logical DPI.
-inline int TwipsToPixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
+// Layouts are designed in twips (1/1440 inch); a widget places them at its logical DPI,
+// enlarged by the desktop's font scale. At scale 1 the rounding is the designed one.
+inline int TwipsToPixels(int twips, int dpi, double scale = 1) {
+    return static_cast<int>(std::floor((twips * dpi * scale + 720) / 1440));
+}
 
 inline QRect TwipsRect(const QWidget& widget, const QRect& twips) {
     const int dpiX = widget.logicalDpiX();
     const int dpiY = widget.logicalDpiY();
-    return QRect(TwipsToPixels(twips.x(), dpiX), TwipsToPixels(twips.y(), dpiY),
-                 TwipsToPixels(twips.width(), dpiX), TwipsToPixels(twips.height(), dpiY));
+    const double scale = DesktopFontScale();
+    return QRect(TwipsToPixels(twips.x(), dpiX, scale), TwipsToPixels(twips.y(), dpiY, scale),
+                 TwipsToPixels(twips.width(), dpiX, scale),
+                 TwipsToPixels(twips.height(), dpiY, scale));
 }
 
 inline QPoint TwipsPoint(const QWidget& widget, int x, int y) {
-    return QPoint(TwipsToPixels(x, widget.logicalDpiX()), TwipsToPixels(y, widget.logicalDpiY()));
+    const double scale = DesktopFontScale();
+    return QPoint(TwipsToPixels(x, widget.logicalDpiX(), scale),
+                  TwipsToPixels(y, widget.logicalDpiY(), scale));
 }
 
 // One control of a window's designed layout: its object name and its place in twips,

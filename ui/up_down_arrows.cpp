@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "ui/up_down_accessible.h"
+
 namespace tumblot {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr int kFocusFrameWidth = 2;
 
 UpDownArrows::UpDownArrows(QWidget* parent)
     : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
+    InstallUpDownAccessible();
     setFocusPolicy(Qt::TabFocus);
     m_up->setObjectName("up");
     m_down->setObjectName("down");
@@ -23,8 +26,19 @@ UpDownArrows::UpDownArrows(QWidget* parent)
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRaise(false);
     }
-    connect(m_up, &QToolButton::clicked, this, &UpDownArrows::upPressed);
-    connect(m_down, &QToolButton::clicked, this, &UpDownArrows::downPressed);
+    connect(m_up, &QToolButton::clicked, this, &UpDownArrows::pressUp);
+    connect(m_down, &QToolButton::clicked, this, &UpDownArrows::pressDown);
+}
+
+// The handlers step the box at once, so the value told is the new one.
+void UpDownArrows::pressUp() {
+    emit upPressed();
+    NotifyUpDownValue(*this);
+}
+
+void UpDownArrows::pressDown() {
+    emit downPressed();
+    NotifyUpDownValue(*this);
 }
 
 void UpDownArrows::resizeEvent(QResizeEvent*) { placeArrows(); }
@@ -61,9 +75,9 @@ void UpDownArrows::paintEvent(QPaintEvent*) {
 
 void UpDownArrows::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Up)
-        emit upPressed();
+        pressUp();
     else if (event->key() == Qt::Key_Down)
-        emit downPressed();
+        pressDown();
     else
         QWidget::keyPressEvent(event);
 }

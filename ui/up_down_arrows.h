@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QToolButton;
 
@@ -9,12 +10,20 @@ namespace tumblot {
 
 // A bare up/down arrow pair bound to no text box: one signal per press of an arrow (a
 // click, or the Up and Down keys while it has the focus). While it has the focus a frame in
-// the highlight colour surrounds the arrows.
+// the highlight colour surrounds the arrows. Assistive tools see a spin box whose value is
+// the text that the value source gives (the box it steps), told after every press.
 class UpDownArrows : public QWidget {
     Q_OBJECT
 
   public:
     explicit UpDownArrows(QWidget* parent = nullptr);
+
+    void setValueSource(std::function<QString()> source) { m_valueSource = std::move(source); }
+    QString valueText() const { return m_valueSource ? m_valueSource() : QString(); }
+
+    // One press of an arrow, as a click gives it.
+    void pressUp();
+    void pressDown();
 
   signals:
     void upPressed();
@@ -32,6 +41,7 @@ class UpDownArrows : public QWidget {
 
     QToolButton* m_up;
     QToolButton* m_down;
+    std::function<QString()> m_valueSource;
 };
 
 }  // namespace tumblot

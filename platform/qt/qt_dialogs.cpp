@@ -44,6 +44,12 @@ QString MessageTextWithinScreen(const QString& text, const QMessageBox& box, QWi
 // so that a window manager does not cut the title short.
 constexpr int kTitleBarAllowance = 8;
 
+// A box takes the font of the window it opens over, as the dialogs do, not the face the
+// platform would give a new window (a serif one under Wine).
+void TakeParentFont(QWidget& box, const QWidget* parent) {
+    if (parent) box.setFont(parent->window()->font());
+}
+
 }  // namespace
 
 QWidget* QtDialogs::boxParent() const {
@@ -54,6 +60,7 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string&
                                      MessageButtons buttons) {
     QWidget* parent = boxParent();
     QMessageBox box(parent);
+    TakeParentFont(box, parent);
     box.setWindowTitle(BoxTitle(title));
     // Messages quote file names; plain text keeps a name such as "<b>.txt" as it is.
     box.setTextFormat(Qt::PlainText);
@@ -81,6 +88,7 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string&
 std::string QtDialogs::AskText(const std::string& prompt, const std::string& title,
                                const std::string& defaultAnswer) {
     QInputDialog box(boxParent());
+    TakeParentFont(box, box.parentWidget());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(BoxTitle(title));
     box.setLabelText(toQt(prompt));

@@ -86,6 +86,12 @@ TEST_F(SelectionRunTest, CountLimitWritesExactlyThatManyDistinctFilesAndShows110
     expected.push_back(Progress("100"));
     expected.push_back(kIdleCaption);
     EXPECT_EQ(captions, expected);
+    // Assistive tools are told every percentage shown, then that ten files were delivered.
+    std::vector<double> percentages;
+    for (int p = 10; p <= 110; p += 10) percentages.push_back(p);
+    percentages.push_back(100);
+    EXPECT_EQ(window.progressReported, percentages);
+    EXPECT_EQ(window.runsEnded, std::vector<std::int64_t>{10});
     EXPECT_EQ(window.State().FileLimit, 10);
     EXPECT_EQ(mp.dialogs.eventPumps, 11);
     EXPECT_EQ(mp.random.seeds, 1);
@@ -443,6 +449,42 @@ TEST_F(SelectionRunTest, ClosingTheWindowEndsTheRunAfterTheCurrentFile) {
     EXPECT_EQ(mp.fs.Lines("C:\\pages\\Index.html").size(), 8u + 1u + 4u);
     EXPECT_EQ(captions.back(), kIdleCaption);
     EXPECT_EQ(mp.dialogs.eventPumps, 1);
+}
+
+// Esc: the run ends after the current file as on a close, the output finished, and the
+// window stays; the next run starts without the request.
+TEST_F(SelectionRunTest, AStopRequestEndsTheRunAfterTheCurrentFileAndOnlyThatRun) {
+    AddFiles("C:\\music", 5);
+    window.counter = "5";
+    mp.dialogs.onProcessEvents = [this] { window.State().StopRequested = true; };
+    Run();
+    EXPECT_EQ(ListLines().size(), 1u);
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_EQ(window.runsEnded, std::vector<std::int64_t>{1});
+    EXPECT_FALSE(window.State().CloseRequested);
+    EXPECT_FALSE(window.State().RunActive);
+
+    mp.dialogs.onProcessEvents = nullptr;
+    mp.dialogs.textAnswers = {"List.txt"};
+    mp.dialogs.messageAnswers = {MessageAnswer::Yes};
+    Run();
+    EXPECT_EQ(ListLines().size(), 5u);
+    EXPECT_EQ(window.runsEnded, (std::vector<std::int64_t>{1, 5}));
+}
+
+// A stop during the draw of a shortcut run does not carry over to the maker: its failure is
+// still waited for and shown.
+TEST_F(SelectionRunTest, AStopDuringTheDrawStillWaitsForTheShortcutMaker) {
+    AddFiles("C:\\music", 5);
+    window.outIndex = kMethodShortcut;
+    mp.processes.waitSlices = 3;
+    mp.processes.outcome = {1, "lnkforge: the destination does not answer"};
+    mp.dialogs.onProcessEvents = [this] { window.State().StopRequested = true; };
+    Run();
+    EXPECT_EQ(mp.fs.Lines("C:\\Tumblot\\Output.tmp").size(), 1u);
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_NE(ErrorBoxes()[0].find("the destination does not answer"), std::string::npos);
+    EXPECT_EQ(captions.back(), kIdleCaption);
 }
 
 TEST_F(SelectionRunTest, MessagesAndTheIdleCaptionComeInTheirOrder) {

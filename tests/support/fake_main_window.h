@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/main_window.h"
 
@@ -27,6 +29,10 @@ class FakeMainWindow : public MainWindow {
     // Called on every start caption change, so tests can record the caption sequence
     // or act in the middle of a run.
     std::function<void(const std::string&)> onStartCaption;
+    // What runs reported for assistive tools: every progress percentage, and the number of
+    // files delivered at each end of a run.
+    std::vector<double> progressReported;
+    std::vector<std::int64_t> runsEnded;
 
     std::string FolderNameText() const override { return folderName; }
     void SetFolderNameText(const std::string& text) override { folderName = text; }
@@ -54,6 +60,8 @@ class FakeMainWindow : public MainWindow {
         if (onStartCaption) onStartCaption(caption);
     }
     MainWindowState& State() override { return state; }
+    void RunProgress(double percent) override { progressReported.push_back(percent); }
+    void RunEnded(std::int64_t delivered) override { runsEnded.push_back(delivered); }
 };
 
 }  // namespace tumblot::test

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 #include "ui/twips.h"
@@ -16,7 +20,7 @@ namespace tumblot::test {
 inline QStringList LayoutFaults(const QWidget& window, const QStringList& names,
                                 const QSet<QString>& onTopOf = {}) {
     QStringList faults;
-    const int border = TwipsToPixels(30, window.logicalDpiX());
+    const int border = TwipsToPixels(30, window.logicalDpiX(), DesktopFontScale());
     QList<const QWidget*> controls;
     for (const QString& name : names) {
         const auto* control = window.findChild<const QWidget*>(name);
@@ -39,6 +43,37 @@ inline QStringList LayoutFaults(const QWidget& window, const QStringList& names,
                 faults << a->objectName() + " overlaps " + b->objectName();
         }
     }
+    return faults;
+}
+
+// The named controls of a window whose caption does not fit them as laid out, with the
+// fonts they have: a label's text on its line, its glyphs within its height (a wrapping
+// label's lines within its height), a push button's caption with a little room and a
+// line's height, an option button's or check box's whole size hint, and a frame's title.
+inline QStringList CaptionFaults(const QWidget& window) {
+    QStringList faults;
+    for (const QLabel* label : window.findChildren<const QLabel*>()) {
+        if (label->objectName().isEmpty() || label->text().isEmpty()) continue;
+        const QRect room = label->contentsRect();
+        const bool fits =
+            label->wordWrap()
+                ? label->heightForWidth(room.width()) <= room.height()
+                : label->fontMetrics().horizontalAdvance(label->text()) <= room.width() &&
+                      label->fontMetrics().tightBoundingRect(label->text()).height() <=
+                          room.height();
+        if (!fits) faults << label->objectName();
+    }
+    for (const QAbstractButton* button : window.findChildren<const QAbstractButton*>()) {
+        if (qobject_cast<const QToolButton*>(button)) continue;  // the spinner's bare arrows
+        const bool push = qobject_cast<const QPushButton*>(button);
+        const int needed = push ? button->fontMetrics().horizontalAdvance(button->text()) + 4
+                                : button->sizeHint().width();
+        if (needed > button->width() || button->fontMetrics().height() > button->height())
+            faults << button->objectName();
+    }
+    for (const QGroupBox* frame : window.findChildren<const QGroupBox*>())
+        if (frame->fontMetrics().horizontalAdvance(frame->title()) >= frame->width())
+            faults << frame->objectName();
     return faults;
 }
 

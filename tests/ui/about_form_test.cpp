@@ -72,6 +72,8 @@ class AboutFormTest : public QObject {
                                          "Image1", "Label3", "cmdOK", "cmdSysInfo"},
                                         {"Image1>Label1"});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        const QStringList cut = tumblot::test::CaptionFaults(*about);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         QCOMPARE(about->size(), tumblot::TwipsRect(*about, {0, 0, 4755, 2100}).size());
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -146,6 +148,19 @@ class AboutFormTest : public QObject {
         QVERIFY(warning->fontMetrics().horizontalAdvance(warning->text()) > warning->width());
         QVERIFY2(warning->heightForWidth(warning->width()) <= warning->height(),
                  qPrintable(QString::number(warning->heightForWidth(warning->width()))));
+    }
+
+    // The title takes the palette's text colour, so a light-on-dark desktop shows it.
+    void theTitleTakesThePalettesTextColour() {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, Qt::black);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        const QColor title =
+            open()->findChild<QLabel*>("lblTitle")->palette().color(QPalette::WindowText);
+        QApplication::setPalette(original);
+        QCOMPARE(title, QColor(Qt::white));
     }
 
     // Line1: the white two-pixel line is drawn over the grey one.

@@ -310,21 +310,8 @@ class MainWindowTest : public QObject {
 
     // Every caption fits its control as laid out, with the fonts the window asks for.
     void captionsFit() {
-        for (QLabel* label : window().findChildren<QLabel*>()) {
-            if (label->objectName().isEmpty()) continue;
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
-                         label->contentsRect().width(),
-                     qPrintable(label->objectName()));
-        }
-        for (QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
-            if (qobject_cast<QToolButton*>(button)) continue;  // the spinner's bare arrows
-            int needed = qobject_cast<QPushButton*>(button)
-                             ? button->fontMetrics().horizontalAdvance(button->text()) + 4
-                             : button->sizeHint().width();
-            QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
-        }
-        auto* frame = control<QGroupBox>("Frame1");
-        QVERIFY(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width());
+        const QStringList faults = tumblot::test::CaptionFaults(window());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
     void tabOrderStartsAtPatternAndFollowsTable() {

@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# What a screen reader hears of Tumblot, read through AT-SPI. Starts the program given as
+# the first argument (its settings must name a folder to draw from), prints every control of
+# its windows as role, name, description, the label it is tied to and its value, then
+# presses the start button and listens to the run, then steps the spin box up once.
+# Fails when a control that takes the focus has no name or the name of another control of
+# its window, when the run is told more than twelve times or not to its end, when the
+# start button's name changes during the run, or when a step of the spin box is not told
+# once with its new value. The items of a drop-down list are its
+# choices, not controls of their own: a drop-down list is named by its current item and
+# tied to its label.
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = sys.argv[1]
+APPLICATION = "Tumblot"
+START_BUTTON = "ランダムセレクト開始"
+SPIN_BOX = "上限値の増減"
+FINISHED = "出力完了"
+WANTED_CONTROLS = 10  # the main window has a dozen focusable controls
+MOST_PROGRESS_NOTICES = 12  # each tenth from 0 % to 100 %, and the end
+TIMEOUT_SECONDS = 60
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name.lower() == APPLICATION.lower():
+            return app
+    return None
+
+
+def labels(acc):
+    names = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def walk(acc, depth, rows, in_choice_list=False):
+    states = acc.getState()
+    control = (not in_choice_list and states.contains(pyatspi.STATE_FOCUSABLE)
+               and states.contains(pyatspi.STATE_SHOWING))
+    extra = ""
+    if acc.description:
+        extra += " (%s)" % acc.description
+    if labels(acc):
+        extra += " labelled by %r" % ", ".join(labels(acc))
+    try:
+        extra += " value=%s" % acc.queryValue().currentValue
+    except NotImplementedError:
+        pass
+    rows.append((depth, acc, extra, control))
+    choices = in_choice_list or acc.getRole() == pyatspi.ROLE_COMBO_BOX
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            walk(child, depth + 1, rows, choices)
+
+
+def naming_faults(window, rows):
+    faults = []
+    names = {}
+    print("window %r" % window.name)
+    for depth, acc, extra, control in rows:
+        print("%s %s%s %r%s" % ("*" if control else " ", "  " * depth, acc.getRoleName(),
+                                acc.name, extra))
+        if not control:
+            continue
+        if not acc.name:
+            faults.append("%s in %r has no name" % (acc.getRoleName(), window.name))
+        elif acc.name in names:
+            faults.append("%s %r in %r has the name of a %s" %
+                          (acc.getRoleName(), acc.name, window.name, names[acc.name]))
+        else:
+            names[acc.name] = acc.getRoleName()
+    if len(names) < WANTED_CONTROLS:
+        faults.append("%r shows only %d focusable controls" % (window.name, len(names)))
+    return faults
+
+
+class Check:
+    def __init__(self):
+        self.faults = []
+        self.start_button = None
+        self.spin_box = None
+        self.value_changes = 0
+        self.descriptions = []
+        self.name_changes = 0
+        self.finished = False
+        self.stepped_value = None
+
+    def on_event(self, event):
+        if event.source is None:
+            return
+        if event.source == self.spin_box and event.type.endswith("accessible-value"):
+            self.value_changes += 1
+            return
+        if event.source != self.start_button:
+            return
+        if event.type.endswith("accessible-name"):
+            self.name_changes += 1
+        elif event.type.endswith("accessible-description"):
+            description = self.start_button.description
+            self.descriptions.append(description)
+            if description.startswith(FINISHED) and not self.finished:
+                self.finished = True
+                GLib.timeout_add(500, self.step_spin_box)
+
+    def read_tree(self):
+        app = find_application()
+        if app is None:
+            return True
+        windows = []
+        for i in range(app.childCount):
+            rows = []
+            walk(app.getChildAtIndex(i), 0, rows)
+            windows.append((app.getChildAtIndex(i), rows))
+        if sum(1 for _, rows in windows for row in rows if row[3]) < WANTED_CONTROLS:
+            return True  # not all there yet: again
+        for window, rows in windows:
+            self.faults += naming_faults(window, rows)
+            for _, acc, _, control in rows:
+                if control and acc.name == START_BUTTON:
+                    self.start_button = acc
+                if control and acc.name == SPIN_BOX:
+                    self.spin_box = acc
+        if self.start_button is None:
+            self.faults.append("no start button named %r" % START_BUTTON)
+            self.stop()
+        else:
+            print("pressing %r" % START_BUTTON)
+            self.start_button.queryAction().doAction(0)
+        return False
+
+    def step_spin_box(self):
+        if self.spin_box is None:
+            self.faults.append("no spin box named %r" % SPIN_BOX)
+            return self.stop()
+        action = self.spin_box.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        print("stepping %r up (actions: %s)" % (SPIN_BOX, ", ".join(names)))
+        action.doAction(names.index("Increase") if "Increase" in names else 0)
+        GLib.timeout_add(1000, self.stop)
+        return False
+
+    def stop(self):
+        if self.spin_box is not None and self.finished:
+            self.stepped_value = self.spin_box.queryValue().currentValue
+        pyatspi.Registry.stop()
+        return False
+
+    def judge(self):
+        print("heard during the run: %s" % " / ".join(self.descriptions))
+        print("name changes of the start button: %d" % self.name_changes)
+        if self.start_button is None:
+            return
+        if not self.finished:
+            self.faults.append("the end of the run was not told")
+        if len(self.descriptions) > MOST_PROGRESS_NOTICES:
+            self.faults.append("the run was told %d times" % len(self.descriptions))
+        if self.name_changes > 1:
+            self.faults.append("the start button's name changed %d times" % self.name_changes)
+        if self.finished:
+            value = self.stepped_value
+            print("the spin box was told %d value changes, now %s" % (self.value_changes, value))
+            if self.value_changes != 1 or value != 201:
+                self.faults.append("a step of the spin box was told %d times, to %s" %
+                                   (self.value_changes, value))
+
+
+def main():
+    check = Check()
+    # Listening before the program starts: it learns of the listeners when it connects.
+    # Qt sends value changes only to those who asked for them by name.
+    pyatspi.Registry.registerEventListener(check.on_event, "object:property-change",
+                                           "object:property-change:accessible-value")
+    env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([PROGRAM], env=env)
+    GLib.timeout_add(500, check.read_tree)
+    GLib.timeout_add_seconds(TIMEOUT_SECONDS, check.stop)
+    pyatspi.Registry.start()
+    program.terminate()
+    program.wait()
+    check.judge()
+    if not check.start_button and not check.faults:
+        check.faults.append("no application %s on the accessibility bus" % APPLICATION)
+    for fault in check.faults:
+        print("error: " + fault)
+    return 1 if check.faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

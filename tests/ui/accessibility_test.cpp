@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+// What assistive tools read of the three windows: a name of its own for every control that
+// takes the focus, labels tied to their boxes, the arrows as a spin box, the chooser's tree
+// as it is, and a run's progress told now and then. The windows run on the in-memory
+// platform.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "engine/output_methods.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/memory_platform.h"
+#include "ui/about_form.h"
+#include "ui/accessible_announcer.h"
+#include "ui/folder_select.h"
+#include "ui/main_window.h"
+#include "ui/up_down_arrows.h"
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+// The focusable controls of a window whose accessible name is empty or the same as another
+// one's, one text per fault.
+QStringList NamingFaults(QWidget& window) {
+    QStringList faults;
+    QHash<QString, QString> owners;  // name -> control
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || !(control->focusPolicy() & Qt::TabFocus)) continue;
+        const QString name = accessible(control)->text(QAccessible::Name);
+        if (name.isEmpty())
+            faults << control->objectName() + " unnamed";
+        else if (owners.contains(name))
+            faults << control->objectName() + " named like " + owners[name] + ": " + name;
+        else
+            owners[name] = control->objectName();
+    }
+    if (owners.isEmpty()) faults << "no focusable control";
+    return faults;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<tumblot::test::MemoryPlatform> m_platform;
+    std::unique_ptr<tumblot::Mainform> m_window;
+
+    template <typename T>
+    T* control(QWidget& window, const char* name) {
+        T* found = window.findChild<T*>(name);
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    // A folder of count files and the list method, ready to run.
+    void prepareListRun(int count) {
+        m_platform->fs.AddFolder("C:\\music");
+        m_platform->fs.AddFolder("D:\\lists");
+        for (int i = 0; i < count; ++i)
+            m_platform->fs.AddFile("C:\\music\\f" + std::to_string(i) + ".mp3", 1);
+        m_window->SetFolderNameText("C:\\music");
+        m_window->SetToFolderText("D:\\lists");
+        m_window->SetOutIndex(tumblot::kMethodList);
+        m_platform->dialogs.textAnswers = {"List.txt"};
+    }
+    void click(const char* name) {
+        QTest::mouseClick(control<QPushButton>(*m_window, name), Qt::LeftButton);
+    }
+
+  private slots:
+    void init() {
+        m_platform = std::make_unique<tumblot::test::MemoryPlatform>();
+        m_window = std::make_unique<tumblot::Mainform>(m_platform->Services());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup() {
+        m_window.reset();
+        m_platform.reset();
+    }
+
+    void everyFocusableControlHasANameOfItsOwn() {
+        QStringList faults = NamingFaults(*m_window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QCOMPARE(accessible(control<QPushButton>(*m_window, "Command2"))->text(QAccessible::Name),
+                 QString("対象フォルダ名を参照"));
+        QCOMPARE(
+            accessible(control<QLineEdit>(*m_window, "TBXFolderName"))->text(QAccessible::Name),
+            QString("対象フォルダ名"));
+
+        tumblot::test::FakeMainWindow form;
+        tumblot::FolderSelect chooser(form, m_platform->Services());
+        chooser.show();
+        faults = NamingFaults(chooser);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+
+        QIcon icon(QPixmap(32, 32));
+        tumblot::AboutForm about(m_platform->Services(), icon);
+        about.show();
+        faults = NamingFaults(about);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        for (const char* image : {"picIcon", "Image1"})
+            QVERIFY2(!accessible(control<QLabel>(about, image))->text(QAccessible::Name).isEmpty(),
+                     image);
+    }
+
+    // Each label with a box is tied to it, without an access key in its caption; the
+    // drop-down list is labelled 出力方法 for assistive tools.
+    void labelsAreTiedToTheirBoxes() {
+        const QList<std::pair<const char*, const char*>> buddies = {{"Label1", "TBXFolderName"},
+                                                                    {"Label2", "TBXExt"},
+                                                                    {"Label4", "TBXToFolder"},
+                                                                    {"Label5", "CMBOut"},
+                                                                    {"Label3", "TBXCounter"}};
+        for (const auto& [label, box] : buddies) {
+            QCOMPARE(control<QLabel>(*m_window, label)->buddy(), control<QWidget>(*m_window, box));
+            QVERIFY(!control<QLabel>(*m_window, label)->text().contains('&'));
+        }
+        const auto labels =
+            accessible(control<QComboBox>(*m_window, "CMBOut"))->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->text(QAccessible::Name), QString("出力方法"));
+    }
+
+    // The counter is named for the limit; its description gives the unit and follows the
+    // unit toggle, while the visible caption stays the unit caption.
+    void theCounterTellsItsUnit() {
+        QAccessibleInterface* counter = accessible(control<QLineEdit>(*m_window, "TBXCounter"));
+        QCOMPARE(counter->text(QAccessible::Name), QString("上限値"));
+        QCOMPARE(counter->text(QAccessible::Description), QString("単位: ファイル数"));
+        auto* options = control<QButtonGroup>(*m_window, "OPTOption");
+        QTest::mouseClick(options->button(1), Qt::LeftButton);
+        QCOMPARE(counter->text(QAccessible::Description), QString("単位: MB"));
+        QCOMPARE(control<QLabel>(*m_window, "Label3")->text(), QString("MB"));
+        QTest::mouseClick(options->button(0), Qt::LeftButton);
+        QCOMPARE(counter->text(QAccessible::Description), QString("単位: ファイル数"));
+    }
+
+    // The arrows are one spin box whose value is the counter's; its actions step it as the
+    // arrows do.
+    void theSpinnerIsASpinBoxWithTheCountersValue() {
+        auto* arrows = control<tumblot::UpDownArrows>(*m_window, "UpDown1");
+        QAccessibleInterface* spinner = accessible(arrows);
+        QCOMPARE(spinner->role(), QAccessible::SpinBox);
+        QCOMPARE(spinner->childCount(), 0);
+        QCOMPARE(spinner->text(QAccessible::Value), QString("10"));
+        QVERIFY(spinner->valueInterface());
+        QCOMPARE(spinner->valueInterface()->currentValue().toDouble(), 10.0);
+
+        QTest::keyClick(arrows, Qt::Key_Up);
+        QCOMPARE(spinner->valueInterface()->currentValue().toDouble(), 11.0);
+        QVERIFY(spinner->actionInterface());
+        spinner->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+        spinner->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(spinner->text(QAccessible::Value), QString("9"));
+        QCOMPARE(m_window->CounterText(), std::string("9"));
+    }
+
+    // Tree items are expanded only when they are open on folders below them, and the hidden
+    // header has a name rather than the column's number.
+    void theChoosersTreeTellsWhatIsOpen() {
+        m_platform->fs.AddFolder("C:\\music");
+        m_platform->fs.AddFolder("C:\\music\\live");
+        m_platform->fs.AddFolder("C:\\music\\studio");
+        tumblot::test::FakeMainWindow form;
+        form.folderName = "C:\\music";
+        tumblot::FolderSelect chooser(form, m_platform->Services());
+        chooser.show();
+        auto* tree = control<QTreeWidget>(chooser, "Dir1");
+        QAccessibleInterface* treeAccessible = accessible(tree);
+        int items = 0;
+        for (int i = 0; i < treeAccessible->childCount(); ++i) {
+            QAccessibleInterface* item = treeAccessible->child(i);
+            if (item->role() != QAccessible::TreeItem) {
+                QCOMPARE(item->text(QAccessible::Name), QString("フォルダ"));
+                continue;
+            }
+            ++items;
+            const QString name = item->text(QAccessible::Name);
+            const bool open = name == "C:\\" || name == "music";
+            QVERIFY2(item->state().expanded == open, qPrintable(name));
+        }
+        QCOMPARE(items, 4);
+    }
+
+    // A run of a hundred files changes the caption at every file; assistive tools hear it
+    // at most twelve times, last with the number of files delivered.
+    void aRunIsToldAtMostTwelveTimes() {
+        prepareListRun(150);
+        m_window->SetCounterText("100");
+        auto* announcer = m_window->findChild<tumblot::AccessibleAnnouncer*>();
+        QVERIFY(announcer);
+        QSignalSpy heard(announcer, &tumblot::AccessibleAnnouncer::announced);
+        int takenFiles = 0;  // one pass of events each, after its caption
+        m_platform->dialogs.onProcessEvents = [&] { ++takenFiles; };
+        click("Command1");
+        QCOMPARE(takenFiles, 101);  // the last one crosses the limit
+        QVERIFY2(heard.size() >= 2 && heard.size() <= 12,
+                 qPrintable(QString::number(heard.size())));
+        QCOMPARE(heard.last().at(0).toString(), QString("出力完了 100 ファイル"));
+        QAccessibleInterface* start = accessible(control<QPushButton>(*m_window, "Command1"));
+        QCOMPARE(start->text(QAccessible::Name), QString("ランダムセレクト開始"));
+        QCOMPARE(start->text(QAccessible::Description), QString("出力完了 100 ファイル"));
+        QCOMPARE(control<QPushButton>(*m_window, "Command1")->text(),
+                 QString("ランダムセレクト開始♪"));
+    }
+
+    // Esc during a run ends it after the current file with the output finished, and the
+    // window stays open; Esc without a run does nothing.
+    void escapeStopsARunAndKeepsTheWindow() {
+        prepareListRun(20);
+        m_window->SetCounterText("20");
+        int pumps = 0;
+        m_platform->dialogs.onProcessEvents = [&] {
+            if (++pumps == 3) QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        };
+        click("Command1");
+        QCOMPARE(pumps, 3);
+        QCOMPARE(m_platform->fs.Lines("D:\\lists\\List.txt").size(), std::size_t(3));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->StartCaption(), std::string("ランダムセレクト開始♪"));
+        QVERIFY(!m_window->State().CloseRequested);
+
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QVERIFY(m_window->isVisible());
+        m_platform->dialogs.onProcessEvents = nullptr;
+        m_platform->dialogs.textAnswers = {"List.txt"};
+        m_platform->dialogs.messageAnswers = {tumblot::MessageAnswer::Yes};
+        click("Command1");
+        QCOMPARE(m_platform->fs.Lines("D:\\lists\\List.txt").size(), std::size_t(20));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
