@@ -183,8 +183,8 @@ std::string WalkDifferential::CompareWithListed(FolderWalk& walk,
     else if (n < 1 && tree && !files.empty())
         listed = files.front();
     if (found == listed) return "";
-    return std::string(&walk == &indexed_ ? "indexed" : "walk") + " number " +
-           std::to_string(n) + ": " + found + " against listed " + listed;
+    return std::string(&walk == &indexed_ ? "indexed" : "walk") + " number " + std::to_string(n) +
+           ": " + found + " against listed " + listed;
 }
 
 std::string WalkDifferential::CompareWithListedFiles(int drawn, bool count) {
