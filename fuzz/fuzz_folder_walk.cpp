@@ -3,7 +3,7 @@
 // and changes drawn from the input: the same count, and the same path for the edge numbers
 // and for numbers drawn from the input, at every moment. The walk without an index answers
 // a drawn number at every moment and the last count, so the list stays its numbering.
-// Trees are small and changes few, so thousands of inputs run each second; the changes
+// Trees are small, changes few and numbers drawn, to keep each input cheap; the changes
 // include time passing within and after the folders' timestamp granularity and copies of
 // the run's own into the tree.
 #include <string>

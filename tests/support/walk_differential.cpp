@@ -154,7 +154,7 @@ std::string WalkDifferential::CompareDrawnLookups(int drawn) {
 std::vector<std::string> WalkDifferential::ListedNames(const std::string& pattern, int admitted) {
     std::vector<std::string> names;
     for (std::string name = fs.FirstName(pattern, admitted); !name.empty(); name = fs.NextName())
-        if (name != "." && name != "..") names.push_back(name);
+        names.push_back(name);
     return names;
 }
 
@@ -163,7 +163,9 @@ bool WalkDifferential::ListTree(const std::string& prefix, int depth,
                                 std::vector<std::string>& files) {
     std::vector<std::string> entries = ListedNames(prefix, kListSubfolders);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if ((fs.Attributes(prefix + *entry) & kAttrDirectory) == 0) continue;
+        if (*entry == "." || *entry == ".." ||
+            (fs.Attributes(prefix + *entry) & kAttrDirectory) == 0)
+            continue;
         if (depth == FolderWalk::kMaxDepth || !ListTree(prefix + *entry + "\\", depth + 1, files))
             return false;
     }
