@@ -40,7 +40,7 @@ struct MemoryFileSystem::Node {
             } else {
                 folded.push_back('\xFF');
                 for (int shift = 24; shift >= 0; shift -= 8)
-                    folded.push_back(static_cast<char>(character.value >> shift & 0xFF));
+                    folded.push_back(static_cast<char>((character.value >> shift) & 0xFF));
             }
             pos += character.length;
         }
