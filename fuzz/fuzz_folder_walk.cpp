@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The folder walk with its index against the walk without one, on a tree and changes
-// drawn from the input: the same count, and the same path for the edge numbers and for
-// numbers drawn from the input, at every moment. Trees are small and changes few, so
-// thousands of inputs run each second; the changes include time passing within and after
-// the folders' timestamp granularity and copies of the run's own into the tree.
+// The folder walk with its index against the files the in-memory listings hold, on a tree
+// and changes drawn from the input: the same count, and the same path for the edge numbers
+// and for numbers drawn from the input, at every moment. The walk without an index answers
+// a drawn number at every moment and the last count, so the list stays its numbering.
+// Trees are small, changes few and numbers drawn, to keep each input cheap; the changes
+// include time passing within and after the folders' timestamp granularity and copies of
+// the run's own into the tree.
 #include <string>
 
 #include "fuzz/fuzz_check.h"
@@ -22,19 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tumblot::fuzz::Fields fields(data, size);
     tumblot::test::WalkDifferential differential([&fields] { return fields.NextByte(); });
     differential.DrawTree(kMaxEntries);
-    std::string mismatch = differential.CountAndCompare();
-    Check(mismatch.empty(), "the indexed count is the walk's", mismatch);
-    mismatch = differential.CompareDrawnLookups(kDrawnNumbers);
-    Check(mismatch.empty(), "a number gives the walk's path", mismatch);
+    std::string mismatch = differential.CompareWithListedFiles(kDrawnNumbers, true);
+    Check(mismatch.empty(), "a count and its numbers give the listed files", mismatch);
     for (int step = 0; step < kChanges; ++step) {
         std::string change = differential.DrawChange();
-        mismatch = differential.CompareDrawnLookups(kDrawnNumbers);
-        Check(mismatch.empty(), "after a change a number gives the walk's path",
+        mismatch = differential.CompareWithListedFiles(kDrawnNumbers);
+        Check(mismatch.empty(), "after a change a number gives the listed file",
               change + ": " + mismatch);
-        if (step == kChanges - 1) {
-            mismatch = differential.CountAndCompare();
-            Check(mismatch.empty(), "a new count is the walk's", change + ": " + mismatch);
-        }
     }
+    mismatch = differential.CountAndCompare();
+    Check(mismatch.empty(), "a new count is the walk's", mismatch);
     return 0;
 }

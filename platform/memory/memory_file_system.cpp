@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/attributes.h"
@@ -24,19 +25,45 @@ struct MemoryFileSystem::Node {
 
     bool IsFolder() const { return (attributes & kAttrDirectory) != 0; }
 
+    // The children by their case-folded names, so that following a path costs a look-up
+    // per name rather than a comparison with every name of each folder on it.
+    std::unordered_map<std::string, Node*> byFoldedName;
+
+    // ASCII folds to itself, short names stay within the string's own buffer; any other
+    // character is kept as a marked code point, apart from every ASCII byte.
+    static std::string Folded(std::string_view text) {
+        std::string folded;
+        for (std::size_t pos = 0; pos < text.size();) {
+            FoldedCharacter character = FoldedCharacterAt(text, pos);
+            if (character.value < 0x80) {
+                folded.push_back(static_cast<char>(character.value));
+            } else {
+                folded.push_back('\xFF');
+                for (int shift = 24; shift >= 0; shift -= 8)
+                    folded.push_back(static_cast<char>((character.value >> shift) & 0xFF));
+            }
+            pos += character.length;
+        }
+        return folded;
+    }
+
     Node* Child(std::string_view childName) const {
-        for (const auto& child : children)
-            if (EqualsIgnoreCase(child->name, childName)) return child.get();
-        return nullptr;
+        auto it = byFoldedName.find(Folded(childName));
+        return it == byFoldedName.end() ? nullptr : it->second;
+    }
+
+    Node& Adopt(std::unique_ptr<Node> child) {
+        child->parent = this;
+        byFoldedName[Folded(child->name)] = child.get();
+        children.push_back(std::move(child));
+        return *children.back();
     }
 
     Node& AddChild(const std::string& childName, int childAttributes) {
         auto child = std::make_unique<Node>();
         child->name = childName;
         child->attributes = childAttributes;
-        child->parent = this;
-        children.push_back(std::move(child));
-        return *children.back();
+        return Adopt(std::move(child));
     }
 
     std::unique_ptr<Node> Detach(const Node* child) {
@@ -44,8 +71,14 @@ struct MemoryFileSystem::Node {
                                [child](const auto& c) { return c.get() == child; });
         std::unique_ptr<Node> detached = std::move(*it);
         children.erase(it);
+        byFoldedName.erase(Folded(detached->name));
         detached->parent = nullptr;
         return detached;
+    }
+
+    void RemoveChildren() {
+        children.clear();
+        byFoldedName.clear();
     }
 };
 
@@ -237,7 +270,7 @@ void MemoryFileSystem::Remove(const std::string& path) {
     if (node->parent != nullptr) {
         node->parent->Detach(node);
     } else {
-        node->children.clear();
+        node->RemoveChildren();
     }
 }
 
@@ -371,8 +404,9 @@ void MemoryFileSystem::ThrowIfFaulted(Operation operation, const std::string& pa
     }
 }
 
+// Most runs plant no fault: they build no list of the paths to match.
 void MemoryFileSystem::ThrowIfFaulted(Operation operation, const std::string& path) {
-    ThrowIfFaulted(operation, path, {path});
+    if (!faults_.empty()) ThrowIfFaulted(operation, path, {path});
 }
 
 void MemoryFileSystem::SpendSpace(Operation operation, const std::string& path,
@@ -389,7 +423,8 @@ std::string MemoryFileSystem::FirstName(const std::string& pattern, int admitted
     listing_ = Listing{};
     std::string folder = PatternFolder(pattern);
     std::string folderWithoutSep = folder.empty() ? folder : folder.substr(0, folder.size() - 1);
-    ThrowIfFaulted(Operation::List, pattern, {pattern, folder, folderWithoutSep});
+    if (!faults_.empty())
+        ThrowIfFaulted(Operation::List, pattern, {pattern, folder, folderWithoutSep});
 
     listing_.active = true;
     listing_.pattern = pattern;
@@ -539,8 +574,7 @@ void MemoryFileSystem::ReplaceFile(const std::string& source, const std::string&
         to->length = moved->length;
     } else {
         moved->name = name;
-        moved->parent = folder;
-        folder->children.push_back(std::move(moved));
+        folder->Adopt(std::move(moved));
     }
 }
 

@@ -74,6 +74,23 @@ TEST_F(MemoryFileSystemTest, AttributesAndLengthsFollowDotsAndFailForMissingPath
     EXPECT_PLATFORM_ERROR(fs.FileLength("C:\\pics\\sub"), Operation::ReadLength, "C:\\pics\\sub");
 }
 
+TEST_F(MemoryFileSystemTest, NamesAreFoundIgnoringCaseBeyondAsciiThroughRenamesAndRemovals) {
+    fs.AddFile("C:\\pics\\\xC3\x84pfel.jpg", 1);           // "Äpfel.jpg"
+    EXPECT_TRUE(fs.Exists("C:\\PICS\\\xC3\xA4PFEL.JPG"));  // "äPFEL.JPG"
+    EXPECT_FALSE(fs.Exists("C:\\pics\\Apfel.jpg"));
+
+    fs.ReplaceFile("C:\\pics\\\xC3\xA4pfel.jpg", "C:\\pics\\Birne.jpg");
+    EXPECT_FALSE(fs.Exists("C:\\pics\\\xC3\x84pfel.jpg"));
+    EXPECT_TRUE(fs.Exists("C:\\pics\\birne.JPG"));
+
+    fs.RemoveFile("C:\\pics\\BIRNE.jpg");
+    fs.Remove("C:\\pics\\SUB");
+    EXPECT_FALSE(fs.Exists("C:\\pics\\Birne.jpg"));
+    EXPECT_FALSE(fs.Exists("C:\\pics\\sub"));
+    fs.AddFolder("C:\\pics\\Sub");
+    EXPECT_EQ(fs.Attributes("C:\\pics\\sub"), kAttrDirectory);
+}
+
 TEST_F(MemoryFileSystemTest, TextFilesAreWrittenInWholeCrLfLines) {
     fs.SetFreeSpace(10);
     auto writer = fs.CreateTextFile("C:\\pics\\out.txt");

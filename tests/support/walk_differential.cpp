@@ -151,6 +151,63 @@ std::string WalkDifferential::CompareDrawnLookups(int drawn) {
     return "";
 }
 
+std::vector<std::string> WalkDifferential::ListedNames(const std::string& pattern, int admitted) {
+    std::vector<std::string> names;
+    for (std::string name = fs.FirstName(pattern, admitted); !name.empty(); name = fs.NextName())
+        names.push_back(name);
+    return names;
+}
+
+// False below the walk's depth limit, where the walk throws instead.
+bool WalkDifferential::ListTree(const std::string& prefix, int depth,
+                                std::vector<std::string>& files) {
+    std::vector<std::string> entries = ListedNames(prefix, kListSubfolders);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (*entry == "." || *entry == ".." ||
+            (fs.Attributes(prefix + *entry) & kAttrDirectory) == 0)
+            continue;
+        if (depth == FolderWalk::kMaxDepth || !ListTree(prefix + *entry + "\\", depth + 1, files))
+            return false;
+    }
+    for (const std::string& name : ListedNames(prefix + pattern, kListCandidates))
+        files.push_back(prefix + name);
+    return true;
+}
+
+// A tree lookup below 1 gives the first file, a flat one nothing.
+std::string WalkDifferential::CompareWithListed(FolderWalk& walk,
+                                                const std::vector<std::string>& files,
+                                                std::int32_t n) {
+    std::string found = Lookup(walk, n);
+    std::string listed;
+    if (n >= 1 && n <= static_cast<std::int32_t>(files.size()))
+        listed = files[static_cast<std::size_t>(n - 1)];
+    else if (n < 1 && tree && !files.empty())
+        listed = files.front();
+    if (found == listed) return "";
+    return std::string(&walk == &indexed_ ? "indexed" : "walk") + " number " + std::to_string(n) +
+           ": " + found + " against listed " + listed;
+}
+
+std::string WalkDifferential::CompareWithListedFiles(int drawn, bool count) {
+    std::vector<std::string> files;
+    if (!tree) files = ListedNames(target + pattern, kListCandidates);
+    if (tree && !ListTree(target, 0, files)) return CompareDrawnLookups(drawn);
+    auto size = static_cast<std::int32_t>(files.size());
+    if (count) {
+        std::string indexedCount = Count(indexed_);
+        if (indexedCount != std::to_string(size))
+            return "count " + indexedCount + " against listed " + std::to_string(size);
+    }
+    const std::int32_t edges[] = {1, size, -1, 0, size + 1};
+    std::vector<std::int32_t> numbers = {Pick(edges, Byte())};
+    for (int i = 0; i < drawn && size > 0; ++i) numbers.push_back(1 + Byte() % size);
+    for (std::int32_t n : numbers)
+        if (std::string mismatch = CompareWithListed(indexed_, files, n); !mismatch.empty())
+            return mismatch;
+    return CompareWithListed(reference_, files, static_cast<std::int32_t>(Byte() % (size + 3)) - 1);
+}
+
 // Within the timestamp granularity, after it, or long after it.
 std::string WalkDifferential::PassTime() {
     static constexpr std::int64_t kSteps[] = {1'000'000, 10'000'000, 1'000'000'000};

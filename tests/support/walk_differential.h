@@ -35,6 +35,14 @@ class WalkDifferential {
     // The same for the edge numbers (0, 1, the count and one more) and `drawn` numbers
     // drawn, where every number would cost too much (a fuzzer's many inputs).
     std::string CompareDrawnLookups(int drawn = 4);
+    // The same checks at a fraction of the cost, against the files read straight from the
+    // in-memory listings in the walk's order (each folder's subfolders from the last listed
+    // to the first, each whole, then its own files): one pass, where the walk without an
+    // index costs one per number. For a fuzzer's many inputs: the index answers one edge
+    // number (1, the count, or -1, 0 or the count + 1 beyond them) and `drawn` numbers, all
+    // drawn; the walk without one answers one drawn number, so its numbering stays the
+    // oracle's. A new run of the index when `count` is set, its count against the list's.
+    std::string CompareWithListedFiles(int drawn = 1, bool count = false);
     // Applies one drawn change to the tree, the inputs or the clock (within the folders'
     // timestamp granularity or after it), or a copy of the run's own into a folder; a
     // description of it.
@@ -55,6 +63,10 @@ class WalkDifferential {
     std::string Lookup(FolderWalk& walk, std::int32_t n);
     std::int32_t ReferenceCount();
     std::string CompareLookup(std::int32_t n);
+    std::vector<std::string> ListedNames(const std::string& pattern, int admitted);
+    bool ListTree(const std::string& prefix, int depth, std::vector<std::string>& files);
+    std::string CompareWithListed(FolderWalk& walk, const std::vector<std::string>& files,
+                                  std::int32_t n);
     std::string PassTime();
     std::string CopyOwnFile();
 
