@@ -8,6 +8,7 @@
 #include "engine/indexed_walk.h"
 #include "engine/limit_error.h"
 #include "platform/attributes.h"
+#include "platform/paths.h"
 
 namespace tumblot {
 namespace {
@@ -102,7 +103,7 @@ std::int32_t FolderWalk::CountFolderFiles(const std::string& pattern) {
     StartCount();
     if (indexed_) return indexed_->CountFolder(pattern);
     std::int64_t count = 0;
-    CountFiles(pattern, FolderOfPattern(pattern), count, pattern, nullptr);
+    CountFiles(pattern, FolderPart(pattern, separator_), count, pattern, nullptr);
     return static_cast<std::int32_t>(count);
 }
 
@@ -113,10 +114,11 @@ std::string FolderWalk::FindFolderFile(const std::string& pattern, std::int32_t 
     // left in progress.
     std::int64_t number = 0;
     std::string result;
-    ListNames(pattern, kListCandidates, FolderOfPattern(pattern), [&](const std::string& entry) {
-        if (++number == n) result = entry;
-        return false;
-    });
+    ListNames(pattern, kListCandidates, FolderPart(pattern, separator_),
+              [&](const std::string& entry) {
+                  if (++number == n) result = entry;
+                  return false;
+              });
     return result;
 }
 
@@ -142,7 +144,7 @@ void FolderWalk::WalkTree(const std::string& rootPrefix, const FilesStep& takeFi
         if (takeFiles(prefix) || depth == 0) return;
         --depth;
         --subCount_[depth];
-        std::size_t parent = ParentLength(prefix);
+        std::size_t parent = ParentPrefixLength(prefix, separator_);
         finished_[depth].insert(prefix.substr(parent, prefix.size() - separator_.size() - parent));
         prefix.resize(parent);
         Idle();
@@ -226,17 +228,6 @@ std::int32_t FolderWalk::CountFiles(const std::string& listingPattern, const std
 bool FolderWalk::IsSubfolderEntry(const std::string& prefix, const std::string& name) {
     entryPath_.assign(prefix).append(name);
     return (files_.Attributes(entryPath_) & kAttrDirectory) != 0;
-}
-
-// The length of the prefix of the folder that holds the last folder of prefix.
-std::size_t FolderWalk::ParentLength(const std::string& prefix) const {
-    std::size_t last = prefix.rfind(separator_, prefix.size() - separator_.size() - 1);
-    return last + separator_.size();
-}
-
-std::string FolderWalk::FolderOfPattern(const std::string& pattern) const {
-    std::size_t last = pattern.rfind(separator_);
-    return last == std::string::npos ? std::string() : pattern.substr(0, last + separator_.size());
 }
 
 void FolderWalk::PassOver(const std::string& folder, const PlatformError& error) {

@@ -108,8 +108,6 @@ class FolderWalk {
     std::int32_t CountFiles(const std::string& prefix, const std::string& pattern,
                             std::int64_t& count, const std::string& where, const NameStep& take);
     bool IsSubfolderEntry(const std::string& prefix, const std::string& name);
-    std::size_t ParentLength(const std::string& prefix) const;
-    std::string FolderOfPattern(const std::string& pattern) const;
     void PassOver(const std::string& folder, const PlatformError& error);
     [[noreturn]] static void ThrowTooDeep(const std::string& prefix);
     static void CountCandidate(std::int64_t& count, const std::string& where);

@@ -6,6 +6,7 @@
 
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
+#include "platform/paths.h"
 #include "platform/platform_error.h"
 
 namespace tumblot {
@@ -106,7 +107,7 @@ std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
             }
             tree->Finish(top.folder);
             path.pop_back();
-            if (!path.empty()) prefix.resize(walk_.ParentLength(prefix));
+            if (!path.empty()) prefix.resize(ParentPrefixLength(prefix, walk_.separator_));
             walk_.Idle();
         }
         if (keep && !(watching_ && watch_->Changed())) {
@@ -289,7 +290,7 @@ bool IndexedWalk::ReadFlat(const std::string& pattern, std::int64_t& count) {
 }
 
 std::int32_t IndexedWalk::CountFolder(const std::string& pattern) {
-    flatFolder_ = walk_.FolderOfPattern(pattern);
+    flatFolder_ = FolderPart(pattern, walk_.separator_);
     std::int64_t count = 0;
     try {
         watching_ = watch_ != nullptr && !flatFolder_.empty() && watch_->Begin(flatFolder_, false);
