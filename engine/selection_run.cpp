@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/error_message.h"
@@ -61,6 +62,7 @@ class ActiveRun {
 struct RunClosing {};
 
 struct Candidate {
+    std::string path;  // the target prefix and the relative path
     std::string relativePath;
     std::string fileNamePart;
 };
@@ -313,7 +315,7 @@ class SelectionRun {
     // copy, one the output cannot take (too large for the destination, a name it refuses,
     // a path beyond the list's code page). Any other failure ends the run.
     bool Deliver(const Candidate& candidate) {
-        std::string source = TargetPrefix() + candidate.relativePath;
+        const std::string& source = candidate.path;
         try {
             Emitted emitted =
                 output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
@@ -364,7 +366,7 @@ class SelectionRun {
     bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
         double limit = window_.State().SizeLimit;
         ShowProgress(Percentage(static_cast<double>(byteTotal), limit));
-        std::int64_t length = platform_.files.FileLength(TargetPrefix() + candidate.relativePath);
+        std::int64_t length = platform_.files.FileLength(candidate.path);
         // Sparse files can claim lengths near 2^63; the total stops at the largest value
         // instead of wrapping round to a negative one.
         byteTotal = length > std::numeric_limits<std::int64_t>::max() - byteTotal
@@ -374,18 +376,18 @@ class SelectionRun {
         return limit <= 0 || static_cast<double>(byteTotal) > limit;
     }
 
-    // The relative path and file name part of candidate r; empty when r names no file any
-    // more (the folders changed since the count).
+    // The path, relative path and file name part of candidate r; empty when r names no
+    // file any more (the folders changed since the count).
     std::optional<Candidate> Resolve(std::int32_t r) {
-        std::string relativePath;
-        if (TreeMode()) {
-            const std::string& prefix = TargetPrefix();
-            relativePath = WithoutLeading(walk_.FindTreeFile(prefix, r), prefix, platform_.paths);
-        } else {
-            relativePath = walk_.FindFolderFile(TargetPrefix() + window_.ExtText(), r);
-        }
+        const std::string& prefix = TargetPrefix();
+        std::string relativePath =
+            TreeMode() ? WithoutLeading(walk_.FindTreeFile(prefix, r), prefix, platform_.paths)
+                       : walk_.FindFolderFile(prefix + window_.ExtText(), r);
         if (relativePath.empty()) return std::nullopt;
-        return Candidate{relativePath, FileNamePart(relativePath, platform_.paths.Separator())};
+        // Formed as the outputs form it, so a failure's path compares equal to it.
+        std::string path = prefix + relativePath;
+        std::string fileNamePart = FileNamePart(relativePath, platform_.paths.Separator());
+        return Candidate{std::move(path), std::move(relativePath), std::move(fileNamePart)};
     }
 
     void ShowProgress(double percent) {

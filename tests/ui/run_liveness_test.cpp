@@ -42,6 +42,18 @@ class RunLivenessTest : public QObject {
     Q_OBJECT
 
   private:
+    // Shows the window with a run's inputs in its controls: the folders, subfolders not
+    // searched, and the method's position in CMBOut.
+    void showWithInputs(tumblot::Mainform& window, const QString& target,
+                        const QString& destination, int method) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetFolderNameText(target.toStdString());
+        window.SetToFolderText(destination.toStdString());
+        window.SetSubValue(0);
+        window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(method);
+    }
+
     // Starts a run and asks the window to close 300 ms into it: the run must have been
     // going then, and must end within a second of the request.
     void closeDuringTheRun(tumblot::Mainform& window) {
@@ -93,12 +105,7 @@ class RunLivenessTest : public QObject {
         tumblot::QtDialogs dialogs;
         tumblot::Mainform window(
             tumblot::test::PlatformBuilder(native, dialogs).App(app).WithoutIndex().Build());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.SetFolderNameText(temp.filePath("src").toStdString());
-        window.SetToFolderText(temp.filePath("dest").toStdString());
-        window.SetSubValue(0);
-        window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(0);
+        showWithInputs(window, temp.filePath("src"), temp.filePath("dest"), 0);
 
         closeDuringTheRun(window);
         QVERIFY(!window.isVisible());
@@ -127,12 +134,7 @@ class RunLivenessTest : public QObject {
         tumblot::Mainform window(tumblot::Platform{files, files, processes, random, dialogs, app,
                                                    paths, registry, volumes, tumblot::SteadyClock(),
                                                    &files});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.SetFolderNameText("C:\\src");
-        window.SetToFolderText("C:\\dest");
-        window.SetSubValue(0);
-        window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(0);
+        showWithInputs(window, "C:\\src", "C:\\dest", 0);
 
         closeDuringTheRun(window);
         QVERIFY(!window.isVisible());
@@ -162,11 +164,7 @@ class RunLivenessTest : public QObject {
         tumblot::QtDialogs dialogs;
         tumblot::Mainform window(
             tumblot::test::PlatformBuilder(native, dialogs).App(app).WithoutIndex().Build());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.SetFolderNameText(temp.filePath("src").toStdString());
-        window.SetToFolderText(temp.filePath("dest").toStdString());
-        window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(1);
+        showWithInputs(window, temp.filePath("src"), temp.filePath("dest"), 1);
 
         closeDuringTheRun(window);
         QVERIFY(!window.isVisible());
