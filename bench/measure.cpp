@@ -172,6 +172,14 @@ std::string Thousands(long long value) {
     return digits;
 }
 
+std::vector<std::string> ComparisonRow(std::vector<std::string> lead, const Comparison& times,
+                                       double target) {
+    double ratio = times.ours / times.theirs;
+    lead.insert(lead.end(), {Milliseconds(times.ours), Milliseconds(times.theirs), RatioText(ratio),
+                             ratio <= target ? "yes" : "no"});
+    return lead;
+}
+
 Table::Table(std::vector<std::string> headings) { rows_.push_back(std::move(headings)); }
 
 void Table::Add(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }

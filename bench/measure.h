@@ -68,6 +68,10 @@ std::vector<std::string> SplitList(const std::string& text);
 std::string Milliseconds(double seconds);
 std::string RatioText(double ratio);
 std::string Thousands(long long value);
+// A row that compares two timed sides: the leading cells, then our time, theirs, the ratio
+// and whether the ratio is within target.
+std::vector<std::string> ComparisonRow(std::vector<std::string> lead, const Comparison& times,
+                                       double target);
 
 // A table printed in Markdown, its columns padded to their widest cell.
 class Table {

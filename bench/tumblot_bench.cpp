@@ -255,10 +255,7 @@ class Bench {
             }};
         Comparison times =
             AlternateWarm(ours, find, options_.limits.rounds, options_.limits.slowSeconds);
-        double ratio = times.ours / times.theirs;
-        cold_.Add({shape.description, Thousands(kColdK), Milliseconds(times.ours),
-                   Milliseconds(times.theirs), RatioText(ratio),
-                   ratio <= kColdTarget ? "yes" : "no"});
+        cold_.Add(ComparisonRow({shape.description, Thousands(kColdK)}, times, kColdTarget));
     }
 
     void MeasureSize(const Shape& source) {
@@ -280,10 +277,7 @@ class Bench {
             Alternate(ours, awk, options_.limits.rounds, options_.limits.slowSeconds);
         if (LineCount(findOutput) != files)
             throw std::runtime_error("find | shuf | awk listed another number of files");
-        double ratio = times.ours / times.theirs;
-        size_.Add({source.description, Thousands(files), Milliseconds(times.ours),
-                   Milliseconds(times.theirs), RatioText(ratio),
-                   ratio <= kListTarget ? "yes" : "no"});
+        size_.Add(ComparisonRow({source.description, Thousands(files)}, times, kListTarget));
     }
 
     void MeasureCopy(const Shape& source) {
@@ -300,9 +294,7 @@ class Bench {
                                   " | xargs -d '\\n' cp -t " + ShellQuote(destination));
                      }};
         Comparison times = Alternate(ours, cp, options_.limits.rounds, options_.limits.slowSeconds);
-        double ratio = times.ours / times.theirs;
-        copy_.Add({source.description, Milliseconds(times.ours), Milliseconds(times.theirs),
-                   RatioText(ratio), ratio <= kCopyTarget ? "yes" : "no"});
+        copy_.Add(ComparisonRow({source.description}, times, kCopyTarget));
     }
 
     // The copy into the tree runs in a child process, stopped at the budget: without an
@@ -346,10 +338,9 @@ class Bench {
         }
         std::sort(insideTimes.begin(), insideTimes.end());
         double insideMedian = insideTimes[insideTimes.size() / 2];
-        double ratio = insideMedian / elsewhereMedian;
-        copyInside_.Add({source.description, Thousands(kCopyInsideFiles),
-                         Milliseconds(insideMedian), Milliseconds(elsewhereMedian),
-                         RatioText(ratio), ratio <= kCopyInsideTarget ? "yes" : "no"});
+        copyInside_.Add(ComparisonRow({source.description, Thousands(kCopyInsideFiles)},
+                                      Comparison{insideMedian, elsewhereMedian},
+                                      kCopyInsideTarget));
     }
 
     void MeasureSparseCopy() {
