@@ -66,6 +66,14 @@ bool IndexedWalk::EnterFolder(TreeIndex& tree, std::int32_t folder, const std::s
 // The walk's numbering: subfolders entered from the last to the first, a folder's files
 // after everything below it.
 std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
+    // Whatever way the count ends, the reader stops reading ahead before it returns.
+    struct TreeRead {
+        FolderReader& reader;
+        TreeRead(FolderReader& r, const std::string& root) : reader(r) { reader.BeginTree(root); }
+        ~TreeRead() { reader.EndTree(); }
+        TreeRead(const TreeRead&) = delete;
+        TreeRead& operator=(const TreeRead&) = delete;
+    } treeRead(reader_, rootPrefix);
     try {
         auto tree = std::make_unique<TreeIndex>(rootPrefix, walk_.separator_);
         watching_ = watch_ != nullptr && watch_->Begin(rootPrefix, true);

@@ -52,6 +52,13 @@ class FolderReader {
 
     // Lets go of the folders held open for relative opening.
     virtual void Release() {}
+
+    // Tells the reader that a walk of the whole tree at rootPrefix starts, reading its
+    // folders in the walk's order, until EndTree. The reader may read the tree's folders
+    // ahead of the walk meanwhile, where that pays; what ReadFolder gives stays the same.
+    virtual void BeginTree(const std::string& /*rootPrefix*/) {}
+    // Ends what BeginTree started before returning; without a BeginTree, nothing.
+    virtual void EndTree() {}
 };
 
 }  // namespace tumblot

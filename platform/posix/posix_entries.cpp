@@ -52,4 +52,9 @@ int ListedAttributes(int folderFd, unsigned char type, const char* entryName) {
     return AttributesOfMode(info.st_mode, name);
 }
 
+bool IsEnteredFolder(int attributes) {
+    return attributes != kNotListed && (attributes & kAttrDirectory) != 0 &&
+           (attributes & (kAttrHidden | kAttrSystem)) == 0;
+}
+
 }  // namespace tumblot

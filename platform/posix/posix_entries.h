@@ -23,4 +23,8 @@ inline constexpr int kNotListed = -1;
 // systems give DT_UNKNOWN) cost a stat.
 int ListedAttributes(int folderFd, unsigned char type, const char* name);
 
+// Whether a walk enters the entry of these listed attributes: a plain folder, neither
+// hidden nor system.
+bool IsEnteredFolder(int attributes);
+
 }  // namespace tumblot

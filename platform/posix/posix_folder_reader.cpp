@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/attributes.h"
 #include "platform/posix/posix_entries.h"
@@ -27,7 +28,6 @@ constexpr std::int64_t kNanoseconds = 1'000'000'000;
 constexpr std::int64_t kLocalGranularity = 20'000'000;
 // Anything else (FAT's 2 s, FUSE and network file systems that stamp as they please).
 constexpr std::int64_t kOtherGranularity = 2 * kNanoseconds;
-constexpr int kSubfolderAttributes = kAttrHidden | kAttrSystem;
 
 bool IsLocalWithFineTimes(long type) {
     switch (type) {
@@ -53,6 +53,16 @@ bool MeansNoFolder(int error) { return error == ENOENT || error == ENOTDIR; }
 PosixFolderReader::PosixFolderReader() : buffer_(kBufferBytes) {}
 
 PosixFolderReader::~PosixFolderReader() { Release(); }
+
+void PosixFolderReader::BeginTree(const std::string& rootPrefix) {
+    readAhead_.reset();
+    // EXPERIMENT: switch for side-by-side measurements, to be removed.
+    const char* threads = std::getenv("TUMBLOT_READ_AHEAD");
+    int count = threads ? std::atoi(threads) : PosixReadAhead::kThreads;
+    if (count > 0) readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix, count);
+}
+
+void PosixFolderReader::EndTree() { readAhead_.reset(); }
 
 void PosixFolderReader::Release() { PopTo(0); }
 
@@ -141,7 +151,7 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
             int attributes = ListedAttributes(fd, entry->d_type, entry->d_name);
             if (attributes == kNotListed) continue;
             if ((attributes & kAttrDirectory) != 0) {
-                if ((attributes & kSubfolderAttributes) == 0) take(entry->d_name, Kind::Subfolder);
+                if (IsEnteredFolder(attributes)) take(entry->d_name, Kind::Subfolder);
             } else if (everyName || MatchesWildcard(entry->d_name, namePattern)) {
                 take(entry->d_name, Kind::File);
             }

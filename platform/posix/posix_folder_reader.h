@@ -4,11 +4,13 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/folder_reader.h"
+#include "platform/posix/posix_read_ahead.h"
 
 namespace tumblot {
 
@@ -28,6 +30,9 @@ class PosixFolderReader : public FolderReader {
                                          const EntryStep& take) override;
     std::optional<FolderTime> TimeOfFolder(const std::string& prefix) override;
     void Release() override;
+    // A tree's folders are read ahead on a few threads (posix_read_ahead.h) until EndTree.
+    void BeginTree(const std::string& rootPrefix) override;
+    void EndTree() override;
 
   private:
     struct Held {
@@ -48,6 +53,7 @@ class PosixFolderReader : public FolderReader {
     std::string name_;  // the name a folder is stamped by, kept to spare an allocation
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;
+    std::unique_ptr<PosixReadAhead> readAhead_;
 };
 
 }  // namespace tumblot

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "platform/posix/posix_read_ahead.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "platform/posix/posix_entries.h"
+
+namespace tumblot {
+namespace {
+
+// A held path costs its text and the string holding it.
+std::size_t CostOf(const std::string& path) { return path.size() + sizeof(std::string); }
+
+}  // namespace
+
+PosixReadAhead::PosixReadAhead(const std::string& rootPrefix, int threads)
+    : rootLength_(rootPrefix.size()) {
+    waiting_.push_back(rootPrefix);
+    waitingBytes_ = CostOf(rootPrefix);
+    try {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started read ahead alone.
+    }
+}
+
+PosixReadAhead::~PosixReadAhead() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void PosixReadAhead::Work() {
+    std::string path;
+    std::vector<std::string> found;
+    while (Take(path)) {
+        found.clear();
+        Read(path, found);
+        Offer(found);
+    }
+}
+
+// Waits for a folder to read; false when the tree is read or the read-ahead stops.
+bool PosixReadAhead::Take(std::string& path) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty() || reading_ == 0; });
+    if (stopping_ || waiting_.empty()) return false;
+    path = std::move(waiting_.back());
+    waiting_.pop_back();
+    waitingBytes_ -= CostOf(path);
+    ++reading_;
+    return true;
+}
+
+// The subfolders found go on top in listing order, so the last listed, which the walk
+// enters first, is read first.
+void PosixReadAhead::Offer(std::vector<std::string>& found) {
+    {
+        std::lock_guard lock(mutex_);
+        --reading_;
+        for (std::string& path : found) {
+            waitingBytes_ += CostOf(path);
+            waiting_.push_back(std::move(path));
+        }
+        while (waitingBytes_ > kMaxWaitingBytes && !waiting_.empty()) {
+            waitingBytes_ -= CostOf(waiting_.front());
+            waiting_.pop_front();
+        }
+    }
+    changed_.notify_all();
+}
+
+void PosixReadAhead::Read(const std::string& path, std::vector<std::string>& found) {
+    // Below the root, a folder replaced by a link since its parent was read is not entered.
+    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (path.size() > rootLength_ ? O_NOFOLLOW : 0);
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return;
+    alignas(dirent64) char buffer[16 * 1024];
+    while (!stopping_) {
+        ssize_t size = ::getdents64(fd, buffer, sizeof buffer);
+        if (size < 0 && errno == EINTR) continue;
+        if (size <= 0) break;
+        for (ssize_t offset = 0; offset < size;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
+            offset += entry->d_reclen;
+            if (IsEnteredFolder(ListedAttributes(fd, entry->d_type, entry->d_name)))
+                found.push_back(path + entry->d_name + '/');
+        }
+    }
+    ::close(fd);
+    ++read_;
+}
+
+}  // namespace tumblot
