@@ -50,7 +50,8 @@ bool MeansNoFolder(int error) { return error == ENOENT || error == ENOTDIR; }
 
 }  // namespace
 
-PosixFolderReader::PosixFolderReader() : buffer_(kBufferBytes) {}
+PosixFolderReader::PosixFolderReader(int readAheadThreads)
+    : buffer_(kBufferBytes), readAheadThreads_(readAheadThreads) {}
 
 PosixFolderReader::~PosixFolderReader() { Release(); }
 
@@ -58,7 +59,7 @@ void PosixFolderReader::BeginTree(const std::string& rootPrefix) {
     readAhead_.reset();
     // EXPERIMENT: switch for side-by-side measurements, to be removed.
     const char* threads = std::getenv("TUMBLOT_READ_AHEAD");
-    int count = threads ? std::atoi(threads) : PosixReadAhead::kThreads;
+    int count = threads ? std::atoi(threads) : readAheadThreads_;
     if (count > 0) readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix, count);
 }
 

@@ -21,7 +21,8 @@ namespace tumblot {
 // the listing judges them (posix_entries.h).
 class PosixFolderReader : public FolderReader {
   public:
-    PosixFolderReader();
+    // readAheadThreads: the threads reading a tree ahead of a count (none: no read-ahead).
+    explicit PosixFolderReader(int readAheadThreads = PosixReadAhead::kThreads);
     ~PosixFolderReader() override;
     PosixFolderReader(const PosixFolderReader&) = delete;
     PosixFolderReader& operator=(const PosixFolderReader&) = delete;
@@ -53,6 +54,7 @@ class PosixFolderReader : public FolderReader {
     std::string name_;  // the name a folder is stamped by, kept to spare an allocation
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;
+    int readAheadThreads_;
     std::unique_ptr<PosixReadAhead> readAhead_;
 };
 

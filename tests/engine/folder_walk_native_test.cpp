@@ -18,6 +18,7 @@
 #include "platform/posix/posix_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folder_reader.h"
+#include "platform/posix/posix_read_ahead.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,9 +31,13 @@ namespace fs = std::filesystem;
 // behind the folders' times alone), one listing the folders afresh at every lookup. The
 // run's inputs are fields a test may edit.
 struct WalkPair {
-    explicit WalkPair(bool watched = true)
-        : indexed{files,  files, [this] { return pattern; }, "/", watched ? &watch : nullptr,
-                  &reader} {}
+    explicit WalkPair(bool watched = true, int readAheadThreads = PosixReadAhead::kThreads)
+        : reader(readAheadThreads), indexed{files,
+                                            files,
+                                            [this] { return pattern; },
+                                            "/",
+                                            watched ? &watch : nullptr,
+                                            &reader} {}
 
     PosixFileSystem files;
     PosixChangeWatch watch;
@@ -62,6 +67,13 @@ struct WalkPair {
 int OpenDescriptors() {
     int count = 0;
     for (auto it = fs::directory_iterator("/proc/self/fd"); it != fs::directory_iterator(); ++it)
+        ++count;
+    return count;
+}
+
+int Threads() {
+    int count = 0;
+    for (auto it = fs::directory_iterator("/proc/self/task"); it != fs::directory_iterator(); ++it)
         ++count;
     return count;
 }
@@ -175,6 +187,112 @@ TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnTheSystemsFolders) {
     for (std::int32_t n : numbers)
         EXPECT_EQ(walks.indexed.FindTreeFile(prefix, n), walks.reference.FindTreeFile(prefix, n))
             << n;
+}
+
+// The folders of a tree below folder "t" that a count enters: every plain folder, some
+// wide and some deep, beside a hidden one, links to folders and a link loop, which it
+// does not enter. The number of folders entered.
+int WriteTreeToReadAhead(TempFolder& temp) {
+    int folders = 1;
+    for (int a = 0; a < 6; ++a) {
+        for (int b = 0; b < 8; ++b, ++folders)
+            temp.WriteFile("t/a" + std::to_string(a) + "/b" + std::to_string(b) + "/x.jpg", "x");
+        ++folders;
+    }
+    temp.WriteFile("t/deep/1/2/3/4/5/y.jpg", "y");
+    folders += 6;
+    for (int w = 0; w < 300; ++w, ++folders) temp.MakeFolder("t/wide/" + std::to_string(w));
+    ++folders;
+    temp.WriteFile("t/.hidden/inner/z.jpg", "z");
+    fs::create_directory_symlink(temp.PathOf("t/a0"), temp.PathOf("t/a1/link"));
+    fs::create_directory_symlink(temp.PathOf("t"), temp.PathOf("t/deep/loop"));
+    return folders;
+}
+
+TEST(PosixReadAheadTest, ReadsEachFolderTheCountEntersOnceAndNothingElse) {
+    TempFolder temp;
+    int folders = WriteTreeToReadAhead(temp);
+    int threadsBefore = Threads();
+    {
+        PosixReadAhead ahead(temp.PathOf("t") + "/");
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (ahead.FoldersRead() < static_cast<std::size_t>(folders) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(ahead.FoldersRead(), static_cast<std::size_t>(folders));
+    }
+    EXPECT_EQ(Threads(), threadsBefore);
+    // A root that is missing, or a file, is read as nothing.
+    for (const std::string& root : {temp.PathOf("missing/"), temp.WriteFile("file") + "/"}) {
+        PosixReadAhead ahead(root);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(ahead.FoldersRead(), 0u) << root;
+    }
+    EXPECT_EQ(Threads(), threadsBefore);
+}
+
+// Folders vanish while the count and the read-ahead are in the tree: the count and every
+// lookup come out as they do without the read-ahead, and as the walk gives them.
+TEST(FolderWalkNativeTest, FoldersRemovedDuringTheCountCountAsWithoutTheReadAhead) {
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::int32_t> counts;
+        for (int threads : {PosixReadAhead::kThreads, 0}) {
+            TempFolder temp;
+            for (int a = 0; a < 24; ++a)
+                temp.WriteFile(
+                    "t/keep" + std::to_string(a % 6) + "/" + std::to_string(a) + "/x.jpg", "x");
+            for (int g = 0; g < 32; ++g)
+                temp.WriteFile(
+                    "t/gone" + std::to_string(g % 4) + "/" + std::to_string(g) + "/deeper/w.jpg",
+                    "w");
+            WalkPair walks(round % 2 == 0, threads);
+            std::string root = temp.PathOf("t") + "/";
+            int idleCalls = 0;
+            walks.indexed.SetIdleHandler([&] {
+                if (++idleCalls != 3) return;
+                for (int g = 0; g < 4; ++g)
+                    fs::remove_all(temp.PathOf("t/gone" + std::to_string(g)));
+            });
+            counts.push_back(walks.Count(walks.indexed, root, true));
+            walks.indexed.SetIdleHandler(nullptr);
+            EXPECT_EQ(walks.Disagreement(root, true), "") << threads << " threads";
+        }
+        EXPECT_EQ(counts[0], counts[1]);
+    }
+}
+
+// The read-ahead threads are gone when the count returns, closed early or not, with
+// nothing left open.
+TEST(FolderWalkNativeTest, ReadAheadThreadsAreGoneWhenTheCountEndsOrIsClosed) {
+    TempFolder temp;
+    WriteTreeToReadAhead(temp);
+    std::string root = temp.PathOf("t") + "/";
+    struct Closed {};
+    for (int closeAt : {0, 1, 5, 40}) {
+        SCOPED_TRACE("closed at idle call " + std::to_string(closeAt));
+        int threadsBefore = Threads();
+        int descriptorsBefore = OpenDescriptors();
+        int idleCalls = 0;
+        {
+            WalkPair walks;
+            walks.indexed.SetIdleHandler([&] {
+                if (++idleCalls == closeAt) throw Closed{};
+            });
+            if (closeAt == 0) {
+                EXPECT_EQ(walks.indexed.CountTreeFiles(root), 49);
+                EXPECT_EQ(Threads(), threadsBefore);
+                EXPECT_NE(walks.indexed.FindTreeFile(root, 30), "");
+            } else {
+                EXPECT_THROW(walks.indexed.CountTreeFiles(root), Closed);
+                EXPECT_EQ(Threads(), threadsBefore);
+                EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+            }
+        }
+        EXPECT_EQ(Threads(), threadsBefore);
+        EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+    }
 }
 
 TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {

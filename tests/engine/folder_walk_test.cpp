@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -454,6 +455,55 @@ TEST_F(FolderWalkTest, IdleHandlerRunsAfterEveryFolderAndEveryFewDozenNames) {
     walk.SetIdleHandler([&calls] { ++calls; });
     walk.CountFolderFiles("C:\\many\\*.*");
     EXPECT_EQ(calls, 3);
+}
+
+// The reader may read a tree ahead only while its count runs: the count announces the
+// tree before its first reading and ends the announcement after its last, however it ends.
+TEST_F(FolderWalkTest, CountAnnouncesItsTreeToTheReaderUntilItEndsOrIsClosed) {
+    struct AnnouncedReader : FolderReader {
+        explicit AnnouncedReader(FolderReader& inner) : inner(inner) {}
+        std::optional<FolderTime> ReadFolder(const std::string& prefix,
+                                             const std::string& namePattern,
+                                             const EntryStep& take) override {
+            events.push_back(announced.empty() ? "read outside" : "read");
+            return inner.ReadFolder(prefix, namePattern, take);
+        }
+        std::optional<FolderTime> TimeOfFolder(const std::string& prefix) override {
+            return inner.TimeOfFolder(prefix);
+        }
+        void BeginTree(const std::string& rootPrefix) override {
+            announced = rootPrefix;
+            events.push_back("begin " + rootPrefix);
+        }
+        void EndTree() override {
+            announced.clear();
+            events.push_back("end");
+        }
+        FolderReader& inner;
+        std::string announced;
+        std::vector<std::string> events;
+    };
+    struct Closed {};
+    for (int closeAt : {0, 1, 3}) {
+        SCOPED_TRACE("closed at idle call " + std::to_string(closeAt));
+        AnnouncedReader reader(fs);
+        FolderWalk walk(
+            listing, fs, [this] { return pattern; }, "\\", &fs, &reader);
+        int calls = 0;
+        walk.SetIdleHandler([&] {
+            if (++calls == closeAt) throw Closed{};
+        });
+        if (closeAt == 0) {
+            EXPECT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+        } else {
+            EXPECT_THROW(walk.CountTreeFiles("C:\\pics\\"), Closed);
+        }
+        ASSERT_GE(reader.events.size(), 3u);
+        EXPECT_EQ(reader.events.front(), "begin C:\\pics\\");
+        EXPECT_EQ(reader.events.back(), "end");
+        EXPECT_EQ(std::count(reader.events.begin(), reader.events.end(), "read"),
+                  static_cast<std::ptrdiff_t>(reader.events.size()) - 2);
+    }
 }
 
 // The window is live during a count: a pattern edited then leaves no index behind, and
