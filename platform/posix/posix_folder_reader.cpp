@@ -28,6 +28,11 @@ constexpr std::int64_t kNanoseconds = 1'000'000'000;
 constexpr std::int64_t kLocalGranularity = 20'000'000;
 // Anything else (FAT's 2 s, FUSE and network file systems that stamp as they please).
 constexpr std::int64_t kOtherGranularity = 2 * kNanoseconds;
+// An open of a folder whose inode is cached takes a few microseconds; one that waits for
+// the disk takes tens to hundreds. A few such waits start the read-ahead, one alone (the
+// thread preempted, say) does not.
+constexpr std::int64_t kDiskWait = 40'000;
+constexpr int kSlowOpensBeforeReadAhead = 4;
 
 bool IsLocalWithFineTimes(long type) {
     switch (type) {
@@ -46,24 +51,44 @@ std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * kNanoseconds + time.tv_nsec;
 }
 
+std::int64_t MonotonicNanoseconds() {
+    timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return Nanoseconds(now);
+}
+
 bool MeansNoFolder(int error) { return error == ENOENT || error == ENOTDIR; }
 
 }  // namespace
 
-PosixFolderReader::PosixFolderReader(int readAheadThreads)
-    : buffer_(kBufferBytes), readAheadThreads_(readAheadThreads) {}
+PosixFolderReader::PosixFolderReader(ReadAhead readAhead)
+    : buffer_(kBufferBytes), readAheadWhen_(readAhead) {}
 
 PosixFolderReader::~PosixFolderReader() { Release(); }
 
 void PosixFolderReader::BeginTree(const std::string& rootPrefix) {
-    readAhead_.reset();
+    EndTree();
+    ReadAhead when = readAheadWhen_;
     // EXPERIMENT: switch for side-by-side measurements, to be removed.
-    const char* threads = std::getenv("TUMBLOT_READ_AHEAD");
-    int count = threads ? std::atoi(threads) : readAheadThreads_;
-    if (count > 0) readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix, count);
+    const char* mode = std::getenv("TUMBLOT_READ_AHEAD");
+    if (mode != nullptr) when = static_cast<ReadAhead>(std::atoi(mode));
+    if (when == ReadAhead::Never) return;
+    tree_ = rootPrefix;
+    if (when == ReadAhead::AtOnce) readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix);
 }
 
-void PosixFolderReader::EndTree() { readAhead_.reset(); }
+void PosixFolderReader::EndTree() {
+    readAhead_.reset();
+    tree_.reset();
+    slowOpens_ = 0;
+}
+
+// On a warm cache the read-ahead would only compete with the count for the same cached
+// entries, so it starts once the count's opens have waited for the disk.
+void PosixFolderReader::NoteOpenTime(std::int64_t nanoseconds) {
+    if (nanoseconds >= kDiskWait && ++slowOpens_ == kSlowOpensBeforeReadAhead)
+        readAhead_ = std::make_unique<PosixReadAhead>(*tree_);
+}
 
 void PosixFolderReader::Release() { PopTo(0); }
 
@@ -129,7 +154,10 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
                                                         const EntryStep& take) {
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
+    bool timed = tree_ && !readAhead_;
+    std::int64_t openedFrom = timed ? MonotonicNanoseconds() : 0;
     int fd = Open(prefix, prefix.size());
+    if (timed) NoteOpenTime(MonotonicNanoseconds() - openedFrom);
     if (fd < 0) {
         if (MeansNoFolder(errno)) return std::nullopt;
         throw ErrnoError(Operation::List, prefix, errno);

@@ -21,8 +21,11 @@ namespace tumblot {
 // the listing judges them (posix_entries.h).
 class PosixFolderReader : public FolderReader {
   public:
-    // readAheadThreads: the threads reading a tree ahead of a count (none: no read-ahead).
-    explicit PosixFolderReader(int readAheadThreads = PosixReadAhead::kThreads);
+    // When a tree's folders are read ahead of its count (posix_read_ahead.h): once the
+    // count has waited for the disk a few times, from the start, or never.
+    enum class ReadAhead { Never, WhenWaiting, AtOnce };
+
+    explicit PosixFolderReader(ReadAhead readAhead = ReadAhead::WhenWaiting);
     ~PosixFolderReader() override;
     PosixFolderReader(const PosixFolderReader&) = delete;
     PosixFolderReader& operator=(const PosixFolderReader&) = delete;
@@ -31,7 +34,7 @@ class PosixFolderReader : public FolderReader {
                                          const EntryStep& take) override;
     std::optional<FolderTime> TimeOfFolder(const std::string& prefix) override;
     void Release() override;
-    // A tree's folders are read ahead on a few threads (posix_read_ahead.h) until EndTree.
+    // A tree's folders are read ahead as the reader was made to (ReadAhead) until EndTree.
     void BeginTree(const std::string& rootPrefix) override;
     void EndTree() override;
 
@@ -48,13 +51,16 @@ class PosixFolderReader : public FolderReader {
     int Push(std::string prefix, int fd);
     void PopTo(std::size_t size);
     std::int64_t GranularityOf(int fd, dev_t device);
+    void NoteOpenTime(std::int64_t nanoseconds);
 
     std::vector<Held> held_;
     std::vector<char> buffer_;
     std::string name_;  // the name a folder is stamped by, kept to spare an allocation
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;
-    int readAheadThreads_;
+    ReadAhead readAheadWhen_;
+    std::optional<std::string> tree_;  // the root of the tree announced, during its count
+    int slowOpens_ = 0;
     std::unique_ptr<PosixReadAhead> readAhead_;
 };
 

@@ -31,13 +31,14 @@ namespace fs = std::filesystem;
 // behind the folders' times alone), one listing the folders afresh at every lookup. The
 // run's inputs are fields a test may edit.
 struct WalkPair {
-    explicit WalkPair(bool watched = true, int readAheadThreads = PosixReadAhead::kThreads)
-        : reader(readAheadThreads), indexed{files,
-                                            files,
-                                            [this] { return pattern; },
-                                            "/",
-                                            watched ? &watch : nullptr,
-                                            &reader} {}
+    explicit WalkPair(bool watched = true,
+                      PosixFolderReader::ReadAhead readAhead = PosixFolderReader::ReadAhead::AtOnce)
+        : reader(readAhead), indexed{files,
+                                     files,
+                                     [this] { return pattern; },
+                                     "/",
+                                     watched ? &watch : nullptr,
+                                     &reader} {}
 
     PosixFileSystem files;
     PosixChangeWatch watch;
@@ -238,7 +239,8 @@ TEST(FolderWalkNativeTest, FoldersRemovedDuringTheCountCountAsWithoutTheReadAhea
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::vector<std::int32_t> counts;
-        for (int threads : {PosixReadAhead::kThreads, 0}) {
+        for (auto readAhead :
+             {PosixFolderReader::ReadAhead::AtOnce, PosixFolderReader::ReadAhead::Never}) {
             TempFolder temp;
             for (int a = 0; a < 24; ++a)
                 temp.WriteFile(
@@ -247,7 +249,7 @@ TEST(FolderWalkNativeTest, FoldersRemovedDuringTheCountCountAsWithoutTheReadAhea
                 temp.WriteFile(
                     "t/gone" + std::to_string(g % 4) + "/" + std::to_string(g) + "/deeper/w.jpg",
                     "w");
-            WalkPair walks(round % 2 == 0, threads);
+            WalkPair walks(round % 2 == 0, readAhead);
             std::string root = temp.PathOf("t") + "/";
             int idleCalls = 0;
             walks.indexed.SetIdleHandler([&] {
@@ -257,7 +259,8 @@ TEST(FolderWalkNativeTest, FoldersRemovedDuringTheCountCountAsWithoutTheReadAhea
             });
             counts.push_back(walks.Count(walks.indexed, root, true));
             walks.indexed.SetIdleHandler(nullptr);
-            EXPECT_EQ(walks.Disagreement(root, true), "") << threads << " threads";
+            EXPECT_EQ(walks.Disagreement(root, true), "")
+                << (readAhead == PosixFolderReader::ReadAhead::AtOnce ? "read ahead" : "not");
         }
         EXPECT_EQ(counts[0], counts[1]);
     }
@@ -310,7 +313,7 @@ TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
         for (bool indexed : {true, false}) {
             PosixFileSystem files;
             PosixChangeWatch watch;
-            PosixFolderReader reader;
+            PosixFolderReader reader(PosixFolderReader::ReadAhead::AtOnce);
             FolderWalk walk(
                 files, files, [] { return "*.*"; }, "/", indexed ? &watch : nullptr,
                 indexed ? &reader : nullptr);
