@@ -28,11 +28,14 @@ constexpr std::int64_t kNanoseconds = 1'000'000'000;
 constexpr std::int64_t kLocalGranularity = 20'000'000;
 // Anything else (FAT's 2 s, FUSE and network file systems that stamp as they please).
 constexpr std::int64_t kOtherGranularity = 2 * kNanoseconds;
-// An open of a folder whose inode is cached takes a few microseconds; one that waits for
-// the disk takes tens to hundreds. A few such waits start the read-ahead, one alone (the
-// thread preempted, say) does not.
+// The first batch of a folder's entries comes from the cache in a few microseconds, about
+// 10 ns per byte returned; from the disk it takes tens to hundreds of microseconds. Timed
+// against these two here (ext4 on a virtual disk, the machine busy), about one warm
+// folder in 1,000 reads that slowly, and nearly every cold one. Many such waits start the
+// read-ahead; the odd one (the thread preempted, say) does not.
 constexpr std::int64_t kDiskWait = 40'000;
-constexpr int kSlowOpensBeforeReadAhead = 4;
+constexpr std::int64_t kDiskWaitPerByte = 30;
+constexpr int kDiskWaitsBeforeReadAhead = 16;
 
 bool IsLocalWithFineTimes(long type) {
     switch (type) {
@@ -80,13 +83,21 @@ void PosixFolderReader::BeginTree(const std::string& rootPrefix) {
 void PosixFolderReader::EndTree() {
     readAhead_.reset();
     tree_.reset();
-    slowOpens_ = 0;
+    diskWaits_ = 0;
+}
+
+ssize_t PosixFolderReader::ReadBatch(int fd, bool timed) {
+    std::int64_t from = timed ? MonotonicNanoseconds() : 0;
+    ssize_t size = ::getdents64(fd, buffer_.data(), buffer_.size());
+    if (timed && size > 0 && MonotonicNanoseconds() - from > kDiskWait + size * kDiskWaitPerByte)
+        NoteDiskWait();
+    return size;
 }
 
 // On a warm cache the read-ahead would only compete with the count for the same cached
-// entries, so it starts once the count's opens have waited for the disk.
-void PosixFolderReader::NoteOpenTime(std::int64_t nanoseconds) {
-    if (nanoseconds >= kDiskWait && ++slowOpens_ == kSlowOpensBeforeReadAhead)
+// entries, so it starts once the count has waited for the disk.
+void PosixFolderReader::NoteDiskWait() {
+    if (++diskWaits_ == kDiskWaitsBeforeReadAhead)
         readAhead_ = std::make_unique<PosixReadAhead>(*tree_);
 }
 
@@ -154,10 +165,7 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
                                                         const EntryStep& take) {
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
-    bool timed = tree_ && !readAhead_;
-    std::int64_t openedFrom = timed ? MonotonicNanoseconds() : 0;
     int fd = Open(prefix, prefix.size());
-    if (timed) NoteOpenTime(MonotonicNanoseconds() - openedFrom);
     if (fd < 0) {
         if (MeansNoFolder(errno)) return std::nullopt;
         throw ErrnoError(Operation::List, prefix, errno);
@@ -169,8 +177,8 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
             FolderTime{Nanoseconds(info.st_mtim), Nanoseconds(now), GranularityOf(fd, info.st_dev)};
     if (::lseek(fd, 0, SEEK_SET) != 0) throw ErrnoError(Operation::List, prefix, errno);
     bool everyName = namePattern.empty() || namePattern == "*" || namePattern == "*.*";
-    for (;;) {
-        ssize_t size = ::getdents64(fd, buffer_.data(), buffer_.size());
+    for (bool first = true;; first = false) {
+        ssize_t size = ReadBatch(fd, first && tree_ && !readAhead_);
         if (size < 0 && errno == EINTR) continue;
         if (size < 0) throw ErrnoError(Operation::List, prefix, errno);
         if (size == 0) return time;

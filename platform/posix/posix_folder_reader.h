@@ -51,7 +51,9 @@ class PosixFolderReader : public FolderReader {
     int Push(std::string prefix, int fd);
     void PopTo(std::size_t size);
     std::int64_t GranularityOf(int fd, dev_t device);
-    void NoteOpenTime(std::int64_t nanoseconds);
+    // One getdents64 into the buffer; timed, a wait for the disk is noted.
+    ssize_t ReadBatch(int fd, bool timed);
+    void NoteDiskWait();
 
     std::vector<Held> held_;
     std::vector<char> buffer_;
@@ -60,7 +62,7 @@ class PosixFolderReader : public FolderReader {
     std::int64_t lastGranularity_ = -1;
     ReadAhead readAheadWhen_;
     std::optional<std::string> tree_;  // the root of the tree announced, during its count
-    int slowOpens_ = 0;
+    int diskWaits_ = 0;
     std::unique_ptr<PosixReadAhead> readAhead_;
 };
 
