@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/attributes.h"
 #include "platform/posix/posix_entries.h"
@@ -71,13 +70,10 @@ PosixFolderReader::~PosixFolderReader() { Release(); }
 
 void PosixFolderReader::BeginTree(const std::string& rootPrefix) {
     EndTree();
-    ReadAhead when = readAheadWhen_;
-    // EXPERIMENT: switch for side-by-side measurements, to be removed.
-    const char* mode = std::getenv("TUMBLOT_READ_AHEAD");
-    if (mode != nullptr) when = static_cast<ReadAhead>(std::atoi(mode));
-    if (when == ReadAhead::Never) return;
+    if (readAheadWhen_ == ReadAhead::Never) return;
     tree_ = rootPrefix;
-    if (when == ReadAhead::AtOnce) readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix);
+    if (readAheadWhen_ == ReadAhead::AtOnce)
+        readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix);
 }
 
 void PosixFolderReader::EndTree() {
