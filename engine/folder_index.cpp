@@ -168,6 +168,13 @@ std::string TreeIndex::CandidateName(const Location& location) const {
     return files_->Name(record.firstFile + location.place);
 }
 
+void TreeIndex::HoldNames(std::int32_t folder, const std::vector<std::string>& names) {
+    Folder& record = At(folder);
+    record.firstFile = files_->Count();
+    for (const std::string& name : names) files_->Add(name);
+    record.named = true;
+}
+
 std::string TreeIndex::PrefixOf(std::int32_t folder) const {
     std::vector<std::string_view> names;
     for (; folder != kRoot; folder = At(folder).parent) names.push_back(Name(folder));

@@ -63,9 +63,9 @@ class FlatIndex {
 class TreeIndex {
   public:
     // A folder's names are held from this many candidates on, or at this depth and below
-    // whatever their number; a lookup in a smaller folder nearer the root reads it again,
-    // which costs a few relative opens, little next to what the names of many small
-    // folders would cost to hold.
+    // whatever their number. A smaller folder nearer the root is read at its first lookup,
+    // which keeps its names: the names held grow with the folders a run draws from, not
+    // with the tree.
     static constexpr std::int32_t kNamesHeldFrom = 128;
     static constexpr int kNamesHeldFromDepth = 8;
 
@@ -110,6 +110,8 @@ class TreeIndex {
     bool HoldsNames(std::int32_t folder) const;
     // The name of the candidate at location, in a folder whose names are held.
     std::string CandidateName(const Location& location) const;
+    // Holds the names of a folder read at a lookup, as many as the index counts there.
+    void HoldNames(std::int32_t folder, const std::vector<std::string>& names);
 
     // Where a lookup of a number stands in walk order needs the folders up to that place
     // and the folders above it as the count saw them; these answer which those are.

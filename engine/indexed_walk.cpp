@@ -150,7 +150,7 @@ bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, st
     std::string name;
     try {
         name = tree_->HoldsNames(location.folder) ? tree_->CandidateName(location)
-                                                  : ReadCandidate(prefix, location.place);
+                                                  : ReadCandidate(prefix, location);
     } catch (const PlatformError&) {
         name.clear();
     }
@@ -162,13 +162,20 @@ bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, st
     return true;
 }
 
-// The candidate at place in a folder whose names are not held; "" when it has fewer.
-std::string IndexedWalk::ReadCandidate(const std::string& prefix, std::int32_t place) {
-    std::string name;
-    std::int32_t files = 0;
+// The candidate at a location whose folder's names are not held, from a new reading; ""
+// when the folder has fewer. The reading's names are held for the later lookups when they
+// are as many as counted, as the checks before this lookup found the folder unchanged.
+std::string IndexedWalk::ReadCandidate(const std::string& prefix,
+                                       const TreeIndex::Location& location) {
+    std::vector<std::string> names;
     reader_.ReadFolder(prefix, indexPattern_, [&](std::string_view entry, FolderReader::Kind kind) {
-        if (kind == FolderReader::Kind::File && ++files == place) name = entry;
+        if (kind == FolderReader::Kind::File) names.emplace_back(entry);
     });
+    std::string name;
+    if (location.place <= static_cast<std::int32_t>(names.size()))
+        name = names[static_cast<std::size_t>(location.place - 1)];
+    if (static_cast<std::int32_t>(names.size()) == tree_->Files(location.folder))
+        tree_->HoldNames(location.folder, names);
     return name;
 }
 
