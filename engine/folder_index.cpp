@@ -31,6 +31,7 @@ NameBlocks::Place NameBlocks::Add(std::string_view name) {
     Place place = PlaceOf(blocks_.size() - 1, block.size());
     block.append(name);
     block.push_back('\0');
+    bytes_ += name.size() + 1;
     return place;
 }
 
@@ -169,9 +170,12 @@ std::string TreeIndex::CandidateName(const Location& location) const {
 }
 
 void TreeIndex::HoldNames(std::int32_t folder, const std::vector<std::string>& names) {
+    if (lookupNameBytes_ >= std::max(kLookupNameBytes, static_cast<std::size_t>(count_))) return;
     Folder& record = At(folder);
     record.firstFile = files_->Count();
+    std::size_t before = files_->Bytes();
     for (const std::string& name : names) files_->Add(name);
+    lookupNameBytes_ += files_->Bytes() - before;
     record.named = true;
 }
 

@@ -117,6 +117,41 @@ TEST(TreeIndexNamesTest, NamesAreHeldOnlyForFoldersOfManyCandidates) {
                   std::string(1, static_cast<char>('a' + n - 3)));
 }
 
+// Six hundred small folders of ten names of a hundred bytes, each name unlike the one
+// before: the names kept at lookups stop at 64 KB, about 64 folders, and those kept
+// answer for their folders.
+TEST(TreeIndexNamesTest, NamesKeptAtLookupsStopAtTheirBound) {
+    TreeIndex index("/t/", "/");
+    index.StartFolder(TreeIndex::kRoot);
+    std::vector<std::int32_t> folders;
+    for (int f = 0; f < 600; ++f)
+        folders.push_back(index.AddFolder(TreeIndex::kRoot, "f" + std::to_string(f)));
+    auto namesOf = [](std::int32_t folder) {
+        std::vector<std::string> names;
+        for (char first = 'a'; first < 'k'; ++first)
+            names.push_back(first + std::to_string(folder) + std::string(95, 'x'));
+        return names;
+    };
+    for (std::int32_t folder : folders) {
+        index.StartFolder(folder);
+        for (const std::string& name : namesOf(folder)) index.AddFile(folder, name);
+        index.Finish(folder);
+    }
+    index.Finish(TreeIndex::kRoot);
+    int kept = 0;
+    for (std::int32_t folder : folders) {
+        ASSERT_FALSE(index.HoldsNames(folder));
+        index.HoldNames(folder, namesOf(folder));
+        if (!index.HoldsNames(folder)) continue;
+        ++kept;
+        TreeIndex::Location location = index.Locate(10 * (index.Order(folder) + 1));
+        ASSERT_EQ(location.folder, folder);
+        EXPECT_EQ(index.CandidateName(location), namesOf(folder).back());
+    }
+    EXPECT_GE(kept, 60);
+    EXPECT_LE(kept, 70);
+}
+
 TEST_F(TreeIndexTest, AFolderReadAgainRenumbersTheCandidatesAfterIt) {
     // The empty folder, first in walk order, gains two names.
     auto files = std::make_unique<FlatIndex>();
