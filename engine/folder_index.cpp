@@ -169,12 +169,19 @@ std::string TreeIndex::CandidateName(const Location& location) const {
     return files_->Name(record.firstFile + location.place);
 }
 
-void TreeIndex::HoldNames(std::int32_t folder, const std::vector<std::string>& names) {
-    if (lookupNameBytes_ >= std::max(kLookupNameBytes, static_cast<std::size_t>(count_))) return;
+bool TreeIndex::MayHoldNames() const {
+    return lookupNameBytes_ < std::max(kLookupNameBytes, static_cast<std::size_t>(count_) / 2);
+}
+
+void TreeIndex::HoldNames(std::int32_t folder, std::string_view names) {
     Folder& record = At(folder);
     record.firstFile = files_->Count();
     std::size_t before = files_->Bytes();
-    for (const std::string& name : names) files_->Add(name);
+    for (std::size_t at = 0; at < names.size();) {
+        std::size_t end = names.find('\0', at);
+        files_->Add(names.substr(at, end - at));
+        at = end + 1;
+    }
     lookupNameBytes_ += files_->Bytes() - before;
     record.named = true;
 }

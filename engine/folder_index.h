@@ -68,12 +68,12 @@ class TreeIndex {
   public:
     // A folder's names are held from this many candidates on, or at this depth and below
     // whatever their number. A smaller folder nearer the root is read at its lookups; the
-    // first of them keeps its names, until the names so kept take 64 KB or a byte per
+    // first of them keeps its names, until the names so kept take 32 KB or half a byte per
     // candidate, whichever is more, so they grow with the folders a run draws from and
     // never beyond that bound.
     static constexpr std::int32_t kNamesHeldFrom = 128;
     static constexpr int kNamesHeldFromDepth = 8;
-    static constexpr std::size_t kLookupNameBytes = 64 * 1024;
+    static constexpr std::size_t kLookupNameBytes = 32 * 1024;
 
     TreeIndex(std::string rootPrefix, std::string separator,
               std::int32_t namesHeldFrom = kNamesHeldFrom);
@@ -116,9 +116,11 @@ class TreeIndex {
     bool HoldsNames(std::int32_t folder) const;
     // The name of the candidate at location, in a folder whose names are held.
     std::string CandidateName(const Location& location) const;
+    // Whether the names kept at lookups are still within their bound.
+    bool MayHoldNames() const;
     // Holds the names of a folder read at a lookup, as many as the index counts there,
-    // while the bound of names kept at lookups allows.
-    void HoldNames(std::int32_t folder, const std::vector<std::string>& names);
+    // each ended by a NUL.
+    void HoldNames(std::int32_t folder, std::string_view names);
 
     // Where a lookup of a number stands in walk order needs the folders up to that place
     // and the folders above it as the count saw them; these answer which those are.

@@ -165,17 +165,21 @@ bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, st
 // The candidate at a location whose folder's names are not held, from a new reading; ""
 // when the folder has fewer. The reading's names are held for the later lookups when they
 // are as many as counted, as the checks before this lookup found the folder unchanged.
+// They are gathered in one buffer kept from lookup to lookup, which spares an allocation
+// per name.
 std::string IndexedWalk::ReadCandidate(const std::string& prefix,
                                        const TreeIndex::Location& location) {
-    std::vector<std::string> names;
-    reader_.ReadFolder(prefix, indexPattern_, [&](std::string_view entry, FolderReader::Kind kind) {
-        if (kind == FolderReader::Kind::File) names.emplace_back(entry);
-    });
+    const bool hold = tree_->MayHoldNames();
     std::string name;
-    if (location.place <= static_cast<std::int32_t>(names.size()))
-        name = names[static_cast<std::size_t>(location.place - 1)];
-    if (static_cast<std::int32_t>(names.size()) == tree_->Files(location.folder))
-        tree_->HoldNames(location.folder, names);
+    std::int32_t files = 0;
+    readNames_.clear();
+    reader_.ReadFolder(prefix, indexPattern_, [&](std::string_view entry, FolderReader::Kind kind) {
+        if (kind != FolderReader::Kind::File) return;
+        if (++files == location.place) name = entry;
+        if (hold) readNames_.append(entry).push_back('\0');
+    });
+    if (hold && files == tree_->Files(location.folder))
+        tree_->HoldNames(location.folder, readNames_);
     return name;
 }
 

@@ -63,6 +63,7 @@ class IndexedWalk {
     ChangeWatch* watch_;
     bool watching_ = false;
     std::string indexPattern_;
+    std::string readNames_;  // the names of the folder read at a lookup, each ended by a NUL
 
     std::unique_ptr<TreeIndex> tree_;
     // The lookup each folder was last checked for, so a lookup checks each folder once.

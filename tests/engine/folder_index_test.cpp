@@ -118,7 +118,7 @@ TEST(TreeIndexNamesTest, NamesAreHeldOnlyForFoldersOfManyCandidates) {
 }
 
 // Six hundred small folders of ten names of a hundred bytes, each name unlike the one
-// before: the names kept at lookups stop at 64 KB, about 64 folders, and those kept
+// before: the names kept at lookups stop at 32 KB, about 32 folders, and those kept
 // answer for their folders.
 TEST(TreeIndexNamesTest, NamesKeptAtLookupsStopAtTheirBound) {
     TreeIndex index("/t/", "/");
@@ -126,30 +126,32 @@ TEST(TreeIndexNamesTest, NamesKeptAtLookupsStopAtTheirBound) {
     std::vector<std::int32_t> folders;
     for (int f = 0; f < 600; ++f)
         folders.push_back(index.AddFolder(TreeIndex::kRoot, "f" + std::to_string(f)));
-    auto namesOf = [](std::int32_t folder) {
-        std::vector<std::string> names;
-        for (char first = 'a'; first < 'k'; ++first)
-            names.push_back(first + std::to_string(folder) + std::string(95, 'x'));
-        return names;
+    auto nameOf = [](std::int32_t folder, char first) {
+        return first + std::to_string(folder) + std::string(95, 'x');
     };
     for (std::int32_t folder : folders) {
         index.StartFolder(folder);
-        for (const std::string& name : namesOf(folder)) index.AddFile(folder, name);
+        for (char first = 'a'; first < 'k'; ++first) index.AddFile(folder, nameOf(folder, first));
         index.Finish(folder);
     }
     index.Finish(TreeIndex::kRoot);
     int kept = 0;
     for (std::int32_t folder : folders) {
         ASSERT_FALSE(index.HoldsNames(folder));
-        index.HoldNames(folder, namesOf(folder));
-        if (!index.HoldsNames(folder)) continue;
+        if (!index.MayHoldNames()) continue;
+        std::string names;
+        for (char first = 'a'; first < 'k'; ++first) names += nameOf(folder, first) + '\0';
+        index.HoldNames(folder, names);
+        ASSERT_TRUE(index.HoldsNames(folder));
         ++kept;
-        TreeIndex::Location location = index.Locate(10 * (index.Order(folder) + 1));
-        ASSERT_EQ(location.folder, folder);
-        EXPECT_EQ(index.CandidateName(location), namesOf(folder).back());
+        for (std::int32_t place : {1, 10}) {
+            TreeIndex::Location location = index.Locate(10 * index.Order(folder) + place);
+            ASSERT_EQ(location.folder, folder);
+            EXPECT_EQ(index.CandidateName(location), nameOf(folder, 'a' + (place - 1)));
+        }
     }
-    EXPECT_GE(kept, 60);
-    EXPECT_LE(kept, 70);
+    EXPECT_GE(kept, 30);
+    EXPECT_LE(kept, 34);
 }
 
 TEST_F(TreeIndexTest, AFolderReadAgainRenumbersTheCandidatesAfterIt) {
