@@ -123,7 +123,7 @@ std::optional<double> SecondsInChild(const std::function<void()>& work, double l
             ::waitpid(child, nullptr, 0);
             return std::nullopt;
         }
-        ::usleep(2000);
+        ::usleep(200);
     }
 }
 

@@ -298,7 +298,8 @@ class Bench {
     }
 
     // The copy into the tree runs in a child process, stopped at the budget: without an
-    // index that survives the run's own copies it can take hours.
+    // index that survives the run's own copies it can take hours. The copy elsewhere runs
+    // in a child too, so that both sides pay the same for the process.
     void MeasureCopyInside(const Shape& source) {
         std::fprintf(stderr, "  copy run of %d inside the target tree\n", kCopyInsideFiles);
         std::string inside = source.root + "/copies";
@@ -316,8 +317,10 @@ class Bench {
         bool stopped = false;
         for (int round = 0; round <= options_.limits.rounds && !stopped; ++round) {
             empty(elsewhere);
-            double seconds = SecondsOf([&] { copyInto(elsewhere); });
-            if (round > 0) elsewhereTimes.push_back(seconds);  // the first one warms the caches
+            std::optional<double> seconds =
+                SecondsInChild([&] { copyInto(elsewhere); }, options_.limits.budgetSeconds);
+            if (!seconds) throw std::runtime_error("the copy elsewhere went beyond the budget");
+            if (round > 0) elsewhereTimes.push_back(*seconds);  // the first one warms the caches
             empty(inside);
             std::optional<double> insideSeconds =
                 SecondsInChild([&] { copyInto(inside); }, options_.limits.budgetSeconds);

@@ -31,6 +31,7 @@ NameBlocks::Place NameBlocks::Add(std::string_view name) {
     Place place = PlaceOf(blocks_.size() - 1, block.size());
     block.append(name);
     block.push_back('\0');
+    bytes_ += name.size() + 1;
     return place;
 }
 
@@ -166,6 +167,23 @@ std::string TreeIndex::CandidateName(const Location& location) const {
     if (record.reread >= 0)
         return reread_[static_cast<std::size_t>(record.reread)]->Name(location.place);
     return files_->Name(record.firstFile + location.place);
+}
+
+bool TreeIndex::MayHoldNames() const {
+    return lookupNameBytes_ < std::max(kLookupNameBytes, static_cast<std::size_t>(count_) / 2);
+}
+
+void TreeIndex::HoldNames(std::int32_t folder, std::string_view names) {
+    Folder& record = At(folder);
+    record.firstFile = files_->Count();
+    std::size_t before = files_->Bytes();
+    for (std::size_t at = 0; at < names.size();) {
+        std::size_t end = names.find('\0', at);
+        files_->Add(names.substr(at, end - at));
+        at = end + 1;
+    }
+    lookupNameBytes_ += files_->Bytes() - before;
+    record.named = true;
 }
 
 std::string TreeIndex::PrefixOf(std::int32_t folder) const {

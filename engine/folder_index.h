@@ -25,9 +25,12 @@ class NameBlocks {
     std::string_view At(Place place) const;
     // The place of the name held right after the one at place.
     Place After(Place place) const;
+    // The bytes the names take, their NULs included.
+    std::size_t Bytes() const { return bytes_; }
 
   private:
     std::vector<std::string> blocks_;
+    std::size_t bytes_ = 0;
 };
 
 // What a flat count learnt: the folder's candidate names in listing order. A name is held
@@ -41,6 +44,7 @@ class FlatIndex {
     std::int32_t Count() const { return count_; }
     // The name of candidate n, 1 to Count().
     std::string Name(std::int32_t n) const;
+    std::size_t Bytes() const { return names_.Bytes(); }
 
   private:
     static constexpr std::int32_t kMarkEvery = 32;
@@ -63,11 +67,13 @@ class FlatIndex {
 class TreeIndex {
   public:
     // A folder's names are held from this many candidates on, or at this depth and below
-    // whatever their number; a lookup in a smaller folder nearer the root reads it again,
-    // which costs a few relative opens, little next to what the names of many small
-    // folders would cost to hold.
+    // whatever their number. A smaller folder nearer the root is read at its lookups; the
+    // first of them keeps its names, until the names so kept take 32 KB or half a byte per
+    // candidate, whichever is more, so they grow with the folders a run draws from and
+    // never beyond that bound.
     static constexpr std::int32_t kNamesHeldFrom = 128;
     static constexpr int kNamesHeldFromDepth = 8;
+    static constexpr std::size_t kLookupNameBytes = 32 * 1024;
 
     TreeIndex(std::string rootPrefix, std::string separator,
               std::int32_t namesHeldFrom = kNamesHeldFrom);
@@ -110,6 +116,11 @@ class TreeIndex {
     bool HoldsNames(std::int32_t folder) const;
     // The name of the candidate at location, in a folder whose names are held.
     std::string CandidateName(const Location& location) const;
+    // Whether the names kept at lookups are still within their bound.
+    bool MayHoldNames() const;
+    // Holds the names of a folder read at a lookup, as many as the index counts there,
+    // each ended by a NUL.
+    void HoldNames(std::int32_t folder, std::string_view names);
 
     // Where a lookup of a number stands in walk order needs the folders up to that place
     // and the folders above it as the count saw them; these answer which those are.
@@ -181,6 +192,7 @@ class TreeIndex {
     std::vector<std::int32_t> order_;
     std::vector<std::int32_t> before_;
     std::int32_t count_ = 0;
+    std::size_t lookupNameBytes_ = 0;  // the bytes of the names kept at lookups
     std::int32_t unwatched_ = 0;
     std::int32_t stale_ = 0;
 };

@@ -158,7 +158,7 @@ bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, st
     std::string name;
     try {
         name = tree_->HoldsNames(location.folder) ? tree_->CandidateName(location)
-                                                  : ReadCandidate(prefix, location.place);
+                                                  : ReadCandidate(prefix, location);
     } catch (const PlatformError&) {
         name.clear();
     }
@@ -170,13 +170,24 @@ bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, st
     return true;
 }
 
-// The candidate at place in a folder whose names are not held; "" when it has fewer.
-std::string IndexedWalk::ReadCandidate(const std::string& prefix, std::int32_t place) {
+// The candidate at a location whose folder's names are not held, from a new reading; ""
+// when the folder has fewer. The reading's names are held for the later lookups when they
+// are as many as counted, as the checks before this lookup found the folder unchanged.
+// They are gathered in one buffer kept from lookup to lookup, which spares an allocation
+// per name.
+std::string IndexedWalk::ReadCandidate(const std::string& prefix,
+                                       const TreeIndex::Location& location) {
+    const bool hold = tree_->MayHoldNames();
     std::string name;
     std::int32_t files = 0;
+    readNames_.clear();
     reader_.ReadFolder(prefix, indexPattern_, [&](std::string_view entry, FolderReader::Kind kind) {
-        if (kind == FolderReader::Kind::File && ++files == place) name = entry;
+        if (kind != FolderReader::Kind::File) return;
+        if (++files == location.place) name = entry;
+        if (hold) readNames_.append(entry).push_back('\0');
     });
+    if (hold && files == tree_->Files(location.folder))
+        tree_->HoldNames(location.folder, readNames_);
     return name;
 }
 

@@ -52,7 +52,7 @@ class IndexedWalk {
     bool TreeServes(const std::string& rootPrefix);
     bool CheckTreeFor(std::int32_t n);
     Check CheckFolder(std::int32_t folder, const std::string& prefix);
-    std::string ReadCandidate(const std::string& prefix, std::int32_t place);
+    std::string ReadCandidate(const std::string& prefix, const TreeIndex::Location& location);
     bool ReadAgain(std::int32_t folder, const std::string& prefix);
     // Whether a folder must be read again: no time vouches for it, or its time has moved.
     bool NeedsReading(std::optional<std::int64_t> vouching, const std::string& prefix);
@@ -63,6 +63,7 @@ class IndexedWalk {
     ChangeWatch* watch_;
     bool watching_ = false;
     std::string indexPattern_;
+    std::string readNames_;  // the names of the folder read at a lookup, each ended by a NUL
 
     std::unique_ptr<TreeIndex> tree_;
     // The lookup each folder was last checked for, so a lookup checks each folder once.

@@ -4,11 +4,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/attributes.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr std::size_t kBufferBytes = 32 * 1024;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int kStampFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr std::size_t kMostStamps = 32768;
 constexpr std::int64_t kNanoseconds = 1'000'000'000;
 // Local file systems stamp changes from the kernel's coarse clock, which lags the real
 // one by at most a tick (10 ms at the slowest tick rate); twice that leaves a margin.
@@ -61,10 +65,18 @@ std::int64_t MonotonicNanoseconds() {
 
 bool MeansNoFolder(int error) { return error == ENOENT || error == ENOTDIR; }
 
+// Half the descriptors the process may open, so that stamps never starve the rest of it.
+std::size_t StampBudget() {
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return kMostStamps;
+    return std::min<std::size_t>(kMostStamps, limit.rlim_cur / 2);
+}
+
 }  // namespace
 
 PosixFolderReader::PosixFolderReader(ReadAhead readAhead)
-    : buffer_(kBufferBytes), readAheadWhen_(readAhead) {}
+    : buffer_(kBufferBytes), stampBudget_(StampBudget()), readAheadWhen_(readAhead) {}
 
 PosixFolderReader::~PosixFolderReader() { Release(); }
 
@@ -97,7 +109,22 @@ void PosixFolderReader::NoteDiskWait() {
         readAhead_ = std::make_unique<PosixReadAhead>(*tree_);
 }
 
-void PosixFolderReader::Release() { PopTo(0); }
+void PosixFolderReader::Release() {
+    PopTo(0);
+    for (const auto& [prefix, fd] : stamps_) ::close(fd);
+    stamps_.clear();
+}
+
+void PosixFolderReader::DropStampsBelow(const std::string& prefix) {
+    for (auto stamp = stamps_.begin(); stamp != stamps_.end();) {
+        if (stamp->first.size() > prefix.size() && stamp->first.starts_with(prefix)) {
+            ::close(stamp->second);
+            stamp = stamps_.erase(stamp);
+        } else {
+            ++stamp;
+        }
+    }
+}
 
 void PosixFolderReader::PopTo(std::size_t size) {
     while (held_.size() > size) {
@@ -159,6 +186,7 @@ std::int64_t PosixFolderReader::GranularityOf(int fd, dev_t device) {
 std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefix,
                                                         const std::string& namePattern,
                                                         const EntryStep& take) {
+    if (!stamps_.empty()) DropStampsBelow(prefix);
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
     int fd = Open(prefix, prefix.size());
@@ -192,24 +220,35 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
     }
 }
 
+bool PosixFolderReader::StatFolder(const std::string& prefix, struct stat& info) {
+    auto stamp = stamps_.find(prefix);
+    if (stamp != stamps_.end()) return ::fstat(stamp->second, &info) == 0 && info.st_nlink > 0;
+    std::size_t parentEnd = prefix.size() > 1 ? prefix.rfind('/', prefix.size() - 2) : 0;
+    bool throughParent = parentEnd != std::string::npos && parentEnd > 0 && !held_.empty() &&
+                         prefix.starts_with(held_.front().prefix) && prefix != held_.front().prefix;
+    if (!throughParent) {
+        int fd = Open(prefix, prefix.size());
+        return fd >= 0 && ::fstat(fd, &info) == 0;
+    }
+    int parent = Open(prefix, parentEnd + 1);
+    if (parent < 0) return false;
+    name_.assign(prefix, parentEnd + 1, prefix.size() - parentEnd - 2);
+    if (stamps_.size() < stampBudget_) {
+        int fd = ::openat(parent, name_.c_str(), kStampFlags);
+        if (fd >= 0) {
+            stamps_.emplace(prefix, fd);
+            return ::fstat(fd, &info) == 0;
+        }
+        if (errno != EMFILE && errno != ENFILE) return false;
+    }
+    return ::fstatat(parent, name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 std::optional<FolderTime> PosixFolderReader::TimeOfFolder(const std::string& prefix) {
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
-    // A folder is stamped through its parent, held open, without opening it.
-    std::size_t parentEnd = prefix.size() > 1 ? prefix.rfind('/', prefix.size() - 2) : 0;
-    int fd = -1;
     struct stat info;
-    bool read = false;
-    if (parentEnd != std::string::npos && parentEnd > 0 && !held_.empty() &&
-        prefix.starts_with(held_.front().prefix) && prefix != held_.front().prefix) {
-        fd = Open(prefix, parentEnd + 1);
-        name_.assign(prefix, parentEnd + 1, prefix.size() - parentEnd - 2);
-        read = fd >= 0 && ::fstatat(fd, name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    } else {
-        fd = Open(prefix, prefix.size());
-        read = fd >= 0 && ::fstat(fd, &info) == 0;
-    }
-    if (!read || !S_ISDIR(info.st_mode)) return std::nullopt;
+    if (!StatFolder(prefix, info) || !S_ISDIR(info.st_mode)) return std::nullopt;
     // The granularity is that of the reading the time is compared with.
     return FolderTime{Nanoseconds(info.st_mtim), Nanoseconds(now), 0};
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/folder_reader.h"
@@ -19,6 +21,13 @@ namespace tumblot {
 // open (at most one per depth), so the next folder below or beside them costs one openat
 // of a single name; a folder elsewhere is opened by its whole path. Entries are judged as
 // the listing judges them (posix_entries.h).
+//
+// A folder whose time is asked for is stamped by a descriptor of its own (O_PATH) from
+// then on, which spares the name's lookup in its parent at every later check: a check
+// costs one fstat. A descriptor follows its folder, not the path, so the stamps below a
+// folder are let go whenever that folder is read (its subfolders may have been replaced),
+// and a folder removed (no links left) has no time. Stamps take at most half the
+// process's descriptor limit; beyond that a folder is stamped through its parent.
 class PosixFolderReader : public FolderReader {
   public:
     // When a tree's folders are read ahead of its count (posix_read_ahead.h): once the
@@ -50,6 +59,10 @@ class PosixFolderReader : public FolderReader {
     int Open(const std::string& path, std::size_t length);
     int Push(std::string prefix, int fd);
     void PopTo(std::size_t size);
+    // The folder's status through its stamp, taken now where none is held and the budget
+    // allows, else through its parent; false when it cannot be read.
+    bool StatFolder(const std::string& prefix, struct stat& info);
+    void DropStampsBelow(const std::string& prefix);
     std::int64_t GranularityOf(int fd, dev_t device);
     // One getdents64 into the buffer; timed, a wait for the disk is noted.
     ssize_t ReadBatch(int fd, bool timed);
@@ -57,6 +70,8 @@ class PosixFolderReader : public FolderReader {
 
     std::vector<Held> held_;
     std::vector<char> buffer_;
+    std::unordered_map<std::string, int> stamps_;
+    std::size_t stampBudget_;
     std::string name_;  // the name a folder is stamped by, kept to spare an allocation
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;

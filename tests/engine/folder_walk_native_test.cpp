@@ -131,6 +131,7 @@ TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnGeneratedTreesAndChangesBetweenLoo
         TempFolder temp;
         std::mt19937 random(seed);
         DrawTree(temp, random);
+        temp.WriteFile("t/swap/inner/s.jpg", "x");
         WalkPair walks(watched);
         std::string root = temp.PathOf("t") + "/";
         ASSERT_EQ(walks.Count(walks.indexed, root, true), walks.Count(walks.reference, root, true));
@@ -148,14 +149,25 @@ TEST(FolderWalkNativeTest, IndexAndWalkAgreeOnGeneratedTreesAndChangesBetweenLoo
                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
                  temp.WriteFile("t/later.jpg", "x");
              }},
+            // Another folder of the same name put in place, its time set to the old one's:
+            // what is below it must be looked at again, not taken for what it replaced.
+            {"folder replaced",
+             [&] {
+                 fs::rename(temp.PathOf("t/swap"), temp.PathOf("swapped"));
+                 temp.WriteFile("t/swap/inner/other.jpg", "x");
+                 fs::last_write_time(temp.PathOf("t/swap"),
+                                     fs::last_write_time(temp.PathOf("swapped")));
+             }},
             {"folder added", [&] { temp.WriteFile("t/new/inner.jpg", "x"); }},
             {"folder removed", [&] { fs::remove_all(temp.PathOf("t/new")); }},
             {"pattern edited", [&] { walks.pattern = "*.jpg"; }},
         };
         for (auto& [name, apply] : changes) {
-            // A fresh run first, so that the index is in place when the change comes.
+            // A fresh run first, with its lookups, so that the index and what the lookups
+            // keep are in place when the change comes.
             ASSERT_EQ(walks.Count(walks.indexed, root, true),
                       walks.Count(walks.reference, root, true));
+            ASSERT_EQ(walks.Disagreement(root, true), "") << "before " << name;
             apply();
             ASSERT_EQ(walks.Disagreement(root, true), "") << name;
         }

@@ -272,7 +272,7 @@ TEST_F(FolderWalkTest, SubfoldersVanishingDuringAWalkEndItCleanly) {
 }
 
 // A lookup reads at most the folder holding its number, and none where the index holds
-// the folder's names (a folder of many candidates).
+// the folder's names: a folder of many candidates, or one an earlier lookup read.
 TEST_F(FolderWalkTest, CountReadsEachFolderOnceAndALookupAtMostTheFolderOfItsNumber) {
     fs.AddFolder("C:\\pics\\.git", kAttrHidden);
     for (int i = 0; i < TreeIndex::kNamesHeldFrom; ++i)
@@ -284,16 +284,23 @@ TEST_F(FolderWalkTest, CountReadsEachFolderOnceAndALookupAtMostTheFolderOfItsNum
     EXPECT_EQ(fs.CallCount(Operation::List), 6);
     EXPECT_EQ(fs.CallCount(Operation::ReadAttributes), 0);
     EXPECT_TRUE(listing.started.empty());
-    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder("C:\\pics\\"));
-    listing.started.clear();
-    // 0many comes last in the listing, so the walk enters it first.
-    for (auto [n, readings] : std::vector<std::pair<std::int32_t, int>>{
-             {-1, 0}, {1, 0}, {TreeIndex::kNamesHeldFrom, 0}, {count, 1}, {count + 1, 0}}) {
+    // 0many comes last in the listing, so the walk enters it first; the root's files come
+    // last in walk order, and its reading at the first of them serves the second.
+    for (auto [n, readings] :
+         std::vector<std::pair<std::int32_t, int>>{{-1, 0},
+                                                   {1, 0},
+                                                   {TreeIndex::kNamesHeldFrom, 0},
+                                                   {count, 1},
+                                                   {count - 1, 0},
+                                                   {count, 0},
+                                                   {count + 1, 0}}) {
         int before = fs.CallCount(Operation::List);
         walk.FindTreeFile("C:\\pics\\", n);
         EXPECT_EQ(fs.CallCount(Operation::List) - before, readings) << n;
     }
     EXPECT_TRUE(listing.started.empty());
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder("C:\\pics\\"));
+    listing.started.clear();
 
     // A change in a folder the walk never enters leaves the index in use.
     fs.AddFile("C:\\pics\\.git\\more.jpg", 1);
