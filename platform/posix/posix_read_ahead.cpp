@@ -40,11 +40,23 @@ PosixReadAhead::~PosixReadAhead() {
 
 void PosixReadAhead::Work() {
     std::string path;
-    std::vector<std::string> found;
+    Found found;
     while (Take(path)) {
-        found.clear();
+        found.paths.clear();
+        found.bytes = 0;
         Read(path, found);
         Offer(found);
+    }
+}
+
+// A folder of more subfolders than the bound lets go of the first listed, which the walk
+// enters last.
+void PosixReadAhead::Gather(Found& found, std::string path) {
+    found.bytes += CostOf(path);
+    found.paths.push_back(std::move(path));
+    while (found.bytes > kMaxWaitingBytes) {
+        found.bytes -= CostOf(found.paths.front());
+        found.paths.pop_front();
     }
 }
 
@@ -62,11 +74,11 @@ bool PosixReadAhead::Take(std::string& path) {
 
 // The subfolders found go on top in listing order, so the last listed, which the walk
 // enters first, is read first.
-void PosixReadAhead::Offer(std::vector<std::string>& found) {
+void PosixReadAhead::Offer(Found& found) {
     {
         std::lock_guard lock(mutex_);
         --reading_;
-        for (std::string& path : found) {
+        for (std::string& path : found.paths) {
             waitingBytes_ += CostOf(path);
             waiting_.push_back(std::move(path));
         }
@@ -78,7 +90,7 @@ void PosixReadAhead::Offer(std::vector<std::string>& found) {
     changed_.notify_all();
 }
 
-void PosixReadAhead::Read(const std::string& path, std::vector<std::string>& found) {
+void PosixReadAhead::Read(const std::string& path, Found& found) {
     // Below the root, a folder replaced by a link since its parent was read is not entered.
     int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (path.size() > rootLength_ ? O_NOFOLLOW : 0);
     int fd = ::open(path.c_str(), flags);
@@ -92,7 +104,7 @@ void PosixReadAhead::Read(const std::string& path, std::vector<std::string>& fou
             const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
             offset += entry->d_reclen;
             if (IsEnteredFolder(ListedAttributes(fd, entry->d_type, entry->d_name)))
-                found.push_back(path + entry->d_name + '/');
+                Gather(found, path + entry->d_name + '/');
         }
     }
     ::close(fd);

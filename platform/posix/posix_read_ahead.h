@@ -26,7 +26,9 @@ class PosixReadAhead {
     // The threads read ahead of a walk of the tree at rootPrefix.
     static constexpr int kThreads = 6;
     // The paths waiting, with what holding each costs, at most; beyond it the folders the
-    // walk reaches last are let go (the walk then reads them cold).
+    // walk reaches last are let go (the walk then reads them cold). Each thread gathers the
+    // subfolders of the folder it reads within the same bound, so all the paths held take
+    // at most (1 + kThreads) times it.
     static constexpr std::size_t kMaxWaitingBytes = 256 * 1024;
 
     explicit PosixReadAhead(const std::string& rootPrefix, int threads = kThreads);
@@ -38,12 +40,18 @@ class PosixReadAhead {
     std::size_t FoldersRead() const { return read_.load(); }
 
   private:
+    struct Found {
+        std::deque<std::string> paths;  // in listing order
+        std::size_t bytes = 0;
+    };
+
     void Work();
     bool Take(std::string& path);
-    void Offer(std::vector<std::string>& found);
-    // Reads the folder at path (ending in the separator) whole, adding the paths of the
-    // subfolders to enter to found in listing order.
-    void Read(const std::string& path, std::vector<std::string>& found);
+    static void Gather(Found& found, std::string path);
+    void Offer(Found& found);
+    // Reads the folder at path (ending in the separator) whole, gathering the paths of the
+    // subfolders to enter.
+    void Read(const std::string& path, Found& found);
 
     const std::size_t rootLength_;
     std::mutex mutex_;

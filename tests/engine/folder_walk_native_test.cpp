@@ -245,6 +245,26 @@ TEST(PosixReadAheadTest, ReadsEachFolderTheCountEntersOnceAndNothingElse) {
     EXPECT_EQ(Threads(), threadsBefore);
 }
 
+// More subfolders than the paths the read-ahead may hold: it reads those it holds (the
+// last listed) and lets the others go, the count reading them itself.
+TEST(PosixReadAheadTest, HoldsNoMorePathsThanItsBound) {
+    TempFolder temp;
+    const std::string name(150, 'n');
+    const int subfolders = 2000;
+    for (int i = 0; i < subfolders; ++i) temp.MakeFolder("t/" + name + std::to_string(i));
+    std::string root = temp.PathOf("t") + "/";
+    const std::size_t held =
+        PosixReadAhead::kMaxWaitingBytes / (root.size() + name.size() + 6 + sizeof(std::string));
+    ASSERT_LT(held, static_cast<std::size_t>(subfolders));
+    PosixReadAhead ahead(root);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ahead.FoldersRead() < held && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GE(ahead.FoldersRead(), held);
+    EXPECT_LE(ahead.FoldersRead(), held + 60);  // the root, and names shorter by a digit
+}
+
 // Folders vanish while the count and the read-ahead are in the tree: the count and every
 // lookup come out as they do without the read-ahead, and as the walk gives them.
 TEST(FolderWalkNativeTest, FoldersRemovedDuringTheCountCountAsWithoutTheReadAhead) {
