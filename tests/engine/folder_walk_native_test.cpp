@@ -222,18 +222,23 @@ int WriteTreeToReadAhead(TempFolder& temp) {
     return folders;
 }
 
+// The folders the read-ahead has read once it has read at least `least` (or given up for
+// 20 s) and then had time to read more.
+std::size_t FoldersReadOnceAt(const PosixReadAhead& ahead, std::size_t least) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ahead.FoldersRead() < least && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return ahead.FoldersRead();
+}
+
 TEST(PosixReadAheadTest, ReadsEachFolderTheCountEntersOnceAndNothingElse) {
     TempFolder temp;
     int folders = WriteTreeToReadAhead(temp);
     int threadsBefore = Threads();
     {
         PosixReadAhead ahead(temp.PathOf("t") + "/");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (ahead.FoldersRead() < static_cast<std::size_t>(folders) &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_EQ(ahead.FoldersRead(), static_cast<std::size_t>(folders));
+        EXPECT_EQ(FoldersReadOnceAt(ahead, folders), static_cast<std::size_t>(folders));
     }
     EXPECT_EQ(Threads(), threadsBefore);
     // A root that is missing, or a file, is read as nothing.
@@ -257,12 +262,9 @@ TEST(PosixReadAheadTest, HoldsNoMorePathsThanItsBound) {
         PosixReadAhead::kMaxWaitingBytes / (root.size() + name.size() + 6 + sizeof(std::string));
     ASSERT_LT(held, static_cast<std::size_t>(subfolders));
     PosixReadAhead ahead(root);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (ahead.FoldersRead() < held && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_GE(ahead.FoldersRead(), held);
-    EXPECT_LE(ahead.FoldersRead(), held + 60);  // the root, and names shorter by a digit
+    std::size_t read = FoldersReadOnceAt(ahead, held);
+    EXPECT_GE(read, held);
+    EXPECT_LE(read, held + 60);  // the root, and names shorter by a digit
 }
 
 // Folders vanish while the count and the read-ahead are in the tree: the count and every
