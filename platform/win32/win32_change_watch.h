@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/change_watch.h"
 
 namespace tumblot {
 
-// The change watch through a directory change notification on the root, with its whole
-// subtree in tree mode (FindFirstChangeNotificationW); the folders the walk enters need
-// no watch of their own. The notification handle is open only between Begin and End.
+// The change watch through the change records of the root folder, with its whole subtree
+// in tree mode (ReadDirectoryChangesW, read asynchronously); the folders the walk enters
+// need no watch of their own. Each record names the entry that changed relative to the
+// root, which tells the run's own changes in one folder from any other. The root is open
+// only between Begin and End.
 class Win32ChangeWatch : public ChangeWatch {
   public:
-    Win32ChangeWatch() = default;
+    Win32ChangeWatch();
     ~Win32ChangeWatch() override;
     Win32ChangeWatch(const Win32ChangeWatch&) = delete;
     Win32ChangeWatch& operator=(const Win32ChangeWatch&) = delete;
@@ -21,9 +26,21 @@ class Win32ChangeWatch : public ChangeWatch {
     bool WatchFolder(const std::string& prefix) override;
     bool Changed() override;
     void End() override;
+    bool Absorb(const std::string& prefix) override;
 
   private:
-    void* handle_ = nullptr;  // the notification HANDLE, or nullptr
+    struct Reading;
+
+    // Asks for the next batch of records; false when the system refuses.
+    bool Listen();
+    // Gives the name of every record the system has delivered so far, relative to the
+    // root; false when records were lost (more changes than the buffer holds) or the
+    // reading failed, which counts as a change.
+    bool TakeRecords(const std::function<void(std::wstring_view name)>& take);
+
+    std::unique_ptr<Reading> reading_;
+    std::string rootPrefix_;
+    bool subtree_ = false;
     bool changed_ = true;
 };
 

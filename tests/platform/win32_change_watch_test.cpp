@@ -56,6 +56,47 @@ TEST(Win32ChangeWatchTest, SeesNameChangesInTheSubtree) {
     EXPECT_TRUE(watch.Changed());
 }
 
+// The run's own changes in one folder are taken as known, in the subtree and in the flat
+// pair's folder alone; a change in any other folder still counts, as do changes once the
+// watch has counted one.
+TEST(Win32ChangeWatchTest, AbsorbsChangesInTheNamedFolderOnly) {
+    Win32TestFolder folder;
+    folder.MakeFolder("sub");
+    folder.MakeFolder("sub\\deep");
+    folder.MakeFolder("other");
+    Win32FileSystem fs;
+    Win32ChangeWatch watch;
+    auto recordsPassedOn = [] { Sleep(200); };
+    ASSERT_TRUE(watch.Begin(folder.Prefix(), true));
+    for (const char* name : {"sub\\", "sub\\deep\\", "other\\"}) {
+        fs.FirstName(folder.Prefix() + name, 16);
+        fs.EndListing();
+    }
+    folder.MakeFile("sub\\deep\\own.txt");
+    MoveFileW(win32::Widen(folder.Prefix() + "sub\\deep\\own.txt").c_str(),
+              win32::Widen(folder.Prefix() + "sub\\deep\\OWN.jpg").c_str());
+    recordsPassedOn();
+    EXPECT_TRUE(watch.Absorb(folder.Prefix() + "SUB\\deep\\"));
+    EXPECT_FALSE(watch.Changed());
+
+    folder.MakeFile("other\\theirs.txt");
+    folder.MakeFile("sub\\deep\\own2.txt");
+    recordsPassedOn();
+    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\deep\\"));
+    EXPECT_TRUE(watch.Changed());
+    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\deep\\"));
+
+    ASSERT_TRUE(watch.Begin(folder.Prefix(), false));
+    folder.MakeFile("root.txt");
+    recordsPassedOn();
+    EXPECT_TRUE(watch.Absorb(folder.Prefix()));
+    EXPECT_FALSE(watch.Changed());
+    folder.MakeFolder("new");
+    recordsPassedOn();
+    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\"));
+    EXPECT_TRUE(watch.Changed());
+}
+
 // The index behind the watch gives what the walk gives, before and after a change deep in
 // the tree.
 TEST(Win32ChangeWatchTest, FolderIndexAgreesWithTheWalk) {
