@@ -244,12 +244,17 @@ void TreeIndex::ReplaceFiles(std::int32_t folder, std::unique_ptr<FlatIndex> fil
 
 void FlatIndex::Add(std::string_view name) {
     bool marked = count_ % kMarkEvery == 0;
-    std::size_t shared = 0;
+    std::size_t start = 0;
+    std::size_t end = 0;
     if (!marked) {
         std::size_t limit = std::min({name.size(), last_.size(), kMaxShared});
-        while (shared < limit && name[shared] == last_[shared]) ++shared;
+        while (start < limit && name[start] == last_[start]) ++start;
+        limit = std::min({name.size() - start, last_.size(), kMaxShared});
+        while (end < limit && name[name.size() - 1 - end] == last_[last_.size() - 1 - end]) ++end;
     }
-    entry_.assign(1, static_cast<char>(shared + 1)).append(name.substr(shared));
+    entry_.assign(1, static_cast<char>(start + 1))
+        .append(1, static_cast<char>(end + 1))
+        .append(name.substr(start, name.size() - start - end));
     NameBlocks::Place place = names_.Add(entry_);
     if (marked) marks_.push_back(place);
     last_.assign(name);
@@ -260,10 +265,13 @@ std::string FlatIndex::Name(std::int32_t n) const {
     std::int32_t index = n - 1;
     NameBlocks::Place place = marks_[static_cast<std::size_t>(index / kMarkEvery)];
     std::string name;
+    std::string next;
     for (std::int32_t step = 0;; ++step) {
         std::string_view entry = names_.At(place);
-        name.resize(static_cast<unsigned char>(entry[0]) - 1u);
-        name.append(entry.substr(1));
+        std::size_t start = static_cast<unsigned char>(entry[0]) - 1u;
+        std::size_t end = static_cast<unsigned char>(entry[1]) - 1u;
+        next.assign(name, 0, start).append(entry.substr(2)).append(name, name.size() - end, end);
+        name.swap(next);
         if (step == index % kMarkEvery) return name;
         place = names_.After(place);
     }

@@ -34,10 +34,13 @@ class NameBlocks {
 };
 
 // What a flat count learnt: the folder's candidate names in listing order. A name is held
-// as the length of the part it shares with the name before it and the rest, which names of
-// one folder make short ("IMG_0412.JPG" after "IMG_0419.JPG" keeps "2.JPG"); every 32nd
-// name is held whole, with its place, so a lookup decodes at most 32 names. A name costs
-// its unshared bytes and 2 bytes, plus a quarter byte for the places.
+// as the lengths of the parts it shares with the name before it at its start and at its
+// end, and the rest between them, which names of one folder make short ("IMG_0412.JPG"
+// after "IMG_0419.JPG" keeps "2"; "man.3pm.gz" after "ls.1.gz" keeps "man.3pm"), even in
+// the hash order some file systems list in, where neighbours share an extension more
+// often than a start. Every 32nd name is held whole, with its place, so a lookup decodes
+// at most 32 names. A name costs its unshared bytes and 3 bytes, plus a quarter byte for
+// the places.
 class FlatIndex {
   public:
     void Add(std::string_view name);
@@ -48,7 +51,7 @@ class FlatIndex {
 
   private:
     static constexpr std::int32_t kMarkEvery = 32;
-    // Held in the entry's first byte as shared + 1, so that it is never a NUL.
+    // Held in the entry's first two bytes as shared + 1, so that they are never a NUL.
     static constexpr std::size_t kMaxShared = 254;
 
     NameBlocks names_;

@@ -23,7 +23,17 @@ TEST(FlatIndexTest, GivesBackEveryNameWhateverItSharesWithTheOneBefore) {
                                       longName,
                                       longName + "!",
                                       longName,
-                                      "y"};
+                                      "y",
+                                      "ls.1.gz",
+                                      "man.3pm.gz",
+                                      ".gz",
+                                      "gz",
+                                      "x.gz.gz",
+                                      "aaaa",
+                                      "aa",
+                                      "aaa",
+                                      "a" + longName,
+                                      longName + longName};
     // Enough names for several whole ones held every 32 names.
     for (int i = 0; i < 100; ++i)
         names.push_back("song " + std::to_string(i * 7919 % 1000) + ".mp3");
@@ -118,8 +128,8 @@ TEST(TreeIndexNamesTest, NamesAreHeldOnlyForFoldersOfManyCandidates) {
 }
 
 // Six hundred small folders of ten names of a hundred bytes, each name unlike the one
-// before: the names kept at lookups stop at 32 KB, about 32 folders, and those kept
-// answer for their folders.
+// before at either end: the names kept at lookups stop at 32 KB, about 32 folders, and
+// those kept answer for their folders.
 TEST(TreeIndexNamesTest, NamesKeptAtLookupsStopAtTheirBound) {
     TreeIndex index("/t/", "/");
     index.StartFolder(TreeIndex::kRoot);
@@ -127,7 +137,7 @@ TEST(TreeIndexNamesTest, NamesKeptAtLookupsStopAtTheirBound) {
     for (int f = 0; f < 600; ++f)
         folders.push_back(index.AddFolder(TreeIndex::kRoot, "f" + std::to_string(f)));
     auto nameOf = [](std::int32_t folder, char first) {
-        return first + std::to_string(folder) + std::string(95, 'x');
+        return first + std::to_string(folder) + std::string(95, 'x') + first;
     };
     for (std::int32_t folder : folders) {
         index.StartFolder(folder);
