@@ -2,6 +2,7 @@
 #include "engine/folder_index.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace tumblot {
@@ -265,13 +266,18 @@ std::string FlatIndex::Name(std::int32_t n) const {
     std::int32_t index = n - 1;
     NameBlocks::Place place = marks_[static_cast<std::size_t>(index / kMarkEvery)];
     std::string name;
-    std::string next;
     for (std::int32_t step = 0;; ++step) {
         std::string_view entry = names_.At(place);
         std::size_t start = static_cast<unsigned char>(entry[0]) - 1u;
         std::size_t end = static_cast<unsigned char>(entry[1]) - 1u;
-        next.assign(name, 0, start).append(entry.substr(2)).append(name, name.size() - end, end);
-        name.swap(next);
+        std::string_view middle = entry.substr(2);
+        // In place: the shared end moves behind the new middle, then the middle goes in.
+        std::size_t before = name.size();
+        std::size_t size = start + middle.size() + end;
+        if (size > before) name.resize(size);
+        std::memmove(name.data() + start + middle.size(), name.data() + before - end, end);
+        std::memcpy(name.data() + start, middle.data(), middle.size());
+        name.resize(size);
         if (step == index % kMarkEvery) return name;
         place = names_.After(place);
     }
