@@ -20,12 +20,6 @@
 namespace tumblot::bench {
 namespace {
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 double TimedRun(const Contender& contender) {
     if (contender.prepare) contender.prepare();
     return SecondsOf(contender.run);
@@ -39,6 +33,12 @@ std::size_t DisplayWidth(const std::string& text) {
 }
 
 }  // namespace
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 double SecondsOf(const std::function<void()>& work) {
     auto start = std::chrono::steady_clock::now();

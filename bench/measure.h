@@ -8,6 +8,9 @@
 
 namespace tumblot::bench {
 
+// The middle value (the mean of the two middle ones for an even count); values not empty.
+double Median(std::vector<double> values);
+
 // The wall-clock seconds the work takes.
 double SecondsOf(const std::function<void()>& work);
 

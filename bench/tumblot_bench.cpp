@@ -328,9 +328,7 @@ class Bench {
             if (!insideSeconds) stopped = true;
             if (round > 0 && insideSeconds) insideTimes.push_back(*insideSeconds);
         }
-        std::sort(elsewhereTimes.begin(), elsewhereTimes.end());
-        double elsewhereMedian =
-            elsewhereTimes.empty() ? 0 : elsewhereTimes[elsewhereTimes.size() / 2];
+        double elsewhereMedian = elsewhereTimes.empty() ? 0 : Median(elsewhereTimes);
         if (stopped) {
             copyInside_.Add({source.description, Thousands(kCopyInsideFiles),
                              "stopped after " + Milliseconds(options_.limits.budgetSeconds),
@@ -339,10 +337,8 @@ class Bench {
                              "no"});
             return;
         }
-        std::sort(insideTimes.begin(), insideTimes.end());
-        double insideMedian = insideTimes[insideTimes.size() / 2];
         copyInside_.Add(ComparisonRow({source.description, Thousands(kCopyInsideFiles)},
-                                      Comparison{insideMedian, elsewhereMedian},
+                                      Comparison{Median(insideTimes), elsewhereMedian},
                                       kCopyInsideTarget));
     }
 

@@ -16,6 +16,15 @@ namespace {
 // A held path costs its text and the string holding it.
 std::size_t CostOf(const std::string& path) { return path.size() + sizeof(std::string); }
 
+// Lets go of the paths at the front, which the walk reaches last, until the rest fit the
+// bound.
+void KeepWithinBound(std::deque<std::string>& paths, std::size_t& bytes) {
+    while (bytes > PosixReadAhead::kMaxWaitingBytes && !paths.empty()) {
+        bytes -= CostOf(paths.front());
+        paths.pop_front();
+    }
+}
+
 }  // namespace
 
 PosixReadAhead::PosixReadAhead(const std::string& rootPrefix, int threads)
@@ -54,10 +63,7 @@ void PosixReadAhead::Work() {
 void PosixReadAhead::Gather(Found& found, std::string path) {
     found.bytes += CostOf(path);
     found.paths.push_back(std::move(path));
-    while (found.bytes > kMaxWaitingBytes) {
-        found.bytes -= CostOf(found.paths.front());
-        found.paths.pop_front();
-    }
+    KeepWithinBound(found.paths, found.bytes);
 }
 
 // Waits for a folder to read; false when the tree is read or the read-ahead stops.
@@ -82,10 +88,7 @@ void PosixReadAhead::Offer(Found& found) {
             waitingBytes_ += CostOf(path);
             waiting_.push_back(std::move(path));
         }
-        while (waitingBytes_ > kMaxWaitingBytes && !waiting_.empty()) {
-            waitingBytes_ -= CostOf(waiting_.front());
-            waiting_.pop_front();
-        }
+        KeepWithinBound(waiting_, waitingBytes_);
     }
     changed_.notify_all();
 }

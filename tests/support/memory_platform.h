@@ -31,9 +31,11 @@ struct MemoryPlatform {
 
     MemoryPlatform() { fs.AddFolder(app.applicationDirectory); }
 
-    Platform Services() {
-        return Platform{fs,    fs,       processes, random, dialogs, app,
-                        paths, registry, volumes,   clock,  &fs,     &fs};
+    Platform Services() { return Services(dialogs, clock); }
+    // The same with boxes and a clock from elsewhere (the window's own, say).
+    Platform Services(Dialogs& otherDialogs, Clock& otherClock) {
+        return Platform{fs,    fs,       processes, random,     otherDialogs, app,
+                        paths, registry, volumes,   otherClock, &fs,          &fs};
     }
 };
 

@@ -16,16 +16,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/memory/memory_file_system.h"
 #include "platform/native_services.h"
-#include "platform/path_style.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/fake_app_identity.h"
-#include "tests/support/fake_process_starter.h"
-#include "tests/support/fake_registry.h"
-#include "tests/support/fake_volumes.h"
+#include "tests/support/memory_platform.h"
 #include "tests/support/platform_builder.h"
-#include "tests/support/scripted_random.h"
 #include "ui/mainform.h"
 
 namespace {
@@ -119,28 +114,19 @@ class RunLivenessTest : public QObject {
     void closeDuringALargeCopyAbandonsItWithinASecond() {
         // A 5 GB file copied in pieces that take 10 ms each, as onto a slow disk: the whole
         // copy would take over three seconds.
-        tumblot::MemoryFileSystem files;
-        tumblot::test::FakeAppIdentity app;
-        files.AddFolder(app.applicationDirectory);
-        files.AddFile("C:\\src\\disc.iso", std::int64_t{5} << 30);
-        files.AddFolder("C:\\dest");
-        files.onCopyPiece = [] { QThread::msleep(10); };
-        tumblot::test::FakeProcessStarter processes;
-        tumblot::test::ScriptedRandom random;
+        tumblot::test::MemoryPlatform mp;
+        mp.fs.AddFile("C:\\src\\disc.iso", std::int64_t{5} << 30);
+        mp.fs.AddFolder("C:\\dest");
+        mp.fs.onCopyPiece = [] { QThread::msleep(10); };
         tumblot::QtDialogs dialogs;
-        tumblot::WindowsPathStyle paths;
-        tumblot::test::FakeRegistry registry;
-        tumblot::test::FakeVolumes volumes;
-        tumblot::Mainform window(tumblot::Platform{files, files, processes, random, dialogs, app,
-                                                   paths, registry, volumes, tumblot::SteadyClock(),
-                                                   &files});
+        tumblot::Mainform window(mp.Services(dialogs, tumblot::SteadyClock()));
         showWithInputs(window, "C:\\src", "C:\\dest", 0);
 
         closeDuringTheRun(window);
         QVERIFY(!window.isVisible());
         // Nothing under the copy's name; the settings were saved on the close.
-        QVERIFY(files.Names("C:\\dest").empty());
-        QVERIFY(files.Exists(app.applicationDirectory + "\\Setting.ini"));
+        QVERIFY(mp.fs.Names("C:\\dest").empty());
+        QVERIFY(mp.fs.Exists(mp.app.applicationDirectory + "\\Setting.ini"));
     }
 
     // A shortcut maker that hangs (a stalled network destination): the close ends the
