@@ -69,9 +69,10 @@ struct Candidate {
 
 class SelectionRun {
   public:
-    SelectionRun(MainWindow& window, const Platform& platform)
+    SelectionRun(MainWindow& window, const Platform& platform, const DrawOptions& options)
         : window_(window),
           platform_(platform),
+          options_(options),
           walk_(
               platform.listing, platform.files, [&window] { return window.ExtText(); },
               platform.paths.Separator(), platform.changes, platform.folders),
@@ -448,6 +449,7 @@ class SelectionRun {
 
     MainWindow& window_;
     const Platform& platform_;
+    const DrawOptions& options_;
     FolderWalk walk_;
     RunPump pump_;
     OutputMethods output_;
@@ -463,10 +465,14 @@ class SelectionRun {
 }  // namespace
 
 void RunSelection(MainWindow& window, const Platform& platform) {
+    RunSelection(window, platform, DrawOptions{});
+}
+
+void RunSelection(MainWindow& window, const Platform& platform, const DrawOptions& options) {
     MainWindowState& state = window.State();
     if (state.RunActive) return;
     ActiveRun active(state);
-    SelectionRun(window, platform).Run();
+    SelectionRun(window, platform, options).Run();
     // A look-up that found its file leaves that folder's listing unfinished: release it,
     // so no folder of the run stays open once the run is over.
     platform.listing.EndListing();

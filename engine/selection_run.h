@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "engine/draw_options.h"
 #include "platform/platform.h"
 
 namespace tumblot {
@@ -12,5 +13,7 @@ namespace tumblot {
 // the idle caption. A failing file operation or an exceeded limit shows an error box and
 // never escapes: the output is finished as far as it can be.
 void RunSelection(MainWindow& window, const Platform& platform);
+// The same run with what the options dialog or the command line asks beyond it.
+void RunSelection(MainWindow& window, const Platform& platform, const DrawOptions& options);
 
 }  // namespace tumblot
