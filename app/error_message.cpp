@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 
 namespace tumblot {
 namespace {
