@@ -170,6 +170,19 @@ inline constexpr Text kAllPathListsHeld =
 inline constexpr Text kSettingsFolderNotMade =
     TUMBLOT_TEXT("Settings", "Setting.ini を保存するフォルダを作成できませんでした。\n%1\n%2");
 
+// A settings save that kept some stored values (Windows: a value beyond the ANSI code page).
+//: The field of the settings file's line 7, the unit of the limit, as a box names it.
+inline constexpr Text kLimitUnitField = TUMBLOT_TEXT("Settings", "上限値の単位");
+//: The field of the settings file's line 10, the name of the HTML page, as a box names it.
+inline constexpr Text kHtmlNameField = TUMBLOT_TEXT("Settings", "HTML ファイル名");
+//: The field of the settings file's line 11, the name of the list file, as a box names it.
+inline constexpr Text kListNameField = TUMBLOT_TEXT("Settings", "リストファイル名");
+//: Between two field names in a box.
+inline constexpr Text kFieldSeparator = TUMBLOT_TEXT("Settings", "、");
+//: %1 is the fields (by their labels), %2 the settings file, %3 the reason.
+inline constexpr Text kSettingsLinesKept = TUMBLOT_TEXT(
+    "Settings", "次の項目は保存できなかったため、前に保存した値のままにしました: %1\n%2\n%3");
+
 // The error boxes: their title, and what failed, by platform operation
 // (app/error_message.cpp); the path and the system's reason follow on lines of their own.
 //: The title of every error box.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -196,20 +197,78 @@ std::vector<std::string> SettingsLines(MainWindow& window) {
     };
 }
 
+// The field of each line, as the box that names a line it could not save calls it.
+constexpr Text kLineFields[] = {
+    texts::kTargetFolderLabel, texts::kPatternLabel,  texts::kDestinationFolderLabel,
+    texts::kMethodLabel,       texts::kCounterName,   texts::kCounterName,
+    texts::kLimitUnitField,    texts::kCounterName,   texts::kSubfolderCheck,
+    texts::kHtmlNameField,     texts::kListNameField,
+};
+
+// The lines of the settings file as it is now, as many as can be read; none when it is
+// missing or unreadable.
+std::vector<std::string> StoredLines(const Platform& platform, const std::string& file) {
+    std::vector<std::string> lines;
+    try {
+        std::unique_ptr<TextReader> reader = platform.files.OpenTextFile(file);
+        while (lines.size() < std::size(kLineFields)) {
+            std::optional<std::string> line = reader->ReadLine();
+            if (!line) break;
+            lines.push_back(std::move(*line));
+        }
+    } catch (const PlatformError&) {
+        // What could be read is what is kept.
+    }
+    return lines;
+}
+
+bool IsBeyondCodePage(const PlatformError& error) {
+    return error.failure() == Failure::NotInCodePage;
+}
+
+// Writes every line; a line the narrow code page cannot hold (a folder name of another
+// script on Windows) keeps its stored value instead, an empty line when there is none, so
+// one such value never costs the others. Returns the indexes of the lines kept.
+std::vector<std::size_t> WriteLines(TextWriter& writer, const std::vector<std::string>& lines,
+                                    const Platform& platform, const std::string& file) {
+    std::vector<std::size_t> kept;
+    std::optional<std::vector<std::string>> stored;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        try {
+            writer.WriteLine(lines[i]);
+            continue;
+        } catch (const PlatformError& error) {
+            if (!IsBeyondCodePage(error)) throw;
+        }
+        kept.push_back(i);
+        if (!stored) stored = StoredLines(platform, file);
+        try {
+            writer.WriteLine(i < stored->size() ? (*stored)[i] : "");
+        } catch (const PlatformError& error) {
+            if (!IsBeyondCodePage(error)) throw;
+            writer.WriteLine("");
+        }
+    }
+    return kept;
+}
+
 // Writes the lines beside the file, then renames them over it, so a failed save leaves
 // the old file whole. The temporary is this copy's own: two copies saving at once each
-// rename a whole file, and the last rename wins.
-void WriteBesideAndReplace(const std::vector<std::string>& lines, const Platform& platform,
-                           const std::string& file) {
+// rename a whole file, and the last rename wins. Returns the indexes of the lines that
+// kept their stored value.
+std::vector<std::size_t> WriteBesideAndReplace(const std::vector<std::string>& lines,
+                                               const Platform& platform, const std::string& file) {
     FileOperations& files = platform.files;
     const std::string temporary = file + "." + platform.app.InstanceId() + kTemporarySuffix;
     try {
+        std::vector<std::size_t> kept;
         {
             std::unique_ptr<TextWriter> writer = files.CreateTextFile(temporary);
-            for (const std::string& line : lines) writer->WriteLine(line);
+            kept = WriteLines(*writer, lines, platform, file);
             writer->Close();
         }
         files.ReplaceFile(temporary, file);
+        return kept;
     } catch (const PlatformError&) {
         try {
             files.RemoveFile(temporary);
@@ -218,6 +277,14 @@ void WriteBesideAndReplace(const std::vector<std::string>& lines, const Platform
         }
         throw;
     }
+}
+
+// The box after a save that kept some stored values: which fields, in the window's words.
+std::string KeptLinesMessage(const std::vector<std::size_t>& kept, const std::string& path) {
+    std::string fields;
+    for (std::size_t index : kept)
+        fields += (fields.empty() ? "" : Tr(texts::kFieldSeparator)) + Tr(kLineFields[index]);
+    return Tr(texts::kSettingsLinesKept, {fields, path, Tr(texts::kNotInCodePage)});
 }
 
 }  // namespace
@@ -250,11 +317,15 @@ void SaveSettings(MainWindow& window, const Platform& platform) {
     try {
         // A Setting.ini that is a symbolic link is saved through to the file it points
         // to, beside that file, so the link stays.
-        WriteBesideAndReplace(SettingsLines(window), platform, platform.files.ResolveLink(path));
+        const std::vector<std::size_t> kept = WriteBesideAndReplace(
+            SettingsLines(window), platform, platform.files.ResolveLink(path));
+        if (!kept.empty())
+            platform.dialogs.ShowMessage(KeptLinesMessage(kept, path), Tr(texts::kErrorTitle),
+                                         MessageButtons::Ok);
     } catch (const PlatformError& error) {
         // The box names the settings file itself, whichever step failed: its temporary
-        // or the link's target.
-        const PlatformError failure(error.operation(), path, error.reason());
+        // or the link's target; the kind of failure stays, so its reason is the program's.
+        const PlatformError failure(error.operation(), path, error.reason(), error.failure());
         platform.dialogs.ShowMessage(ErrorMessage(failure), Tr(texts::kErrorTitle),
                                      MessageButtons::Ok);
     }

@@ -19,7 +19,9 @@ void LoadSettings(MainWindow& window, const Platform& platform);
 // Runs when the window closes: writes the file beside its final name, then renames it
 // over the old one, so a failed save leaves the old file whole; a Setting.ini that is a
 // symbolic link is saved through to the file it points to. A failure is shown in an
-// error box that names Setting.ini and never stops the window closing.
+// error box that names Setting.ini and never stops the window closing. A value the narrow
+// code page cannot hold (Windows) keeps the line stored before while every other line is
+// saved, and a box names its field.
 void SaveSettings(MainWindow& window, const Platform& platform);
 
 }  // namespace tumblot

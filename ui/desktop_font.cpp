@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/qt_translation.h"
+
 namespace tumblot {
 
 double DesktopFontScale() {
@@ -26,12 +28,20 @@ QFont ScaledFont(const QStringList& families, double designedPoints) {
     return font;
 }
 
-// The proportional IPA face comes first: its narrower kana fit captions laid out for a
-// proportional UI font, where the fixed-width face clips "対象フォルダ名".
+// The proportional IPA face comes first in Japanese: its narrower kana fit captions laid out
+// for a proportional UI font, where the fixed-width face clips "対象フォルダ名". English takes
+// the Windows UI faces (Segoe UI from Windows Vista on, Tahoma before it and under Wine),
+// then the condensed face of a Linux desktop (the wider DejaVu Sans clips captions laid out
+// for a 9-point Windows face).
+QStringList WindowFontFamilies(Language language) {
+    const QStringList japanese = {"IPAPGothic",   "IPAGothic", "Noto Sans CJK JP",
+                                  "MS UI Gothic", "Meiryo UI", "Yu Gothic UI"};
+    if (language == Language::Japanese) return japanese;
+    return QStringList{"Segoe UI", "Tahoma", "DejaVu Sans Condensed"} + japanese;
+}
+
 QFont WindowFont() {
-    return ScaledFont({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "MS UI Gothic", "Meiryo UI",
-                       "Yu Gothic UI"},
-                      kDesignedFontPoints);
+    return ScaledFont(WindowFontFamilies(LanguageInForce()), kDesignedFontPoints);
 }
 
 }  // namespace tumblot

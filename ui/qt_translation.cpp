@@ -25,7 +25,16 @@ Language SystemLanguage() {
     return ChooseLanguage(fromQt(qEnvironmentVariable("LANGUAGE")), languages);
 }
 
+namespace {
+
+Language g_languageInForce = Language::Japanese;
+
+}  // namespace
+
+Language LanguageInForce() { return g_languageInForce; }
+
 LanguageSetup::LanguageSetup(Language language) : m_language(language) {
+    g_languageInForce = language;
     if (language == Language::English)
         m_installed = m_translator.load(":/i18n/tumblot_en.qm");
     else
@@ -37,6 +46,7 @@ LanguageSetup::LanguageSetup(Language language) : m_language(language) {
 
 LanguageSetup::~LanguageSetup() {
     InstallTranslation(nullptr);
+    g_languageInForce = Language::Japanese;
     if (m_installed) QCoreApplication::removeTranslator(&m_translator);
 }
 

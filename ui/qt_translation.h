@@ -27,6 +27,9 @@ QString TrQt(const Text& text, std::initializer_list<std::string> args);
 // user's Windows UI languages), chosen as ChooseLanguage says.
 Language SystemLanguage();
 
+// The language a LanguageSetup put in force; Japanese, the program's own, when none is.
+Language LanguageInForce();
+
 // Puts a language in force for the application's lifetime: for English the program's
 // English translation, for Japanese Qt's own Japanese texts (its buttons, --help), and the
 // catalogue resolved through them. Removes what it installed when it goes.

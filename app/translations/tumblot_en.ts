@@ -461,5 +461,34 @@ The first one:
 %1
 %2</translation>
     </message>
+    <message>
+        <source>上限値の単位</source>
+        <extracomment>The field of the settings file&apos;s line 7, the unit of the limit, as a box names it.</extracomment>
+        <translation>Limit unit</translation>
+    </message>
+    <message>
+        <source>HTML ファイル名</source>
+        <extracomment>The field of the settings file&apos;s line 10, the name of the HTML page, as a box names it.</extracomment>
+        <translation>HTML file name</translation>
+    </message>
+    <message>
+        <source>リストファイル名</source>
+        <extracomment>The field of the settings file&apos;s line 11, the name of the list file, as a box names it.</extracomment>
+        <translation>List file name</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between two field names in a box.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>次の項目は保存できなかったため、前に保存した値のままにしました: %1
+%2
+%3</source>
+        <extracomment>%1 is the fields (by their labels), %2 the settings file, %3 the reason.</extracomment>
+        <translation>These fields could not be saved and keep the values saved before: %1
+%2
+%3</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,27 @@ TEST_F(Win32SelectionRunTest, ANameBeyondTheCodePageIsPassedOverAndTheListKeepsT
     EXPECT_EQ(window.startCaption, "ランダムセレクト開始♪");
 }
 
+// A file whose path is longer than a shortcut can hold gets none: the box after the run
+// names it, and every other file of the tree gets its shortcut.
+TEST_F(Win32SelectionRunTest, AFileTooLongForAShortcutIsNamedInTheBoxAfterTheRun) {
+    std::string deep = "pics";
+    while (folder.Prefix().size() + deep.size() < MAX_PATH) {
+        deep += "\\" + std::string(40, 'd');
+        folder.MakeFolder(deep);
+    }
+    const std::string tooLong = folder.MakeFile(deep + "\\far.jpg");
+    window.outIndex = 1;
+    RunSelection(window, services.Bind(dialogs));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].title, "Ｅｒｒｏｒ");
+    EXPECT_EQ(dialogs.Messages()[0].text,
+              "ショートカットを作成できませんでした。\nlnkforge: " + tooLong +
+                  ": the path is longer than the 259 characters a shortcut can hold; no "
+                  "shortcut was made");
+    EXPECT_EQ(Win32TestFolder::NamesIn(window.toFolder),
+              (std::vector<std::string>{"a.jpg.lnk", "o.jpg.lnk", "x.jpg.lnk", "海.jpg.lnk"}));
+    EXPECT_EQ(window.startCaption, "ランダムセレクト開始♪");
+}
+
 }  // namespace
 }  // namespace tumblot::test

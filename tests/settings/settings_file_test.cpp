@@ -450,6 +450,69 @@ TEST_F(SettingsFileTest, UnmakeableSettingsFolderIsNamedInTheBox) {
         "Setting.ini を保存するフォルダを作成できませんでした。\n/.config\nPermission denied");
 }
 
+// A line the code page cannot hold (Windows: a folder name of another script) keeps the
+// value stored before, or an empty line where none was stored; every other line is saved,
+// and the box names the fields that kept their old value, with the reason in the window's
+// language.
+TEST_F(SettingsFileTest, ALineBeyondTheCodePageKeepsItsStoredValueAndTheRestIsSaved) {
+    struct Case {
+        const char* name;
+        bool stored;
+        std::vector<int> refusedWrites;  // counted from 1, a kept line's own write included
+        std::vector<std::string> lines;
+        const char* fields;
+    };
+    const std::vector<Case> cases = {
+        {"FolderStored",
+         true,
+         {1},
+         {"D:\\Music", "*.jpg", "E:\\New", " 3 ", " 10 ", " 63.8 ", "Files", "10", " 0 ",
+          "Index.html", "new.txt"},
+         "対象フォルダ名"},
+        {"FolderAndListNameStored",
+         true,
+         {1, 12},
+         {"D:\\Music", "*.jpg", "E:\\New", " 3 ", " 10 ", " 63.8 ", "Files", "10", " 0 ",
+          "Index.html", "List.txt"},
+         "対象フォルダ名、リストファイル名"},
+        {"NothingStored",
+         false,
+         {3},
+         {"F:\\New", "*.jpg", "", " 3 ", " 10 ", " 63.8 ", "Files", "10", " 0 ", "Index.html",
+          "new.txt"},
+         "出力先フォルダ名"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryPlatform platform;
+        if (c.stored) platform.fs.AddFile(kSettingsPath, kSampleFile);
+        FakeMainWindow window;
+        window.folderName = c.stored ? "D:\\사진" : "F:\\New";
+        window.ext = "*.jpg";
+        window.toFolder = c.stored ? "E:\\New" : "E:\\사진";
+        window.outIndex = 3;
+        window.state.ListName = "new.txt";
+        int writes = 0;
+        platform.fs.onCall = [&](Operation operation, const std::string& path) {
+            if (operation != Operation::Write || path != kTemporaryPath) return;
+            if (std::ranges::find(c.refusedWrites, ++writes) != c.refusedWrites.end())
+                platform.fs.FailNext(Operation::Write, kTemporaryPath, "the line holds characters",
+                                     1, Failure::NotInCodePage);
+        };
+        SaveSettings(window, platform.Services());
+
+        EXPECT_EQ(platform.fs.Lines(kSettingsPath), c.lines);
+        EXPECT_FALSE(platform.fs.Exists(kTemporaryPath));
+        const auto messages = platform.dialogs.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, kErrorTitle);
+        EXPECT_EQ(messages[0].text,
+                  std::string("次の項目は保存できなかったため、前に保存した値のままにしました: ") +
+                      c.fields + "\n" + kSettingsPath +
+                      "\nシステムの文字コードで表せない文字を含んでいます。");
+    }
+}
+
 class SettingsSaveFaultTest : public SettingsFileTest,
                               public ::testing::WithParamInterface<SaveFault> {};
 

@@ -90,6 +90,27 @@ TEST_F(Win32LnkforgeTest, MakesAShortcutPerFileWithoutOverwriting) {
     EXPECT_EQ(Win32TestFolder::NamesIn(destination).size(), 5u);
 }
 
+// A shortcut holds at most MAX_PATH - 1 characters of target: a file whose path is longer
+// gets none (rather than one with an empty target and an item list cut inside a folder
+// name), the failure is reported, and the other files still get theirs.
+TEST_F(Win32LnkforgeTest, AFileWhosePathIsTooLongForAShortcutIsPassedOverAndReported) {
+    std::string deep = "deep";
+    folder.MakeFolder(deep);
+    while (folder.Prefix().size() + deep.size() < MAX_PATH) {
+        deep += "\\" + std::string(40, 'd');
+        folder.MakeFolder(deep);
+    }
+    std::string tooLong = folder.MakeFile(deep + "\\far.mp3");
+    ASSERT_EQ(Win32TestFolder::Contents(tooLong), "");
+    std::vector<std::string> files = {folder.MakeFile("a.mp3"), tooLong, folder.MakeFile("b.mp3")};
+    std::string destination = folder.MakeFolder("links");
+
+    EXPECT_EQ(RunShortcutMaker({WritePathList(files), destination + "\\"}), 1u);
+    EXPECT_EQ(Win32TestFolder::NamesIn(destination),
+              (std::vector<std::string>{"a.mp3.lnk", "b.mp3.lnk"}));
+    EXPECT_EQ(ShortcutTarget(destination + "\\b.mp3.lnk"), files[2]);
+}
+
 TEST_F(Win32LnkforgeTest, AnEmptyListMakesNothingAndAMissingListFails) {
     std::string destination = folder.MakeFolder("links");
     EXPECT_EQ(RunShortcutMaker({WritePathList({}), destination + "\\"}), 0u);

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -177,6 +179,29 @@ class LanguagesTest : public QObject {
             QCOMPARE(shown[it.key()], *it);
         for (auto it = shown.begin(); it != shown.end(); ++it)
             QVERIFY2(!HasJapanese(*it), qPrintable(it.key() + ": " + *it));
+    }
+
+    // English takes a Latin face first, as a Japanese face draws "\\" as "¥" on Windows;
+    // Japanese keeps its own faces. Every window and box takes the main window's.
+    void windowsTakeTheFacesOfTheLanguage() {
+        const QStringList japanese = {"IPAPGothic",   "IPAGothic", "Noto Sans CJK JP",
+                                      "MS UI Gothic", "Meiryo UI", "Yu Gothic UI"};
+        tumblot::Mainform window(m_platform->Services());
+        tumblot::FolderSelect chooser(window, m_platform->Services());
+        const QStringList families = window.font().families();
+        QCOMPARE(chooser.font().families(), families);
+        if (!english()) {
+            QCOMPARE(families, japanese);
+            return;
+        }
+        QCOMPARE(families.first(), QString("Segoe UI"));
+        for (const QString& face : japanese)
+            QVERIFY2(families.indexOf(face) > families.indexOf("Tahoma"), qPrintable(face));
+        // Where a Latin face is installed (Tahoma under Wine's own window system, DejaVu
+        // Sans on Debian), the window's text is drawn with it.
+        const QString drawn = QFontInfo(window.font()).family();
+        if (QFontDatabase::families().contains("DejaVu Sans"))
+            QVERIFY2(!japanese.contains(drawn), qPrintable(drawn));
     }
 
     // The engine's boxes and captions come from the same catalogue.

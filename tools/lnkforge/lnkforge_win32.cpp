@@ -4,8 +4,8 @@
 // Makes, in the destination folder, a shortcut (.lnk) to each file the path list names,
 // named after the file: "a.jpg.lnk". An existing name is never replaced: the shortcut
 // takes the first free name of "a.jpg.lnk", "a (2).jpg.lnk", ... A shortcut that cannot
-// be made is reported and the others are still made. The path list is in the ANSI code
-// page, as Tumblot writes it.
+// be made is reported and the others are still made; so is a file whose path is too long
+// for a shortcut to hold. The path list is in the ANSI code page, as Tumblot writes it.
 #include "platform/win32/win32_api.h"
 
 // After <windows.h>, which they build on.
@@ -83,12 +83,34 @@ bool ReserveShortcutName(const std::wstring& destinationPrefix, const std::wstri
     return false;
 }
 
+// A shortcut keeps its target in a buffer of MAX_PATH characters, the final NUL included:
+// a longer path is saved cut short (an empty target, an item list ending inside a folder
+// name), so such a file gets no shortcut and is reported instead.
+constexpr std::size_t kLongestTarget = MAX_PATH - 1;
+
+bool SameText(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Whether the link holds the whole target it was given, as the shell reads it back.
+bool HoldsWholeTarget(IShellLinkW& link, const std::wstring& target) {
+    wchar_t held[MAX_PATH] = {};
+    return SUCCEEDED(link.GetPath(held, MAX_PATH, nullptr, SLGP_RAWPATH)) && SameText(held, target);
+}
+
 bool SaveShortcut(const std::wstring& target, const std::wstring& shortcut) {
     IShellLinkW* link = nullptr;
     HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
                                       IID_IShellLinkW, reinterpret_cast<void**>(&link));
     if (SUCCEEDED(result)) {
         result = link->SetPath(target.c_str());
+        if (SUCCEEDED(result) && !HoldsWholeTarget(*link, target)) {
+            link->Release();
+            Report(target, "the shortcut cannot hold the whole path; no shortcut was made");
+            DeleteFileW(shortcut.c_str());
+            return false;
+        }
         std::wstring folder = target.substr(0, target.find_last_of(L"\\/") + 1);
         if (SUCCEEDED(result)) result = link->SetWorkingDirectory(folder.c_str());
         IPersistFile* file = nullptr;
@@ -114,9 +136,15 @@ bool MakeShortcut(const std::wstring& path, const std::wstring& destinationPrefi
         Report(path, "the path names no file");
         return false;
     }
+    std::wstring target = AbsolutePath(path);
+    if (target.size() > kLongestTarget) {
+        Report(target, "the path is longer than the " + std::to_string(kLongestTarget) +
+                           " characters a shortcut can hold; no shortcut was made");
+        return false;
+    }
     std::wstring shortcut;
     return ReserveShortcutName(destinationPrefix, fileName, shortcut) &&
-           SaveShortcut(AbsolutePath(path), shortcut);
+           SaveShortcut(target, shortcut);
 }
 
 // The arguments as the C runtime would split them, in UTF-16, so that names outside the
