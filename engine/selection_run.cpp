@@ -358,14 +358,10 @@ class SelectionRun {
         return error.operation() == Operation::Write && error.failure() == Failure::NotInCodePage;
     }
 
-    // The draw that crosses the limit is not delivered, so it is no progress: the caption
-    // stays at the last delivered file's percentage, never beyond 100 (nor below 0 for a
-    // negative limit), until the run's end shows 100.
     bool ApplyCountLimit(std::int32_t accepted) {
         std::int16_t limit = window_.State().FileLimit;
-        if (accepted > limit) return true;
         ShowProgress(Percentage(accepted, limit));
-        return false;
+        return accepted > limit;
     }
 
     bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
