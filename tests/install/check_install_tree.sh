@@ -61,6 +61,13 @@ for page in man/man1/tumblot.1.gz man/ja/man1/tumblot.1.gz; do
   grep -qF "$prefix/libexec/tumblot/lnkforge" <<<"$text" || fail "$page does not name $prefix/libexec/tumblot/lnkforge"
   ! grep -q "warning" <<<"$text" || fail "man page $page: $(grep warning <<<"$text")"
 done
+# Japanese text runs on across source lines with no space: a line of the Japanese page that
+# ends in Japanese text before one that goes on with it ends in \c (the break that \: allows
+# stays).
+joins=$(zcat "$root/share/man/ja/man1/tumblot.1.gz" |
+        awk 'previous !~ /^\./ && $0 !~ /^\./ && previous !~ /\\c$/ {print previous "|" $0} {previous = $0}' |
+        LC_ALL=C.UTF-8 grep -P '[^\x00-\x7F](\\:)?\|[^\x00-\x7F]' || true)
+[ -z "$joins" ] || fail "the Japanese manual page puts a space where these lines join: $joins"
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/tumblot.1.gz" | col -b)
 for section in "EXIT STATUS" "THE WINDOW" "SETTING.INI" "SHORTCUT MAKER"; do
   grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
