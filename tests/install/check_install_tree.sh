@@ -3,7 +3,7 @@
 # check_install_tree.sh <build-folder> <version> <application-id> <install-prefix>
 # Installs the build into a staging folder under the prefix it is configured for and checks
 # the tree: the programs, the desktop entry, the icons, the AppStream metadata, the manual
-# pages (in English and Japanese, naming where lnkforge is installed) and the licence.
+# pages (in English and Japanese, naming where lnkforge is installed) and the licences.
 set -euo pipefail
 build="$1" version="$2" id="$3" prefix="$4"
 stage="$(mktemp -d)"
@@ -21,6 +21,7 @@ expected=(
   share/man/man1/tumblot.1.gz
   share/man/ja/man1/tumblot.1.gz
   share/doc/tumblot/LICENSE
+  share/doc/tumblot/LICENSE.Unicode
   "share/icons/hicolor/scalable/apps/$id.svg"
 )
 for size in 16 32 48 64 128 256; do
@@ -38,12 +39,10 @@ for size in 16 32 48 64 128 256; do
     fail "the ${size}px icon is not a ${size}x${size} PNG"
 done
 desktop="$root/share/applications/$id.desktop"
-# desktop-file-validate before 0.27 (Debian 12 has 0.26) knows the format up to 1.4, which
-# lacks SingleMainWindow; that key is all it may object to.
-validation=$(desktop-file-validate "$desktop" 2>&1 |
-             grep -vF 'key "SingleMainWindow" in group "Desktop Entry", but keys extending' || true)
+# The validator of the release the entry is built for, with nothing it says filtered out.
+validation=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $validation"
 [ -z "$validation" ] || fail "desktop entry: $validation"
-for line in "Icon=$id" SingleMainWindow=true 'Categories=Qt;Utility;FileTools;'; do
+for line in "Icon=$id" 'Categories=Qt;Utility;FileTools;'; do
   grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 metainfo="$root/share/metainfo/$id.metainfo.xml"
@@ -62,11 +61,19 @@ for page in man/man1/tumblot.1.gz man/ja/man1/tumblot.1.gz; do
   grep -qF "$prefix/libexec/tumblot/lnkforge" <<<"$text" || fail "$page does not name $prefix/libexec/tumblot/lnkforge"
   ! grep -q "warning" <<<"$text" || fail "man page $page: $(grep warning <<<"$text")"
 done
+# Japanese text runs on across source lines with no space: a line of the Japanese page that
+# ends in Japanese text before one that goes on with it ends in \c (the break that \: allows
+# stays).
+joins=$(zcat "$root/share/man/ja/man1/tumblot.1.gz" |
+        awk 'previous !~ /^\./ && $0 !~ /^\./ && previous !~ /\\c$/ {print previous "|" $0} {previous = $0}' |
+        LC_ALL=C.UTF-8 grep -P '[^\x00-\x7F](\\:)?\|[^\x00-\x7F]' || true)
+[ -z "$joins" ] || fail "the Japanese manual page puts a space where these lines join: $joins"
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/tumblot.1.gz" | col -b)
 for section in "EXIT STATUS" "THE WINDOW" "SETTING.INI" "SHORTCUT MAKER"; do
   grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
 done
 grep -q "MIT License" "$root/share/doc/tumblot/LICENSE" || fail "licence"
+grep -q "UNICODE, INC. LICENSE AGREEMENT" "$root/share/doc/tumblot/LICENSE.Unicode" || fail "Unicode's licence"
 
 # The installed programs report the version without a display.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/tumblot" --version)" = "Tumblot $version" ] ||
