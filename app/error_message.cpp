@@ -49,6 +49,7 @@ const OperationTexts* TextsOf(Operation operation) {
 
 std::string ReasonText(const PlatformError& error) {
     if (error.failure() == Failure::NotInCodePage) return Tr(texts::kNotInCodePage);
+    if (error.failure() == Failure::NulInPath) return Tr(texts::kNulInPath);
     return error.reason();
 }
 

@@ -206,4 +206,10 @@ inline constexpr Text kHelpOption = TUMBLOT_TEXT("CommandLine", "このヘルプ
 inline constexpr Text kArgumentsRefused =
     TUMBLOT_TEXT("CommandLine", "tumblot: 引数は指定できません: %1");
 
+// Damaged input, outputs that could not be finished and the end on a termination request.
+//: The reason given for a path that holds a NUL byte (a damaged settings line, a pasted
+//: text), which no file can be named by.
+inline constexpr Text kNulInPath =
+    TUMBLOT_TEXT("Faults", "パスにファイル名に使えない文字 (NUL) が含まれています。");
+
 }  // namespace tumblot::texts

@@ -192,6 +192,14 @@
     </message>
 </context>
 <context>
+    <name>Faults</name>
+    <message>
+        <source>パスにファイル名に使えない文字 (NUL) が含まれています。</source>
+        <extracomment>The reason given for a path that holds a NUL byte (a damaged settings line, a pasted text), which no file can be named by.</extracomment>
+        <translation>The path holds a character no file name can hold (NUL).</translation>
+    </message>
+</context>
+<context>
     <name>FolderSelect</name>
     <message>
         <source>フォルダの選択</source>

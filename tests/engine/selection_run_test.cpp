@@ -711,6 +711,52 @@ INSTANTIATE_TEST_SUITE_P(
                                      "システムの文字コードで表せない文字を含んでいます。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An output that cannot be finished (its close fails, or its folder is removed once the
+// last lines are out) is an error box naming the file, never a finished
+// run.
+struct UnfinishedCase {
+    const char* name;
+    OutputMethod method;
+    std::function<void(MemoryFileSystem&)> fault;
+    std::string box;
+};
+
+void PrintTo(const UnfinishedCase& c, std::ostream* out) { *out << c.name; }
+
+class UnfinishedOutputTest : public SelectionRunTest,
+                             public ::testing::WithParamInterface<UnfinishedCase> {};
+
+TEST_P(UnfinishedOutputTest, IsAnErrorBoxNamingTheFile) {
+    const UnfinishedCase& c = GetParam();
+    AddFiles("C:\\music", 5);
+    window.outIndex = IndexOfMethod(c.method);
+    c.fault(mp.fs);
+    Run();
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{c.box});
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), Progress("100")), 0);
+}
+
+const std::string kNotFound = "The system cannot find the file specified.";
+
+void RemoveListsAtTheClose(MemoryFileSystem& fs) {
+    fs.onCall = [&fs](Operation operation, const std::string&) {
+        if (operation == Operation::Close && fs.Exists("D:\\lists")) fs.Remove("D:\\lists");
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, UnfinishedOutputTest,
+    ::testing::Values(
+        UnfinishedCase{"ListClose", OutputMethod::List,
+                       [](MemoryFileSystem& fs) { fs.FailNext(Operation::Close, kList, "late"); },
+                       "ファイルの書き込みを完了できませんでした。\n" + kList + "\nlate"},
+        UnfinishedCase{"ListFolderRemoved", OutputMethod::List, RemoveListsAtTheClose,
+                       "ファイルの書き込みを完了できませんでした。\n" + kList + "\n" + kNotFound},
+        UnfinishedCase{"PageFolderRemoved", OutputMethod::HtmlAbsolute, RemoveListsAtTheClose,
+                       "ファイルの書き込みを完了できませんでした。\n" + kList + "\n" + kNotFound}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SelectionRunTest, APatternWithAFolderPartIsRefusedBeforeAnythingIsOpened) {
     mp.fs.AddFile("C:\\music\\live\\a.mp3", 1);
     for (int sub : {0, 1}) {
