@@ -2,6 +2,7 @@
 #include "engine/output_methods.h"
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -62,6 +63,8 @@ std::string NameForReservingFileSystem(const std::string& name) {
             c = '_';
     }
     for (auto it = kept.rbegin(); it != kept.rend() && (*it == '.' || *it == ' '); ++it) *it = '_';
+    // CON.mp3 becomes CON_.mp3.
+    if (std::optional<std::size_t> device = DeviceNameLength(kept)) kept.insert(*device, "_");
     return kept;
 }
 

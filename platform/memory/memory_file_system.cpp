@@ -10,6 +10,7 @@
 
 #include "platform/attributes.h"
 #include "platform/path_guard.h"
+#include "platform/paths.h"
 #include "platform/wildcard.h"
 #include "text/case_insensitive.h"
 
@@ -123,8 +124,9 @@ std::optional<ParsedPath> Parse(const std::string& path) {
 
 bool IsValidName(const std::string& name) {
     return !name.empty() && name.find_first_of("*?\"<>|:") == std::string::npos &&
-           std::none_of(name.begin(), name.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+           !DeviceNameLength(name) && std::none_of(name.begin(), name.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x20;
+           });
 }
 
 // The folder part of a listing pattern, up to and including its last separator.

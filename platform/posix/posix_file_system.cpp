@@ -21,6 +21,7 @@
 #include "platform/path_guard.h"
 #include "platform/posix/posix_entries.h"
 #include "platform/posix/posix_error.h"
+#include "platform/posix/posix_mount_rules.h"
 #include "platform/posix/posix_text_file.h"
 #include "platform/wildcard.h"
 
@@ -438,8 +439,13 @@ bool PosixFileSystem::RefusesReservedNames(const std::string& folder) {
     struct statfs info;
     if (HoldsNul(folder)) return false;
     if (::statfs(folder.c_str(), &info) != 0) return false;
-    return std::find(kReservingFileSystems.begin(), kReservingFileSystems.end(), info.f_type) !=
-           kReservingFileSystems.end();
+    if (std::find(kReservingFileSystems.begin(), kReservingFileSystems.end(), info.f_type) !=
+        kReservingFileSystems.end())
+        return true;
+    // What a FUSE driver serves shows only in the mount table.
+    struct stat status;
+    return info.f_type == FUSE_SUPER_MAGIC && ::stat(folder.c_str(), &status) == 0 &&
+           FolderKeepsNamesAsFat(status.st_dev);
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateTextFile(const std::string& path) {

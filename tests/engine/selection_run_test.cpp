@@ -650,6 +650,20 @@ TEST_P(StickCopyTest, CopiesTakeTheNamesTheStickKeeps) {
 INSTANTIATE_TEST_SUITE_P(NameRules, StickCopyTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Known" : "Learned"; });
 
+// A device name (CON.mp3) is refused as Windows refuses it: the copy takes CON_.mp3,
+// whether the rules were known or learnt from that very refusal, instead of being passed
+// over.
+TEST_P(StickCopyTest, DeviceNamesTakeAnUnderscore) {
+    mp.fs.SetNameRulesKnown(GetParam());
+    mp.fs.AddFile("C:\\music\\CON.mp3", std::string("console"));
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    window.toFolder = "D:\\lists";
+    Run();
+    EXPECT_EQ(mp.fs.Names("D:\\lists"), std::vector<std::string>{"CON_.mp3"});
+    EXPECT_EQ(mp.fs.Contents("D:\\lists\\CON_.mp3"), "console");
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+
 TEST(NameForReservingFileSystem, ReplacesEachRefusedCharacterAndTrailingDotsAndBlanks) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"03 Song\"0.mp3", "03 Song_0.mp3"},
@@ -659,6 +673,17 @@ TEST(NameForReservingFileSystem, ReplacesEachRefusedCharacterAndTrailingDotsAndB
         {"...", "___"},
         {"曲 .mp3", "曲 .mp3"},
         {"What's Going On.mp3", "What's Going On.mp3"},
+        {"CON", "CON_"},
+        {"con.mp3", "con_.mp3"},
+        {"Aux.tar.gz", "Aux_.tar.gz"},
+        {"nul.", "nul_"},
+        {"COM1.txt", "COM1_.txt"},
+        {"lpt9", "lpt9_"},
+        {"COM0.txt", "COM0.txt"},
+        {"LPT10.txt", "LPT10.txt"},
+        {"CONSOLE.txt", "CONSOLE.txt"},
+        {"my con.txt", "my con.txt"},
+        {"prn:x", "prn_x"},
     };
     for (const auto& [name, kept] : cases)
         EXPECT_EQ(NameForReservingFileSystem(name), kept) << name;
