@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/texts.h"
+#include "platform/path_guard.h"
 
 namespace tumblot {
 namespace {
@@ -56,7 +57,7 @@ std::string ReasonText(const PlatformError& error) {
 std::string ErrorMessage(const PlatformError& error) {
     const OperationTexts* entry = TextsOf(error.operation());
     std::string message = Tr(entry ? entry->failure : texts::kOperationFailed);
-    if (!error.path().empty()) message += "\n" + error.path();
+    if (!error.path().empty()) message += "\n" + WithNulShown(error.path());
     const std::string reason = ReasonText(error);
     if (!reason.empty()) message += "\n" + reason;
     return message;

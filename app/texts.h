@@ -211,5 +211,11 @@ inline constexpr Text kArgumentsRefused =
 //: text), which no file can be named by.
 inline constexpr Text kNulInPath =
     TUMBLOT_TEXT("Faults", "パスにファイル名に使えない文字 (NUL) が含まれています。");
+//: %1 is the dropped path, its NUL shown as ␀.
+inline constexpr Text kNulInDroppedName = TUMBLOT_TEXT(
+    "Faults", "ドロップされた名前にファイル名に使えない文字 (NUL) が含まれています。\n%1");
+//: %1 is the typed output file name, its NUL shown as ␀.
+inline constexpr Text kNulInOutputName =
+    TUMBLOT_TEXT("Faults", "出力ファイル名にファイル名に使えない文字 (NUL) が含まれています。\n%1");
 
 }  // namespace tumblot::texts

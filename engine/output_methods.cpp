@@ -10,6 +10,7 @@
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
+#include "platform/path_guard.h"
 #include "platform/paths.h"
 #include "platform/platform_error.h"
 
@@ -182,6 +183,12 @@ std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedN
             platform_.dialogs.ShowMessage(Tr(texts::kNameSeparator, {answer}),
                                           Tr(texts::kErrorTitle), MessageButtons::Ok);
             defaultAnswer = answer;
+            continue;
+        }
+        // No file can be named by a NUL, which the system would take for the name's end.
+        if (HoldsNul(answer)) {
+            platform_.dialogs.ShowMessage(Tr(texts::kNulInOutputName, {WithNulShown(answer)}),
+                                          Tr(texts::kErrorTitle), MessageButtons::Ok);
             continue;
         }
         rememberedName = answer;

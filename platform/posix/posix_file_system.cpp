@@ -330,7 +330,9 @@ std::string PosixFileSystem::FirstName(const std::string& pattern, int admittedA
     folder_.assign(pattern, 0, nameStart);
     namePattern_.assign(pattern, nameStart);
     admitted_ = admittedAttributes;
-    RefuseNulPath(Operation::List, folder_);
+    // A name pattern holding a NUL stands for no name: refused with the folder, as
+    // Windows refuses it.
+    RefuseNulPath(Operation::List, pattern);
     // The usual patterns match every name; the folder walk lists with them all the time.
     matchesEveryName_ = namePattern_.empty() || namePattern_ == "*" || namePattern_ == "*.*";
 

@@ -187,7 +187,7 @@ std::int64_t PosixFolderReader::GranularityOf(int fd, dev_t device) {
 std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefix,
                                                         const std::string& namePattern,
                                                         const EntryStep& take) {
-    RefuseNulPath(Operation::List, prefix);
+    RefuseNulPath(Operation::List, prefix + namePattern);
     if (!stamps_.empty()) DropStampsBelow(prefix);
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);

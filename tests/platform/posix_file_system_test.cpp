@@ -737,6 +737,7 @@ TEST(PosixFileOperations, PathsHoldingANulNeverReachTheSystem) {
     refused("claim", Operation::Create, [&] { files.ClaimFile(cut); });
     refused("resolve", Operation::ReadAttributes, [&] { files.ResolveLink(cut); });
     refused("list", Operation::List, [&] { files.FirstName(cut + "/*.*", kAttrDirectory); });
+    refused("pattern", Operation::List, [&] { files.FirstName(cut, 0); });
     EXPECT_FALSE(files.RefusesReservedNames(cut));
     EXPECT_EQ(ReadWholeFile(kept), "kept");
     EXPECT_EQ(ListSet(files, temp.Prefix() + "*", 0), (std::set<std::string>{"t"}));
