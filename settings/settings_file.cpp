@@ -187,9 +187,9 @@ void ApplySettingsFile(MainWindow& window, const Platform& platform, const std::
 
 // A text value as one line. A line break inside a value (a pasted text, a dropped folder
 // whose name holds one) would split it and shift every later value into the wrong line at
-// the next start, so the breaks are left out.
+// the next start, and a NUL would make the loader stop at its line, so both are left out.
 std::string TextLine(std::string text) {
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
     return text;
 }
 

@@ -160,8 +160,10 @@ TEST_F(SettingsFileTest, NegativeNumbersTakeTheMinusSignInPlaceOfTheLeadingSpace
     EXPECT_EQ(lines[5], "-0.5 ");
 }
 
-TEST_F(SettingsFileTest, LineBreaksInsideTextsNeverShiftTheLinesAfterThem) {
-    window.folderName = "C:\\a\nb";
+// A NUL inside a text (a pasted one) is left out too: the next start would take its line
+// for a damaged one and the lines after it would be lost.
+TEST_F(SettingsFileTest, LineBreaksAndNulsInsideTextsNeverCostTheLinesAfterThem) {
+    window.folderName = std::string("C:\\a\n\0b", 7);
     window.ext = "*.\r\n*";
     window.toFolder = "D:\\out\r";
     window.outIndex = 3;
