@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/text_catalogue.h"
+#include "platform/path_guard.h"
 
 namespace tumblot {
 namespace {
@@ -47,13 +48,14 @@ const OperationTexts* TextsOf(Operation operation) {
 
 std::string ReasonText(const PlatformError& error) {
     if (error.failure() == Failure::NotInCodePage) return Tr(texts::kNotInCodePage);
+    if (error.failure() == Failure::NulInPath) return Tr(texts::kNulInPath);
     return error.reason();
 }
 
 std::string ErrorMessage(const PlatformError& error) {
     const OperationTexts* entry = TextsOf(error.operation());
     std::string message = Tr(entry ? entry->failure : texts::kOperationFailed);
-    if (!error.path().empty()) message += "\n" + error.path();
+    if (!error.path().empty()) message += "\n" + WithNulShown(error.path());
     const std::string reason = ReasonText(error);
     if (!reason.empty()) message += "\n" + reason;
     return message;

@@ -219,4 +219,16 @@ inline constexpr Text kHelpOption = TUMBLOT_TEXT("CommandLine", "このヘルプ
 inline constexpr Text kArgumentsRefused =
     TUMBLOT_TEXT("CommandLine", "tumblot: 引数は指定できません: %1");
 
+// Damaged input, outputs that could not be finished and the end on a termination request.
+//: The reason given for a path that holds a NUL byte (a damaged settings line, a pasted
+//: text), which no file can be named by.
+inline constexpr Text kNulInPath =
+    TUMBLOT_TEXT("Faults", "パスにファイル名に使えない文字 (NUL) が含まれています。");
+//: %1 is the dropped path, its NUL shown as ␀.
+inline constexpr Text kNulInDroppedName = TUMBLOT_TEXT(
+    "Faults", "ドロップされた名前にファイル名に使えない文字 (NUL) が含まれています。\n%1");
+//: %1 is the typed output file name, its NUL shown as ␀.
+inline constexpr Text kNulInOutputName =
+    TUMBLOT_TEXT("Faults", "出力ファイル名にファイル名に使えない文字 (NUL) が含まれています。\n%1");
+
 }  // namespace tumblot::texts

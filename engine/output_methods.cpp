@@ -2,6 +2,7 @@
 #include "engine/output_methods.h"
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
+#include "platform/path_guard.h"
 #include "platform/paths.h"
 #include "platform/platform_error.h"
 
@@ -62,6 +64,8 @@ std::string NameForReservingFileSystem(const std::string& name) {
             c = '_';
     }
     for (auto it = kept.rbegin(); it != kept.rend() && (*it == '.' || *it == ' '); ++it) *it = '_';
+    // CON.mp3 becomes CON_.mp3.
+    if (std::optional<std::size_t> device = DeviceNameLength(kept)) kept.insert(*device, "_");
     return kept;
 }
 
@@ -179,6 +183,12 @@ std::optional<std::string> OutputMethods::AskOutputName(std::string& rememberedN
             platform_.dialogs.ShowMessage(Tr(texts::kNameSeparator, {answer}),
                                           Tr(texts::kErrorTitle), MessageButtons::Ok);
             defaultAnswer = answer;
+            continue;
+        }
+        // No file can be named by a NUL, which the system would take for the name's end.
+        if (HoldsNul(answer)) {
+            platform_.dialogs.ShowMessage(Tr(texts::kNulInOutputName, {WithNulShown(answer)}),
+                                          Tr(texts::kErrorTitle), MessageButtons::Ok);
             continue;
         }
         rememberedName = answer;

@@ -42,7 +42,8 @@ bool HoldsSeparator(const std::string& text, const std::string& separator);
 
 // The name a copy takes on a file system that keeps names as FAT, exFAT and NTFS do: each
 // of " * : < > ? \ | and each control character, and each trailing dot or blank (which
-// those file systems drop), replaced by "_".
+// those file systems drop), replaced by "_", and a "_" after a Windows device name (CON,
+// PRN, AUX, NUL, COM1-COM9, LPT1-LPT9) before the extension.
 std::string NameForReservingFileSystem(const std::string& name);
 
 // What became of a file that EmitFile was given.

@@ -64,4 +64,17 @@ bool BeginsWithDriveLetter(std::string_view text) {
     return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
 }
 
+std::optional<std::size_t> DeviceNameLength(std::string_view name) {
+    const std::string_view stem = name.substr(0, name.find('.'));
+    std::string upper;
+    for (char c : stem)
+        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    const bool device =
+        upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" ||
+        (upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+         upper[3] >= '1' && upper[3] <= '9');
+    if (!device) return std::nullopt;
+    return stem.size();
+}
+
 }  // namespace tumblot

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,11 @@ std::string WithSlashes(std::string_view path, std::string_view separator);
 
 // Whether a text begins with a drive letter and a colon ("C:", "D:\music").
 bool BeginsWithDriveLetter(std::string_view text);
+
+// The length of a file name's part before its first dot, when that part is one of Windows'
+// device names (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any letter case), which
+// no file on FAT, exFAT or NTFS can take whatever its extension ("con.mp3" gives 3); none
+// for any other name.
+std::optional<std::size_t> DeviceNameLength(std::string_view name);
 
 }  // namespace tumblot

@@ -28,6 +28,7 @@ enum class Failure {
     NameRefused,    // the destination's file system refuses the name (FAT, exFAT, NTFS)
     TooLarge,       // the file is too large for the destination's file system (FAT32's 4 GB)
     NotInCodePage,  // a line holds characters that the narrow code page cannot represent
+    NulInPath,      // the path holds a NUL byte, which no system call can take (path_guard.h)
 };
 
 // Every failing platform operation throws this: the operation, the path it was about,

@@ -17,6 +17,7 @@
 #include "app/error_message.h"
 #include "app/text_catalogue.h"
 #include "platform/attributes.h"
+#include "platform/path_guard.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"
 #include "text/numbers.h"
@@ -122,6 +123,14 @@ LineApplier TextInto(std::string MainWindowState::*field) {
     };
 }
 
+// A line that holds a path or a name: one holding a NUL is damaged, as no path can hold
+// one (a folder "/t" NUL "zz" would reach the system as "/t").
+LineApplier PathInto(LineApplier apply) {
+    return [apply = std::move(apply)](MainWindow& window, const std::string& line) {
+        return !HoldsNul(line) && apply(window, line);
+    };
+}
+
 LineApplier IntegerInto(void (MainWindow::*set)(int), int low, int high) {
     return [set, low, high](MainWindow& window, const std::string& line) {
         const std::optional<int> value = ReadInteger(line, low, high);
@@ -154,17 +163,17 @@ bool ApplyLimitUnit(MainWindow& window, const std::string& line) {
 // "MB" runs the unit toggle before line 8 replaces the counter text.
 const std::vector<LineApplier>& LineAppliers() {
     static const std::vector<LineApplier> appliers = {
-        TextInto(&MainWindow::SetFolderNameText),
-        TextInto(&MainWindow::SetExtText),
-        TextInto(&MainWindow::SetToFolderText),
+        PathInto(TextInto(&MainWindow::SetFolderNameText)),
+        PathInto(TextInto(&MainWindow::SetExtText)),
+        PathInto(TextInto(&MainWindow::SetToFolderText)),
         IntegerInto(&MainWindow::SetOutIndex, -1, 4),
         ApplyFileLimit,
         ApplySizeLimit,
         ApplyLimitUnit,
         TextInto(&MainWindow::SetCounterText),
         IntegerInto(&MainWindow::SetSubValue, 0, 2),
-        TextInto(&MainWindowState::HtmlName),
-        TextInto(&MainWindowState::ListName),
+        PathInto(TextInto(&MainWindowState::HtmlName)),
+        PathInto(TextInto(&MainWindowState::ListName)),
     };
     return appliers;
 }
@@ -179,9 +188,9 @@ void ApplySettingsFile(MainWindow& window, const Platform& platform, const std::
 
 // A text value as one line. A line break inside a value (a pasted text, a dropped folder
 // whose name holds one) would split it and shift every later value into the wrong line at
-// the next start, so the breaks are left out.
+// the next start, and a NUL would make the loader stop at its line, so both are left out.
 std::string TextLine(std::string text) {
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
     return text;
 }
 

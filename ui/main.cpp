@@ -66,12 +66,16 @@ bool AcceptRemainingArguments(QApplication& app, int& exitStatus) {
 }
 
 // Closes the windows, which saves the settings, when the system asks the program to end;
-// a request that came while the program was starting closes them once they are shown.
-void CloseWindowsOnTerminationRequest(QApplication& app, int requests) {
+// a request that came while the program was starting closes them once they are shown. A
+// logout waits for no box: from then on what a box would say (a settings file that cannot
+// be saved) goes to standard error, and a box already open is closed as Cancel.
+void CloseWindowsOnTerminationRequest(QApplication& app, int requests,
+                                      tumblot::QtDialogs& dialogs) {
     if (requests < 0) return;
     auto* notifier = new QSocketNotifier(requests, QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&dialogs] {
         tumblot::TakeTerminationRequests();
+        dialogs.ReportOnStandardError();
         QApplication::closeAllWindows();
     });
 }
@@ -88,10 +92,10 @@ int main(int argc, char* argv[]) {
     const tumblot::LanguageSetup language(tumblot::SystemLanguage());
     int exitStatus = 0;
     if (!AcceptRemainingArguments(app, exitStatus)) return exitStatus;
-    CloseWindowsOnTerminationRequest(app, terminationRequests);
+    tumblot::QtDialogs dialogs;
+    CloseWindowsOnTerminationRequest(app, terminationRequests, dialogs);
 
     tumblot::NativeServices native;
-    tumblot::QtDialogs dialogs;
     tumblot::Mainform window(native.Bind(dialogs));
     window.show();
     return app.exec();

@@ -222,7 +222,7 @@ void Mainform::showVersion() {
 }
 
 void Mainform::dropOnFolderBox(FolderBox box, const std::vector<std::string>& paths) {
-    DropOnFolderBox(*this, box, paths, m_platform.files, m_platform.paths);
+    DropOnFolderBox(*this, box, paths, m_platform.files, m_platform.paths, m_platform.dialogs);
 }
 
 void Mainform::closeEvent(QCloseEvent* event) {

@@ -192,6 +192,28 @@
     </message>
 </context>
 <context>
+    <name>Faults</name>
+    <message>
+        <source>パスにファイル名に使えない文字 (NUL) が含まれています。</source>
+        <extracomment>The reason given for a path that holds a NUL byte (a damaged settings line, a pasted text), which no file can be named by.</extracomment>
+        <translation>The path holds a character no file name can hold (NUL).</translation>
+    </message>
+    <message>
+        <source>ドロップされた名前にファイル名に使えない文字 (NUL) が含まれています。
+%1</source>
+        <extracomment>%1 is the dropped path, its NUL shown as ␀.</extracomment>
+        <translation>The dropped name holds a character no file name can hold (NUL).
+%1</translation>
+    </message>
+    <message>
+        <source>出力ファイル名にファイル名に使えない文字 (NUL) が含まれています。
+%1</source>
+        <extracomment>%1 is the typed output file name, its NUL shown as ␀.</extracomment>
+        <translation>The output file name holds a character no file name can hold (NUL).
+%1</translation>
+    </message>
+</context>
+<context>
     <name>FolderSelect</name>
     <message>
         <source>フォルダの選択</source>

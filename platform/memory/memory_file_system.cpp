@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "platform/attributes.h"
+#include "platform/path_guard.h"
+#include "platform/paths.h"
 #include "platform/wildcard.h"
 #include "text/case_insensitive.h"
 
@@ -122,8 +124,9 @@ std::optional<ParsedPath> Parse(const std::string& path) {
 
 bool IsValidName(const std::string& name) {
     return !name.empty() && name.find_first_of("*?\"<>|:") == std::string::npos &&
-           std::none_of(name.begin(), name.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+           !DeviceNameLength(name) && std::none_of(name.begin(), name.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x20;
+           });
 }
 
 // The folder part of a listing pattern, up to and including its last separator.
@@ -420,6 +423,7 @@ void MemoryFileSystem::SpendSpace(Operation operation, const std::string& path,
 
 std::string MemoryFileSystem::FirstName(const std::string& pattern, int admittedAttributes) {
     BeginCall(Operation::List, pattern);
+    RefuseNulPath(Operation::List, pattern);
     listing_ = Listing{};
     std::string folder = PatternFolder(pattern);
     std::string folderWithoutSep = folder.empty() ? folder : folder.substr(0, folder.size() - 1);
@@ -465,6 +469,7 @@ std::string MemoryFileSystem::TakeName() {
 
 int MemoryFileSystem::Attributes(const std::string& path) {
     BeginCall(Operation::ReadAttributes, path);
+    RefuseNulPath(Operation::ReadAttributes, path);
     ThrowIfFaulted(Operation::ReadAttributes, path);
     Node* node = Find(path);
     if (node == nullptr) throw PlatformError(Operation::ReadAttributes, path, kFileNotFound);
@@ -483,6 +488,8 @@ std::int64_t MemoryFileSystem::FileLength(const std::string& path) {
 void MemoryFileSystem::CopyFile(const std::string& source, const std::string& target,
                                 const BetweenCopyPieces& betweenPieces) {
     BeginCall(Operation::Copy, source);
+    RefuseNulPath(Operation::Copy, source);
+    RefuseNulPath(Operation::Copy, target);
     ThrowIfFaulted(Operation::Copy, source, {source, target});
     Node* from = Find(source);
     if (from == nullptr || from->IsFolder())
@@ -508,6 +515,7 @@ void MemoryFileSystem::CopyFile(const std::string& source, const std::string& ta
 
 std::unique_ptr<TextWriter> MemoryFileSystem::CreateTextFile(const std::string& path) {
     BeginCall(Operation::Create, path);
+    RefuseNulPath(Operation::Create, path);
     ThrowIfFaulted(Operation::Create, path);
     auto [folder, name] = SlotFor(Operation::Create, path);
     Node* file = folder->Child(name);
@@ -537,13 +545,19 @@ void MemoryFileSystem::AppendLine(const std::string& path, const std::string& li
     file->length = static_cast<std::int64_t>(file->contents.size());
 }
 
+// A file removed while it was written (its folder deleted) is not finished, whether or
+// not lines were left to write.
 void MemoryFileSystem::CloseWriter(const std::string& path) {
     BeginCall(Operation::Close, path);
     ThrowIfFaulted(Operation::Close, path);
+    Node* file = Find(path);
+    if (file == nullptr || file->IsFolder())
+        throw PlatformError(Operation::Close, path, kFileNotFound);
 }
 
 std::unique_ptr<TextReader> MemoryFileSystem::OpenTextFile(const std::string& path) {
     BeginCall(Operation::Open, path);
+    RefuseNulPath(Operation::Open, path);
     ThrowIfFaulted(Operation::Open, path);
     Node* file = Find(path);
     if (file == nullptr || file->IsFolder())

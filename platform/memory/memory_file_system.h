@@ -95,9 +95,10 @@ class MemoryFileSystem : public DirectoryListing,
     void SetClock(std::int64_t now);
     void AdvanceClock(std::int64_t nanoseconds);
     void SetTimeGranularity(std::int64_t nanoseconds);
-    // Names are kept as on Windows: " * : < > ? | and control characters are refused
-    // (Failure::NameRefused). RefusesReservedNames says so unless this is cleared, which
-    // makes the file system one whose rules show only when a name is refused.
+    // Names are kept as on Windows: " * : < > ? | and control characters, and device names
+    // (CON, COM1, ...), are refused (Failure::NameRefused). RefusesReservedNames says so
+    // unless this is cleared, which makes the file system one whose rules show only when
+    // a name is refused.
     void SetNameRulesKnown(bool known);
 
     // --- DirectoryListing ---

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/path_guard.h"
+
 namespace tumblot {
 namespace {
 
@@ -27,7 +29,7 @@ bool PosixChangeWatch::Begin(const std::string&, bool) {
 }
 
 bool PosixChangeWatch::WatchFolder(const std::string& prefix) {
-    if (fd_ < 0) return false;
+    if (fd_ < 0 || HoldsNul(prefix)) return false;
     if (::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges) >= 0) return true;
     // A folder without read permission cannot be listed either, so the walk passes it over;
     // a change of its permissions shows in its parent's watch. At the watch limit
@@ -49,7 +51,7 @@ bool PosixChangeWatch::Changed() {
 // Adding a watch for a folder watched already gives back its watch descriptor, which
 // tells its events from the others queued.
 bool PosixChangeWatch::Absorb(const std::string& prefix) {
-    if (changed_ || fd_ < 0) return false;
+    if (changed_ || fd_ < 0 || HoldsNul(prefix)) return false;
     int folder = ::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges | IN_MASK_ADD);
     if (folder < 0) return false;
     alignas(inotify_event) char events[4096];

@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "platform/attributes.h"
+#include "platform/path_guard.h"
 #include "platform/posix/posix_entries.h"
 #include "platform/posix/posix_error.h"
+#include "platform/posix/posix_mount_rules.h"
 #include "platform/posix/posix_text_file.h"
 #include "platform/wildcard.h"
 
@@ -68,6 +70,7 @@ PlatformError WritingError(const std::string& target, int error) {
 }
 
 struct stat StatOrThrow(const std::string& path, Operation operation) {
+    RefuseNulPath(operation, path);
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) throw ErrnoError(operation, path, errno);
     return info;
@@ -327,6 +330,9 @@ std::string PosixFileSystem::FirstName(const std::string& pattern, int admittedA
     folder_.assign(pattern, 0, nameStart);
     namePattern_.assign(pattern, nameStart);
     admitted_ = admittedAttributes;
+    // A name pattern holding a NUL stands for no name: refused with the folder, as
+    // Windows refuses it.
+    RefuseNulPath(Operation::List, pattern);
     // The usual patterns match every name; the folder walk lists with them all the time.
     matchesEveryName_ = namePattern_.empty() || namePattern_ == "*" || namePattern_ == "*.*";
 
@@ -409,6 +415,8 @@ std::int64_t PosixFileSystem::FileLength(const std::string& path) {
 
 void PosixFileSystem::CopyFile(const std::string& source, const std::string& target,
                                const BetweenCopyPieces& betweenPieces) {
+    RefuseNulPath(Operation::Copy, source);
+    RefuseNulPath(Operation::Copy, target);
     // O_NONBLOCK keeps a FIFO from blocking the open; it is refused just below.
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.get() < 0) throw ErrnoError(Operation::Copy, source, errno);
@@ -431,20 +439,29 @@ void PosixFileSystem::CopyFile(const std::string& source, const std::string& tar
 
 bool PosixFileSystem::RefusesReservedNames(const std::string& folder) {
     struct statfs info;
+    if (HoldsNul(folder)) return false;
     if (::statfs(folder.c_str(), &info) != 0) return false;
-    return std::find(kReservingFileSystems.begin(), kReservingFileSystems.end(), info.f_type) !=
-           kReservingFileSystems.end();
+    if (std::find(kReservingFileSystems.begin(), kReservingFileSystems.end(), info.f_type) !=
+        kReservingFileSystems.end())
+        return true;
+    // What a FUSE driver serves shows only in the mount table.
+    struct stat status;
+    return info.f_type == FUSE_SUPER_MAGIC && ::stat(folder.c_str(), &status) == 0 &&
+           FolderKeepsNamesAsFat(status.st_dev);
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateTextFile(const std::string& path) {
+    RefuseNulPath(Operation::Create, path);
     return std::make_unique<PosixTextWriter>(path);
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenTextFile(const std::string& path) {
+    RefuseNulPath(Operation::Open, path);
     return std::make_unique<PosixTextReader>(path);
 }
 
 std::string PosixFileSystem::ResolveLink(const std::string& path) {
+    RefuseNulPath(Operation::ReadAttributes, path);
     std::string current = path;
     // Linux keeps a link's text shorter than PATH_MAX.
     std::vector<char> target(PATH_MAX);
@@ -463,11 +480,14 @@ std::string PosixFileSystem::ResolveLink(const std::string& path) {
 }
 
 void PosixFileSystem::ReplaceFile(const std::string& source, const std::string& target) {
+    RefuseNulPath(Operation::Rename, source);
+    RefuseNulPath(Operation::Rename, target);
     if (::rename(source.c_str(), target.c_str()) != 0)
         throw ErrnoError(Operation::Rename, target, errno);
 }
 
 void PosixFileSystem::RemoveFile(const std::string& path) {
+    RefuseNulPath(Operation::Remove, path);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         throw ErrnoError(Operation::Remove, path, errno);
 }
@@ -489,6 +509,7 @@ class FlockClaim : public FileClaim {
 }  // namespace
 
 std::unique_ptr<FileClaim> PosixFileSystem::ClaimFile(const std::string& path) {
+    RefuseNulPath(Operation::Create, path);
     // Not emptied: the holder of a claim may be writing the file.
     int fd = OpenInPlaceOfLink(path, O_RDWR);
     int result;

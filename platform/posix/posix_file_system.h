@@ -50,8 +50,9 @@ class PosixFileSystem : public DirectoryListing, public FileOperations {
     void RemoveFile(const std::string& path) override;
     // An advisory lock (flock) on the file itself.
     std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
-    // Known for FAT, exFAT and NTFS by the kernel's own drivers; a FUSE driver (exfat-fuse,
-    // ntfs-3g) shows its rules only by refusing a name.
+    // Known for FAT, exFAT and NTFS by the kernel's own drivers, and for a FUSE driver
+    // (exfat-fuse, ntfs-3g) where the mount table says what it serves; a FUSE mount that
+    // does not shows its rules only by refusing a name.
     bool RefusesReservedNames(const std::string& folder) override;
 
   private:

@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include "platform/attributes.h"
+#include "platform/path_guard.h"
 #include "platform/posix/posix_entries.h"
 #include "platform/posix/posix_error.h"
 #include "platform/wildcard.h"
@@ -186,6 +187,7 @@ std::int64_t PosixFolderReader::GranularityOf(int fd, dev_t device) {
 std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefix,
                                                         const std::string& namePattern,
                                                         const EntryStep& take) {
+    RefuseNulPath(Operation::List, prefix + namePattern);
     if (!stamps_.empty()) DropStampsBelow(prefix);
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -245,6 +247,7 @@ bool PosixFolderReader::StatFolder(const std::string& prefix, struct stat& info)
 }
 
 std::optional<FolderTime> PosixFolderReader::TimeOfFolder(const std::string& prefix) {
+    if (HoldsNul(prefix)) return std::nullopt;
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
     struct stat info;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/path_guard.h"
 #include "platform/posix/posix_error.h"
 
 namespace tumblot {
@@ -72,7 +73,10 @@ int AboveStdio(int fd) {
 // The program's argument vector, prepared before a fork: the child only reads it.
 class ArgumentVector {
   public:
+    // An argument holding a NUL would reach the program cut short there.
     ArgumentVector(const std::string& program, const std::vector<std::string>& arguments) {
+        RefuseNulPath(Operation::Start, program);
+        for (const std::string& argument : arguments) RefuseNulPath(Operation::Start, argument);
         words_.reserve(arguments.size() + 1);
         words_.push_back(program);
         words_.insert(words_.end(), arguments.begin(), arguments.end());

@@ -96,11 +96,23 @@ void PosixTextWriter::Flush() {
     buffer_.clear();
 }
 
+// Writes into a file whose name was removed (its folder deleted during the run) succeed
+// and leave nothing on disk: the file is finished only when its path still names it.
+void PosixTextWriter::ThrowUnlessStillNamed() const {
+    struct stat open;
+    struct stat named;
+    if (::fstat(fd_, &open) != 0) throw ErrnoError(Operation::Close, path_, errno);
+    if (open.st_nlink == 0 || ::stat(path_.c_str(), &named) != 0 || named.st_dev != open.st_dev ||
+        named.st_ino != open.st_ino)
+        throw ErrnoError(Operation::Close, path_, ENOENT);
+}
+
 void PosixTextWriter::Close() {
     if (fd_ < 0) return;
     int fd = fd_;
     try {
         Flush();
+        ThrowUnlessStillNamed();
     } catch (const PlatformError&) {
         fd_ = -1;
         ::close(fd);

@@ -35,9 +35,13 @@ class PosixTextWriter : public TextWriter {
 
     void WriteLine(const std::string& line) override;
     void Flush() override;
+    // Throws PlatformError (Close) also when the file's name is gone: its folder was
+    // removed while it was written.
     void Close() override;
 
   private:
+    void ThrowUnlessStillNamed() const;
+
     std::string path_;
     int fd_ = -1;
     off_t written_ = 0;   // the length of the whole lines written so far

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/app_identity.h"
 #include "platform/qt/message_text.h"
@@ -58,6 +59,12 @@ QWidget* QtDialogs::boxParent() const {
 
 MessageAnswer QtDialogs::ShowMessage(const std::string& text, const std::string& title,
                                      MessageButtons buttons) {
+    if (m_onStandardError) {
+        // Begun as the program's other messages on standard error are.
+        std::fprintf(stderr, "tumblot: %s\n", text.c_str());
+        std::fflush(stderr);
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
     QWidget* parent = boxParent();
     QMessageBox box(parent);
     TakeParentFont(box, parent);
@@ -104,6 +111,7 @@ QInputDialog& QtDialogs::inputBox(QWidget* parent) {
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::string& title,
                                const std::string& defaultAnswer) {
+    if (m_onStandardError) return {};
     QInputDialog& box = inputBox(boxParent());
     TakeParentFont(box, box.parentWidget());
     box.setWindowTitle(BoxTitle(title));
@@ -124,7 +132,9 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
     return fromQt(box.textValue());
 }
 
-void QtDialogs::OpenWindow(ModalWindow& window) { window.RunModal(); }
+void QtDialogs::OpenWindow(ModalWindow& window) {
+    if (!m_onStandardError) window.RunModal();
+}
 
 void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(); }
 

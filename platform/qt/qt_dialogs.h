@@ -27,12 +27,18 @@ class QtDialogs : public Dialogs {
     void OpenWindow(ModalWindow& window) override;
     void ProcessEvents() override;
 
+    // From now on no box opens: messages go to standard error, questions are answered
+    // Cancel and the program's own windows are not shown. For the end the system asked
+    // for (a logout, a shutdown), which must never wait for a box nobody may answer.
+    void ReportOnStandardError() { m_onStandardError = true; }
+
   private:
     QWidget* boxParent() const;
     QInputDialog& inputBox(QWidget* parent);
 
     QPointer<QWidget> m_parent;
     QPointer<QInputDialog> m_inputBox;  // made at the first question, then used again
+    bool m_onStandardError = false;
 };
 
 }  // namespace tumblot

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/attributes.h"
+#include "platform/path_guard.h"
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_text_file.h"
 
@@ -139,6 +140,7 @@ Win32FileSystem::~Win32FileSystem() = default;
 std::string Win32FileSystem::FirstName(const std::string& pattern, int admittedAttributes) {
     listing_.reset();
     listingEnded_ = true;
+    RefuseNulPath(Operation::List, pattern);
     auto listing = std::make_unique<Listing>();
     listing->admitted = admittedAttributes;
     listing->pattern = pattern;
@@ -182,12 +184,14 @@ void Win32FileSystem::EndListing() {
 }
 
 int Win32FileSystem::Attributes(const std::string& path) {
+    RefuseNulPath(Operation::ReadAttributes, path);
     DWORD attributes = GetFileAttributesW(Widen(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) ThrowLastError(Operation::ReadAttributes, path);
     return static_cast<int>(attributes & kReportedAttributes);
 }
 
 std::int64_t Win32FileSystem::FileLength(const std::string& path) {
+    RefuseNulPath(Operation::ReadLength, path);
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data))
         ThrowLastError(Operation::ReadLength, path);
@@ -199,6 +203,8 @@ std::int64_t Win32FileSystem::FileLength(const std::string& path) {
 // access denied), and the run stops there instead of passing sources over as unreadable.
 void Win32FileSystem::CopyFile(const std::string& source, const std::string& target,
                                const BetweenCopyPieces& betweenPieces) {
+    RefuseNulPath(Operation::Copy, source);
+    RefuseNulPath(Operation::Copy, target);
     ThrowIfUnreadable(source);
     TemporaryFile temporary(target);
     CopyProgress progress{betweenPieces, nullptr};
@@ -218,14 +224,17 @@ void Win32FileSystem::CopyFile(const std::string& source, const std::string& tar
 bool Win32FileSystem::RefusesReservedNames(const std::string&) { return true; }
 
 std::unique_ptr<TextWriter> Win32FileSystem::CreateTextFile(const std::string& path) {
+    RefuseNulPath(Operation::Create, path);
     return std::make_unique<Win32TextWriter>(path);
 }
 
 std::unique_ptr<TextReader> Win32FileSystem::OpenTextFile(const std::string& path) {
+    RefuseNulPath(Operation::Open, path);
     return std::make_unique<Win32TextReader>(path);
 }
 
 std::string Win32FileSystem::ResolveLink(const std::string& path) {
+    RefuseNulPath(Operation::ReadAttributes, path);
     const std::wstring wide = Widen(path);
     if (!win32::IsSymbolicLink(wide)) return path;
     HANDLE file =
@@ -249,6 +258,8 @@ std::string Win32FileSystem::ResolveLink(const std::string& path) {
 }
 
 void Win32FileSystem::ReplaceFile(const std::string& source, const std::string& target) {
+    RefuseNulPath(Operation::Rename, source);
+    RefuseNulPath(Operation::Rename, target);
     if (!MoveFileExW(Widen(source).c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING))
         ThrowLastError(Operation::Rename, target);
 }
@@ -272,6 +283,7 @@ class LockedFileClaim : public FileClaim {
 }  // namespace
 
 std::unique_ptr<FileClaim> Win32FileSystem::ClaimFile(const std::string& path) {
+    RefuseNulPath(Operation::Create, path);
     const std::wstring wide = Widen(path);
     // A link at the name is replaced, as CreateTextFile replaces it.
     if (win32::IsSymbolicLink(wide)) RemoveFile(path);
@@ -292,6 +304,7 @@ std::unique_ptr<FileClaim> Win32FileSystem::ClaimFile(const std::string& path) {
 }
 
 void Win32FileSystem::RemoveFile(const std::string& path) {
+    RefuseNulPath(Operation::Remove, path);
     if (DeleteFileW(Widen(path).c_str())) return;
     DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)

@@ -150,6 +150,23 @@ TEST_F(OutputMethodsTest, NamesWithAFolderPartAreRefusedAndAskedAgain) {
     EXPECT_FALSE(mp.fs.Exists("D:\\escape.txt"));
 }
 
+TEST_F(OutputMethodsTest, ANameHoldingANulIsRefusedAndAskedAgain) {
+    mp.dialogs.textAnswers = {std::string("Li\0zzst.txt", 11), "Fine.txt"};
+    ASSERT_TRUE(output.PrepareOutput(OutputMethod::List));
+    auto messages = mp.dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kErrorTitle);
+    EXPECT_EQ(messages[0].text,
+              "出力ファイル名にファイル名に使えない文字 (NUL) "
+              "が含まれています。\nLi\xe2\x90\x80zzst.txt");
+    // Asked again with the name offered before; the refused one is not remembered.
+    EXPECT_EQ(Inputs(), (std::vector<std::string>{"List.txt", "List.txt"}));
+    EXPECT_EQ(window.State().ListName, "Fine.txt");
+    output.FinishOutput(OutputMethod::List);
+    EXPECT_TRUE(mp.fs.Exists("D:\\lists\\Fine.txt"));
+    EXPECT_FALSE(mp.fs.Exists("D:\\lists\\Li"));
+}
+
 TEST(HoldsSeparator, WindowsStyleTakesBothSlashesPosixOnlyItsOwn) {
     EXPECT_TRUE(HoldsSeparator("a\\b", "\\"));
     EXPECT_TRUE(HoldsSeparator("a/b", "\\"));

@@ -651,6 +651,20 @@ TEST_P(StickCopyTest, CopiesTakeTheNamesTheStickKeeps) {
 INSTANTIATE_TEST_SUITE_P(NameRules, StickCopyTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Known" : "Learned"; });
 
+// A device name (CON.mp3) is refused as Windows refuses it: the copy takes CON_.mp3,
+// whether the rules were known or learnt from that very refusal, instead of being passed
+// over.
+TEST_P(StickCopyTest, DeviceNamesTakeAnUnderscore) {
+    mp.fs.SetNameRulesKnown(GetParam());
+    mp.fs.AddFile("C:\\music\\CON.mp3", std::string("console"));
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    window.toFolder = "D:\\lists";
+    Run();
+    EXPECT_EQ(mp.fs.Names("D:\\lists"), std::vector<std::string>{"CON_.mp3"});
+    EXPECT_EQ(mp.fs.Contents("D:\\lists\\CON_.mp3"), "console");
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+
 TEST(NameForReservingFileSystem, ReplacesEachRefusedCharacterAndTrailingDotsAndBlanks) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"03 Song\"0.mp3", "03 Song_0.mp3"},
@@ -660,6 +674,17 @@ TEST(NameForReservingFileSystem, ReplacesEachRefusedCharacterAndTrailingDotsAndB
         {"...", "___"},
         {"曲 .mp3", "曲 .mp3"},
         {"What's Going On.mp3", "What's Going On.mp3"},
+        {"CON", "CON_"},
+        {"con.mp3", "con_.mp3"},
+        {"Aux.tar.gz", "Aux_.tar.gz"},
+        {"nul.", "nul_"},
+        {"COM1.txt", "COM1_.txt"},
+        {"lpt9", "lpt9_"},
+        {"COM0.txt", "COM0.txt"},
+        {"LPT10.txt", "LPT10.txt"},
+        {"CONSOLE.txt", "CONSOLE.txt"},
+        {"my con.txt", "my con.txt"},
+        {"prn:x", "prn_x"},
     };
     for (const auto& [name, kept] : cases)
         EXPECT_EQ(NameForReservingFileSystem(name), kept) << name;
@@ -710,6 +735,52 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"ListLineBeyondTheCodePage", OutputMethod::List,
                                      Operation::Write, kList, 1, Failure::NotInCodePage,
                                      "システムの文字コードで表せない文字を含んでいます。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An output that cannot be finished (its close fails, or its folder is removed once the
+// last lines are out) is an error box naming the file, never a finished
+// run.
+struct UnfinishedCase {
+    const char* name;
+    OutputMethod method;
+    std::function<void(MemoryFileSystem&)> fault;
+    std::string box;
+};
+
+void PrintTo(const UnfinishedCase& c, std::ostream* out) { *out << c.name; }
+
+class UnfinishedOutputTest : public SelectionRunTest,
+                             public ::testing::WithParamInterface<UnfinishedCase> {};
+
+TEST_P(UnfinishedOutputTest, IsAnErrorBoxNamingTheFile) {
+    const UnfinishedCase& c = GetParam();
+    AddFiles("C:\\music", 5);
+    window.outIndex = IndexOfMethod(c.method);
+    c.fault(mp.fs);
+    Run();
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{c.box});
+    EXPECT_EQ(captions.back(), kIdleCaption);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), Progress("100")), 0);
+}
+
+const std::string kNotFound = "The system cannot find the file specified.";
+
+void RemoveListsAtTheClose(MemoryFileSystem& fs) {
+    fs.onCall = [&fs](Operation operation, const std::string&) {
+        if (operation == Operation::Close && fs.Exists("D:\\lists")) fs.Remove("D:\\lists");
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, UnfinishedOutputTest,
+    ::testing::Values(
+        UnfinishedCase{"ListClose", OutputMethod::List,
+                       [](MemoryFileSystem& fs) { fs.FailNext(Operation::Close, kList, "late"); },
+                       "ファイルの書き込みを完了できませんでした。\n" + kList + "\nlate"},
+        UnfinishedCase{"ListFolderRemoved", OutputMethod::List, RemoveListsAtTheClose,
+                       "ファイルの書き込みを完了できませんでした。\n" + kList + "\n" + kNotFound},
+        UnfinishedCase{"PageFolderRemoved", OutputMethod::HtmlAbsolute, RemoveListsAtTheClose,
+                       "ファイルの書き込みを完了できませんでした。\n" + kList + "\n" + kNotFound}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionRunTest, APatternWithAFolderPartIsRefusedBeforeAnythingIsOpened) {

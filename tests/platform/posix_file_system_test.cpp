@@ -708,5 +708,61 @@ TEST(PosixFileOperations, ClaimFileGrantsOneHolderAtATime) {
     EXPECT_EQ(ReadWholeFile(source), "music");
 }
 
+// A path holding a NUL names nothing: every call refuses it before the system sees it,
+// which would act on the path cut short at the NUL.
+TEST(PosixFileOperations, PathsHoldingANulNeverReachTheSystem) {
+    TempFolder temp;
+    const std::string kept = temp.WriteFile("t", "kept");
+    const std::string cut = kept + std::string("\0zz", 3);
+    PosixFileSystem files;
+    const auto refused = [&](const char* what, Operation operation, const auto& call) {
+        SCOPED_TRACE(what);
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.operation(), operation);
+            EXPECT_TRUE(error.path().starts_with(cut)) << error.path();
+            EXPECT_EQ(error.failure(), Failure::NulInPath);
+        }
+    };
+    refused("create", Operation::Create, [&] { files.CreateTextFile(cut); });
+    refused("open", Operation::Open, [&] { files.OpenTextFile(cut); });
+    refused("attributes", Operation::ReadAttributes, [&] { files.Attributes(cut); });
+    refused("length", Operation::ReadLength, [&] { files.FileLength(cut); });
+    refused("copy from", Operation::Copy, [&] { files.CopyFile(cut, temp.PathOf("c")); });
+    refused("copy onto", Operation::Copy, [&] { files.CopyFile(kept, cut); });
+    refused("replace", Operation::Rename, [&] { files.ReplaceFile(kept, cut); });
+    refused("remove", Operation::Remove, [&] { files.RemoveFile(cut); });
+    refused("claim", Operation::Create, [&] { files.ClaimFile(cut); });
+    refused("resolve", Operation::ReadAttributes, [&] { files.ResolveLink(cut); });
+    refused("list", Operation::List, [&] { files.FirstName(cut + "/*.*", kAttrDirectory); });
+    refused("pattern", Operation::List, [&] { files.FirstName(cut, 0); });
+    EXPECT_FALSE(files.RefusesReservedNames(cut));
+    EXPECT_EQ(ReadWholeFile(kept), "kept");
+    EXPECT_EQ(ListSet(files, temp.Prefix() + "*", 0), (std::set<std::string>{"t"}));
+}
+
+// Writes into a file whose folder was removed succeed and leave nothing on disk: closing
+// it says so, as the run's last step must.
+TEST(PosixTextFiles, CloseFailsWhenTheFileWasRemovedWhileWritten) {
+    TempFolder temp;
+    const std::string folder = temp.MakeFolder("out");
+    const std::string list = folder + "/List.txt";
+    PosixFileSystem files;
+    auto writer = files.CreateTextFile(list);
+    writer->WriteLine("/music/a.mp3");
+    writer->Flush();
+    fs::remove_all(folder);
+    writer->WriteLine("/music/b.mp3");
+    EXPECT_PLATFORM_ERROR(writer->Close(), Operation::Close, list);
+
+    const std::string page = temp.PathOf("Index.html");
+    auto replaced = files.CreateTextFile(page);
+    fs::rename(page, temp.PathOf("moved.html"));
+    temp.WriteFile("Index.html", "another file");
+    EXPECT_PLATFORM_ERROR(replaced->Close(), Operation::Close, page);
+}
+
 }  // namespace
 }  // namespace tumblot::test

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,20 @@ TEST_F(Win32FileSystemTest, MissingPathsThrowWithPathAndReason) {
     EXPECT_PLATFORM_ERROR(fs.FileLength(missing), Operation::ReadLength, missing);
     EXPECT_PLATFORM_ERROR(fs.OpenTextFile(missing), Operation::Open, missing);
     EXPECT_NO_THROW(fs.RemoveFile(missing));
+}
+
+// A path holding a NUL names nothing: refused before Windows sees it, which would act on
+// the path cut short at the NUL.
+TEST_F(Win32FileSystemTest, PathsHoldingANulNeverReachTheSystem) {
+    const std::string kept = folder.MakeFile("t", "kept");
+    const std::string cut = kept + std::string("\0zz", 3);
+    EXPECT_PLATFORM_ERROR(fs.CreateTextFile(cut), Operation::Create, cut);
+    EXPECT_PLATFORM_ERROR(fs.RemoveFile(cut), Operation::Remove, cut);
+    EXPECT_PLATFORM_ERROR(fs.CopyFile(kept, cut), Operation::Copy, cut);
+    EXPECT_PLATFORM_ERROR(fs.Attributes(cut), Operation::ReadAttributes, cut);
+    EXPECT_PLATFORM_ERROR(fs.FirstName(cut, 0), Operation::List, cut);
+    std::unique_ptr<TextReader> reader = fs.OpenTextFile(kept);
+    EXPECT_EQ(reader->ReadLine(), std::optional<std::string>("kept"));
 }
 
 TEST_F(Win32FileSystemTest, LengthBeyondFourGigabytes) {

@@ -371,5 +371,54 @@ TEST_F(InjectedFaultsTest, WindowClosedMidRunFinishesThePageThenSavesTheSettings
     ExpectIdleAndNothingLeft(descriptors);
 }
 
+// The destination removed while a list or page of many files is written: the writes go
+// on into a file without a name, and closing it must say so, naming the file, instead of
+// a run that looks done with nothing on disk.
+class DestinationRemovedTest : public InjectedFaultsTest,
+                               public ::testing::WithParamInterface<OutputMethod> {};
+
+TEST_P(DestinationRemovedTest, FinishingTheOutputIsAnErrorBoxNamingIt) {
+    constexpr int kMany = 3000;
+    for (int i = 0; i < kMany; ++i) temp.WriteFile("music/many" + std::to_string(i) + ".mp3");
+    window.outIndex = IndexOfMethod(GetParam());
+    window.counter = "2000";
+    const std::string output = destination + "/List.txt";
+    int pumps = 0;
+    dialogs.onProcessEvents = [&] {
+        if (++pumps == 1000) fs::remove_all(destination);
+    };
+    std::multiset<std::string> descriptors = OpenDescriptors();
+    ClickStart();
+    EXPECT_EQ(OnlyErrorBox(), "ファイルの書き込みを完了できませんでした。\n" + output + "\n" +
+                                  std::strerror(ENOENT));
+    EXPECT_FALSE(fs::exists(destination));
+    ExpectIdleAndNothingLeft(descriptors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, DestinationRemovedTest,
+                         ::testing::Values(OutputMethod::List, OutputMethod::HtmlAbsolute));
+
+// A folder text holding a NUL names no folder: the run refuses it with a box, and never
+// works on the text cut short at the NUL (the target itself, or a file "t" made in the
+// place of a folder "t" NUL "zz").
+TEST_F(InjectedFaultsTest, FolderTextsHoldingANulAreRefusedWithABox) {
+    const std::string nul(1, '\0');
+    const std::string reason = "パスにファイル名に使えない文字 (NUL) が含まれています。";
+    window.outIndex = IndexOfMethod(OutputMethod::List);
+    window.folderName = target + nul + "/other";
+    ClickStart();
+    EXPECT_EQ(OnlyErrorBox(), "対象フォルダが見つからないか、フォルダではありません。\n" +
+                                  window.folderName + "\n" + reason);
+    EXPECT_TRUE(fs::is_empty(destination));
+
+    dialogs.shown.clear();
+    window.folderName = target;
+    window.toFolder = destination + "/t" + nul + "zz";
+    ClickStart();
+    std::string error = OnlyErrorBox();
+    EXPECT_TRUE(error.ends_with("\n" + reason)) << error;
+    EXPECT_TRUE(fs::is_empty(destination));
+}
+
 }  // namespace
 }  // namespace tumblot::test

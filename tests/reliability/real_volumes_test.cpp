@@ -118,8 +118,8 @@ class RealVolumesTest : public ::testing::Test, public NativeRun {
     std::string target;
 };
 
-// The FUSE driver says ENOENT for a name it refuses, the run then learns the stick's rules:
-// every name becomes one it keeps, the one already there stays, and one box tells.
+// Every name becomes one the stick keeps (the FUSE driver says ENOENT for one it refuses),
+// the one already there stays, and one box tells.
 TEST_F(RealVolumesTest, CopiesOntoAnExFatStickTakeTheNamesItKeeps) {
     std::string whyNot;
     std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
@@ -144,6 +144,29 @@ TEST_F(RealVolumesTest, CopiesOntoAnExFatStickTakeTheNamesItKeeps) {
         "出力先で使えない文字を「_」に置き換えて、ファイル 3 個を別の名前でコピーしました。\n"
         "最初のもの:\n" +
         target + "/"))
+        << dialogs.Messages()[0].text;
+}
+
+// The stick's rules are known before the first copy, from the mount table and the stick's
+// boot sector: a name it would keep but Windows cannot open (a trailing dot, a device name)
+// takes the name Windows can open, whatever the order of the draw, though no name is ever
+// refused.
+TEST_F(RealVolumesTest, AnExFatStickIsKnownBeforeItsFirstCopy) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
+    if (!stick) GTEST_SKIP() << "no exFAT stick to copy onto: " << whyNot;
+    for (const char* name : {"x.", "CON.mp3", "lpt1", "plain.mp3"})
+        temp.WriteFile(std::string("music/") + name, std::string("sound of ") + name);
+    window.toFolder = stick->Path();
+    ClickStart();
+
+    EXPECT_TRUE(ErrorBoxes().empty()) << ErrorBoxes().front();
+    EXPECT_EQ(NamesIn(stick->Path()),
+              (std::set<std::string>{"x_", "CON_.mp3", "lpt1_", "plain.mp3"}));
+    EXPECT_EQ(ReadWholeFile(stick->Path() + "/CON_.mp3"), "sound of CON.mp3");
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_TRUE(dialogs.Messages()[0].text.starts_with(
+        "出力先で使えない文字を「_」に置き換えて、ファイル 3 個を別の名前でコピーしました。"))
         << dialogs.Messages()[0].text;
 }
 

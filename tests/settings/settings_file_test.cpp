@@ -161,8 +161,10 @@ TEST_F(SettingsFileTest, NegativeNumbersTakeTheMinusSignInPlaceOfTheLeadingSpace
     EXPECT_EQ(lines[5], "-0.5 ");
 }
 
-TEST_F(SettingsFileTest, LineBreaksInsideTextsNeverShiftTheLinesAfterThem) {
-    window.folderName = "C:\\a\nb";
+// A NUL inside a text (a pasted one) is left out too: the next start would take its line
+// for a damaged one and the lines after it would be lost.
+TEST_F(SettingsFileTest, LineBreaksAndNulsInsideTextsNeverCostTheLinesAfterThem) {
+    window.folderName = std::string("C:\\a\n\0b", 7);
     window.ext = "*.\r\n*";
     window.toFolder = "D:\\out\r";
     window.outIndex = 3;
@@ -350,42 +352,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Damaged, SettingsLoadTest,
-    ::testing::Values(
-        LoadCase{"EmptyFile", "", Defaults()},
-        LoadCase{"HiddenFileCountsAsMissing", kSampleFile, Defaults(), kAttrHidden},
-        LoadCase{"EndsAfterLine3", "D:\\Music\r\n*.mp3\r\nE:\\Player", SampleUpTo(3)},
-        LoadCase{"EndsAfterLine9", kSampleFile.substr(0, kSampleFile.find("Index")), SampleUpTo(9)},
-        LoadCase{"MethodNotANumber", SampleWithLine(3, " two "), SampleUpTo(3)},
-        LoadCase{"MethodEmpty", SampleWithLine(3, ""), SampleUpTo(3)},
-        LoadCase{"MethodWithTrailingText", SampleWithLine(3, " 2x "), SampleUpTo(3)},
-        LoadCase{"MethodAboveFour", SampleWithLine(3, " 5 "), SampleUpTo(3)},
-        LoadCase{"MethodBelowMinusOne", SampleWithLine(3, "-2 "), SampleUpTo(3)},
-        LoadCase{"FileLimitBeyond16Bits", SampleWithLine(4, " 32768 "), SampleUpTo(4)},
-        LoadCase{"SizeLimitNotANumber", SampleWithLine(5, " abc "), SampleUpTo(5)},
-        LoadCase{"SizeLimitNaN", SampleWithLine(5, " NaN "), SampleUpTo(5)},
-        LoadCase{"SizeLimitOverflows", SampleWithLine(5, " 1e999 "), SampleUpTo(5)},
-        LoadCase{"SizeLimitTwoSigns", SampleWithLine(5, " +-5 "), SampleUpTo(5)},
-        LoadCase{"SizeLimitTwoDecimalMarks", SampleWithLine(5, " 1.234,5 "), SampleUpTo(5)},
-        LoadCase{"CheckValueThree", SampleWithLine(8, " 3 "), SampleUpTo(8)},
-        LoadCase{"BinaryGarbage", std::string("\0\xff\x01\r\n\x80\x81\r\n\xfe\r\n\x02\x03", 14),
-                 With(Defaults(),
-                      [](WindowValues& v) {
-                          v.folderName = std::string("\0\xff\x01", 3);
-                          v.ext = "\x80\x81";
-                          v.toFolder = "\xfe";
-                      })},
-        LoadCase{"ListingFails", kSampleFile, Defaults(), 0,
-                 [](MemoryFileSystem& fs) { fs.FailNext(Operation::List); }},
-        LoadCase{"CannotBeOpened", kSampleFile, Defaults(), 0,
-                 [](MemoryFileSystem& fs) { fs.FailNext(Operation::Open, kSettingsPath); }},
-        LoadCase{"ReadFailsAtLine5", kSampleFile, SampleUpTo(4), 0,
-                 [](MemoryFileSystem& fs) {
-                     int reads = 0;
-                     fs.onCall = [&fs, reads](Operation operation, const std::string&) mutable {
-                         if (operation == Operation::Read && ++reads == 5)
-                             fs.FailNext(Operation::Read, kSettingsPath);
-                     };
-                 }}),
+    ::testing::
+        Values(LoadCase{"EmptyFile", "", Defaults()},
+               LoadCase{"HiddenFileCountsAsMissing", kSampleFile, Defaults(), kAttrHidden},
+               LoadCase{"EndsAfterLine3", "D:\\Music\r\n*.mp3\r\nE:\\Player", SampleUpTo(3)},
+               LoadCase{"EndsAfterLine9", kSampleFile.substr(0, kSampleFile.find("Index")),
+                        SampleUpTo(9)},
+               LoadCase{"MethodNotANumber", SampleWithLine(3, " two "), SampleUpTo(3)},
+               LoadCase{"MethodEmpty", SampleWithLine(3, ""), SampleUpTo(3)},
+               LoadCase{"MethodWithTrailingText", SampleWithLine(3, " 2x "), SampleUpTo(3)},
+               LoadCase{"MethodAboveFour", SampleWithLine(3, " 5 "), SampleUpTo(3)},
+               LoadCase{"MethodBelowMinusOne", SampleWithLine(3, "-2 "), SampleUpTo(3)},
+               LoadCase{"FileLimitBeyond16Bits", SampleWithLine(4, " 32768 "), SampleUpTo(4)},
+               LoadCase{"SizeLimitNotANumber", SampleWithLine(5, " abc "), SampleUpTo(5)},
+               LoadCase{"SizeLimitNaN", SampleWithLine(5, " NaN "), SampleUpTo(5)},
+               LoadCase{"SizeLimitOverflows", SampleWithLine(5, " 1e999 "), SampleUpTo(5)},
+               LoadCase{"SizeLimitTwoSigns", SampleWithLine(5, " +-5 "), SampleUpTo(5)},
+               LoadCase{"SizeLimitTwoDecimalMarks", SampleWithLine(5, " 1.234,5 "), SampleUpTo(5)},
+               LoadCase{"CheckValueThree", SampleWithLine(8, " 3 "), SampleUpTo(8)},
+               LoadCase{"BinaryGarbage", "\xff\x01\r\n\x80\x81\r\n\xfe\r\n\x02\x03",
+                        With(Defaults(),
+                             [](WindowValues& v) {
+                                 v.folderName = "\xff\x01";
+                                 v.ext = "\x80\x81";
+                                 v.toFolder = "\xfe";
+                             })},
+               // No path holds a NUL: a path or name line with one is damaged, never cut short.
+               LoadCase{"NulInTargetFolder",
+                        SampleWithLine(0, std::string("D:\\Music\0\\other", 15)), Defaults()},
+               LoadCase{"NulInPattern", SampleWithLine(1, std::string("*.mp3\0x", 7)),
+                        SampleUpTo(1)},
+               LoadCase{"NulInDestination", SampleWithLine(2, std::string("/t\0zz", 5)),
+                        SampleUpTo(2)},
+               LoadCase{"NulInHtmlName", SampleWithLine(9, std::string("In\0dex.html", 11)),
+                        SampleUpTo(9)},
+               LoadCase{"NulInListName", SampleWithLine(10, std::string("Li\0zzst.txt", 11)),
+                        SampleUpTo(10)},
+               LoadCase{"ListingFails", kSampleFile, Defaults(), 0,
+                        [](MemoryFileSystem& fs) { fs.FailNext(Operation::List); }},
+               LoadCase{"CannotBeOpened", kSampleFile, Defaults(), 0,
+                        [](MemoryFileSystem& fs) { fs.FailNext(Operation::Open, kSettingsPath); }},
+               LoadCase{"ReadFailsAtLine5", kSampleFile, SampleUpTo(4), 0,
+                        [](MemoryFileSystem& fs) {
+                            int reads = 0;
+                            fs.onCall = [&fs, reads](Operation operation,
+                                                     const std::string&) mutable {
+                                if (operation == Operation::Read && ++reads == 5)
+                                    fs.FailNext(Operation::Read, kSettingsPath);
+                            };
+                        }}),
     ::testing::PrintToStringParamName());
 
 struct SaveFault {

@@ -9,6 +9,7 @@
 #include "platform/attributes.h"
 #include "tests/support/attribute_files.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace tumblot::test {
 namespace {
@@ -116,6 +117,7 @@ TEST(Spinner, RepeatedTenthsStayClean) {
 }
 
 TEST(DropOnFolderBox, TakesFolderOrFileFolderOfFirstPath) {
+    ScriptedDialogs dialogs;
     AttributeFiles files;
     files.attributes = {{"C:\\pics", kAttrDirectory},
                         {"C:\\pics\\a.jpg", kAttrNormal},
@@ -134,35 +136,56 @@ TEST(DropOnFolderBox, TakesFolderOrFileFolderOfFirstPath) {
     };
     for (const Case& c : cases) {
         FakeMainWindow window;
-        DropOnFolderBox(window, FolderBox::Target, c.dropped, files, style);
+        DropOnFolderBox(window, FolderBox::Target, c.dropped, files, style, dialogs);
         EXPECT_EQ(window.folderName, c.expected) << c.dropped.front();
         EXPECT_EQ(window.toFolder, "");
-        DropOnFolderBox(window, FolderBox::Destination, c.dropped, files, style);
+        DropOnFolderBox(window, FolderBox::Destination, c.dropped, files, style, dialogs);
         EXPECT_EQ(window.toFolder, c.expected) << c.dropped.front();
     }
 }
 
 TEST(DropOnFolderBox, PosixRootFileKeepsSeparator) {
+    ScriptedDialogs dialogs;
     AttributeFiles files;
     files.attributes = {{"/x.txt", kAttrNormal}, {"/home/u/a.txt", kAttrNormal}};
     PosixPathStyle style;
     FakeMainWindow window;
-    DropOnFolderBox(window, FolderBox::Target, {"/x.txt"}, files, style);
+    DropOnFolderBox(window, FolderBox::Target, {"/x.txt"}, files, style, dialogs);
     EXPECT_EQ(window.folderName, "/");
-    DropOnFolderBox(window, FolderBox::Target, {"/home/u/a.txt"}, files, style);
+    DropOnFolderBox(window, FolderBox::Target, {"/home/u/a.txt"}, files, style, dialogs);
     EXPECT_EQ(window.folderName, "/home/u");
 }
 
 TEST(DropOnFolderBox, NoFileListOrMissingPathChangesNothing) {
+    ScriptedDialogs dialogs;
     AttributeFiles files;
     WindowsPathStyle style;
     FakeMainWindow window;
     window.folderName = "C:\\keep";
     for (const std::vector<std::string>& dropped :
          {std::vector<std::string>{}, {""}, {"C:\\gone\\a.txt"}}) {
-        DropOnFolderBox(window, FolderBox::Target, dropped, files, style);
+        DropOnFolderBox(window, FolderBox::Target, dropped, files, style, dialogs);
         EXPECT_EQ(window.folderName, "C:\\keep");
     }
+}
+
+// A dropped name holding a NUL names no file: it is refused with a box, and its attributes
+// are never asked for (the system would read the path cut short at the NUL).
+TEST(DropOnFolderBox, ANameHoldingANulIsRefusedWithABox) {
+    AttributeFiles files;
+    files.attributes = {{"/t", kAttrDirectory}};
+    PosixPathStyle style;
+    ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    window.toFolder = "/keep";
+    DropOnFolderBox(window, FolderBox::Destination, {std::string("/t\0zz", 5)}, files, style,
+                    dialogs);
+    EXPECT_EQ(window.toFolder, "/keep");
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].title, "Ｅｒｒｏｒ");
+    EXPECT_EQ(
+        dialogs.Messages()[0].text,
+        "ドロップされた名前にファイル名に使えない文字 (NUL) が含まれています。\n/t\xe2\x90\x80zz");
 }
 
 TEST(BrowseButtons, SetToorFromBeforeOpeningChooser) {

@@ -652,7 +652,7 @@ class MainformTest : public QObject {
         QTest::addColumn<int>("outIndex");
         // Decoded as the system's text: UTF-8 (each bad byte a replacement character) on
         // POSIX, the ANSI code page on Windows.
-        QTest::newRow("binary garbage") << QByteArray("\xff\xfe\x00\r\n\x80*.\xc3\r\n\x01\x02", 13)
+        QTest::newRow("binary garbage") << QByteArray("\xff\xfe\x01\r\n\x80*.\xc3\r\n\x01\x02", 13)
                                         << QString::fromLocal8Bit("\x80*.\xc3") << 0;
         QTest::newRow("ends after line 4")
             << QByteArray("/a\r\n*.txt\r\n/b\r\n 3 ") << "*.txt" << 3;

@@ -3,7 +3,9 @@
 
 #include <optional>
 
+#include "app/text_catalogue.h"
 #include "platform/attributes.h"
+#include "platform/path_guard.h"
 #include "platform/platform_error.h"
 #include "text/numbers.h"
 
@@ -58,9 +60,14 @@ void SpinnerDown(MainWindow& window) {
 }
 
 void DropOnFolderBox(MainWindow& window, FolderBox box, const std::vector<std::string>& paths,
-                     FileOperations& files, const PathStyle& pathStyle) {
+                     FileOperations& files, const PathStyle& pathStyle, Dialogs& dialogs) {
     if (paths.empty() || paths.front().empty()) return;
     const std::string& first = paths.front();
+    if (HoldsNul(first)) {
+        dialogs.ShowMessage(Tr(texts::kNulInDroppedName, {WithNulShown(first)}),
+                            Tr(texts::kErrorTitle), MessageButtons::Ok);
+        return;
+    }
     int attributes = 0;
     try {
         attributes = files.Attributes(first);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "platform/dialogs.h"
 #include "platform/file_operations.h"
 #include "platform/path_style.h"
 
@@ -27,9 +28,10 @@ enum class FolderBox { Target, Destination };
 
 // Files or folders dropped onto a folder box, as the paths of the dropped file list (empty
 // when the data carries no file list). Only the first path counts: a folder is taken as
-// it is, a file gives its folder. A path whose attributes cannot be read changes nothing.
+// it is, a file gives its folder. A path whose attributes cannot be read changes nothing;
+// one holding a NUL, which no path can hold, is refused with an error box.
 void DropOnFolderBox(MainWindow& window, FolderBox box, const std::vector<std::string>& paths,
-                     FileOperations& files, const PathStyle& pathStyle);
+                     FileOperations& files, const PathStyle& pathStyle, Dialogs& dialogs);
 
 // The browse buttons: tell the folder chooser which box it serves, then open it.
 void BrowseTargetFolder(MainWindow& window, const std::function<void()>& openChooser);
