@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "cli/command_line_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "app/texts.h"
+#include "cli/headless_window.h"
+#include "cli/standard_output.h"
+#include "cli/terminal_dialogs.h"
+#include "engine/selection_run.h"
+#include "platform/line_break_names.h"
+#include "text/numbers.h"
+
+namespace tumblot {
+namespace {
+
+// A path made absolute against the current folder, "." and ".." taken out as written.
+std::string Absolute(const std::string& path) {
+    return std::filesystem::absolute(std::filesystem::path(path)).lexically_normal().string();
+}
+
+std::string DefaultName(const DrawRequest& request) {
+    if (request.method == OutputMethod::HtmlAbsolute ||
+        request.method == OutputMethod::HtmlRelative)
+        return MainWindowState{}.HtmlName;
+    return request.listFormat == ListFormat::Paths ? MainWindowState{}.ListName : "List.m3u8";
+}
+
+// Where the output goes: the destination folder and the output file's name in it, or
+// standard output (an empty name) for a list or playlist without a file.
+struct OutputPlace {
+    std::string folder;
+    std::string name;
+};
+
+OutputPlace PlaceOfOutput(const DrawRequest& request) {
+    if (!request.destination.empty()) return {Absolute(request.destination), DefaultName(request)};
+    if (!request.output.empty() && request.output != "-") {
+        std::filesystem::path file(Absolute(request.output));
+        return {file.parent_path().string(), file.filename().string()};
+    }
+    return {std::filesystem::current_path().string(), {}};
+}
+
+std::uint64_t SeedOf(const DrawRequest& request) {
+    if (request.seed) return *request.seed;
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+void SetWindow(HeadlessWindow& window, const DrawRequest& request, const OutputPlace& place) {
+    window.folderName = Absolute(request.source);
+    window.toFolder = place.folder;
+    if (!request.patterns.empty()) window.ext = request.patterns.front();
+    window.subValue = request.recursive ? 1 : 0;
+    window.outIndex = IndexOfMethod(request.method);
+    if (request.megabytes) {
+        window.counter = NumberToText(*request.megabytes);
+        window.selectedOption = 1;
+        window.limitUnit = kSizeUnit;
+    } else {
+        window.counter = std::to_string(request.count);
+    }
+}
+
+DrawOptions OptionsOf(const DrawRequest& request, std::uint64_t seed) {
+    DrawOptions options;
+    if (request.patterns.size() > 1)
+        options.morePatterns.assign(request.patterns.begin() + 1, request.patterns.end());
+    options.exclusions = request.exclusions;
+    options.seed = seed;
+    options.dryRun = request.dryRun;
+    options.listFormat = request.listFormat;
+    options.noRepeat = request.noRepeat;
+    options.perFolder = request.perFolder;
+    options.numberCopies = request.number;
+    options.fill = request.fill;
+    options.reserveMegabytes = request.reserveMegabytes;
+    return options;
+}
+
+int ExitStatus(const DrawRequest& request, const RunOutcome& outcome) {
+    if (outcome.interrupted) return kExitInterrupted;
+    if (outcome.failed) return kExitFailed;
+    const bool asAsked =
+        request.megabytes ? outcome.limitReached : outcome.delivered >= request.count;
+    return asAsked ? kExitAsAsked : kExitFewer;
+}
+
+}  // namespace
+
+int RunFromCommandLine(const DrawRequest& request, NativeServices& native,
+                       int terminationRequests) {
+    const OutputPlace place = PlaceOfOutput(request);
+    const std::uint64_t seed = SeedOf(request);
+    const bool copies = request.method == OutputMethod::Copy && !request.dryRun;
+    ProgressLine progress(::isatty(STDERR_FILENO) == 1 && !request.quiet,
+                          request.megabytes.has_value(),
+                          request.megabytes.value_or(static_cast<double>(request.count)), copies);
+    HeadlessWindow window(progress);
+    SetWindow(window, request, place);
+    DrawOptions options = OptionsOf(request, seed);
+    StandardOutput standardOutput(request.print0);
+    const bool toStandardOutput =
+        request.dryRun || (request.method == OutputMethod::List && place.name.empty());
+    if (toStandardOutput) options.listOutput = &standardOutput;
+    // NUL-ended paths on standard output can hold any name; a file cannot.
+    AdmitLineBreakNames(request.print0 && toStandardOutput);
+
+    TerminalDialogs dialogs(window.state, terminationRequests, place.name);
+    const Platform platform = native.Bind(dialogs);
+    if (request.verbose)
+        std::fputs(MessageLines(Tr(texts::kCliSeedUsed, {std::to_string(seed)})).c_str(), stderr);
+    RunOutcome outcome = RunSelection(window, platform, options);
+    progress.Clear();
+    if (!request.quiet || outcome.failed) dialogs.WriteMessages(request.quiet);
+    if (request.verbose)
+        std::fputs(MessageLines(Tr(texts::kCliDelivered, {std::to_string(outcome.delivered),
+                                                          std::to_string(outcome.candidates)}))
+                       .c_str(),
+                   stderr);
+    return ExitStatus(request, outcome);
+}
+
+}  // namespace tumblot
