@@ -15,7 +15,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 expected=(
   bin/tumblot
+  bin/tumblot-window
   libexec/tumblot/lnkforge
+  share/bash-completion/completions/tumblot
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man1/tumblot.1.gz
