@@ -83,6 +83,16 @@ DrawOptions OptionsOf(const DrawRequest& request, std::uint64_t seed) {
     return options;
 }
 
+// Whether the run draws enough files for the folder watch to pay. Without it the folders'
+// times vouch for the walk's index, checked at every lookup; with it a process pays about
+// 10 ms at its end, as the kernel drops the watches, more than the whole of a small draw
+// (measured: 10 files of a folder of 10, 3 ms without, 14 ms with; 1,000 of /usr/include,
+// 21 ms with, 150 ms without).
+bool WatchPays(const DrawRequest& request) {
+    constexpr int kDrawsForWatch = 64;
+    return request.megabytes.has_value() || request.count >= kDrawsForWatch;
+}
+
 int ExitStatus(const DrawRequest& request, const RunOutcome& outcome) {
     if (outcome.interrupted) return kExitInterrupted;
     if (outcome.failed) return kExitFailed;
@@ -112,7 +122,8 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native,
     AdmitLineBreakNames(request.print0 && toStandardOutput);
 
     TerminalDialogs dialogs(window.state, terminationRequests, place.name);
-    const Platform platform = native.Bind(dialogs);
+    Platform platform = native.Bind(dialogs);
+    if (!WatchPays(request)) platform.changes = nullptr;
     if (request.verbose)
         std::fputs(MessageLines(Tr(texts::kCliSeedUsed, {std::to_string(seed)})).c_str(), stderr);
     RunOutcome outcome = RunSelection(window, platform, options);
