@@ -11,6 +11,7 @@ namespace tumblot {
 namespace {
 
 constexpr std::chrono::milliseconds kRedrawInterval{100};
+constexpr double kSecondsBeforeRate = 1;
 
 std::string OneDecimal(double value) { return NumberToText(std::round(value * 10) / 10); }
 
@@ -26,7 +27,9 @@ void ProgressLine::Show(double percent) {
     last_ = now;
     const double seconds = std::chrono::duration<double>(now - start_).count();
     const double done = std::max(0.0, percent) / 100 * limit_;
-    const double rate = seconds > 0 ? done / seconds : 0;
+    // The first moments tell no rate: the count goes up as each file is taken, before it
+    // is delivered.
+    const double rate = seconds >= kSecondsBeforeRate ? done / seconds : 0;
     std::string line =
         megabytes_ ? Tr(texts::kCliProgressMegabytes,
                         {OneDecimal(done), OneDecimal(limit_), OneDecimal(rate)})

@@ -136,8 +136,11 @@ for option in --count --size --method --recursive --pattern --exclude --output -
   --verbose --help --version; do
   grep -q -- "$option" "$temp/out" || fail "--help does not list $option"
 done
-[ "$(awk '{ if (length($0) > n) n = length($0) } END { print n }' "$temp/out")" -lt 80 ] ||
-  fail "--help is wider than 80 columns"
+for language in en ja; do
+  env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=$language "$program" --help >"$temp/help"
+  # wc -L counts a wide character as two columns, as a terminal shows it.
+  [ "$(LC_ALL=C.UTF-8 wc -L <"$temp/help")" -lt 80 ] || fail "--help ($language) is 80 columns or wider"
+done
 
 [ "$failures" -eq 0 ] && echo "every command line ended as expected"
 exit "$failures"
