@@ -67,6 +67,19 @@ constexpr Methods kMethods[] = {
     {"m3u8-relative", OutputMethod::List, ListFormat::PlaylistRelative},
 };
 
+// The options without a value, and the request's field each sets.
+struct Flag {
+    const char* name;
+    bool DrawRequest::*field;
+};
+constexpr Flag kFlags[] = {
+    {"recursive", &DrawRequest::recursive}, {"print0", &DrawRequest::print0},
+    {"dry-run", &DrawRequest::dryRun},      {"no-repeat", &DrawRequest::noRepeat},
+    {"forget", &DrawRequest::forget},       {"per-folder", &DrawRequest::perFolder},
+    {"number", &DrawRequest::number},       {"fill", &DrawRequest::fill},
+    {"quiet", &DrawRequest::quiet},         {"verbose", &DrawRequest::verbose},
+};
+
 class Reader {
   public:
     explicit Reader(const QCommandLineParser& parser) : parser_(parser) {}
@@ -176,19 +189,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (!known) return UsageError(Tr(texts::kCliUnknownMethod, {methodName}));
 
-    request.recursive = read.Set("recursive");
     request.patterns = read.Values("pattern");
     request.exclusions = read.Values("exclude");
     request.output = read.Value("output");
-    request.print0 = read.Set("print0");
-    request.dryRun = read.Set("dry-run");
-    request.noRepeat = read.Set("no-repeat");
-    request.forget = read.Set("forget");
-    request.perFolder = read.Set("per-folder");
-    request.number = read.Set("number");
-    request.fill = read.Set("fill");
-    request.quiet = read.Set("quiet");
-    request.verbose = read.Set("verbose");
+    for (const Flag& flag : kFlags) request.*flag.field = read.Set(flag.name);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) return UsageError(Tr(texts::kCliNoSource));

@@ -55,7 +55,7 @@ std::uint64_t SeedOf(const DrawRequest& request) {
 void SetWindow(HeadlessWindow& window, const DrawRequest& request, const OutputPlace& place) {
     window.folderName = Absolute(request.source);
     window.toFolder = place.folder;
-    if (!request.patterns.empty()) window.ext = request.patterns.front();
+    window.ext = request.patterns.empty() ? "*" : request.patterns.front();
     window.subValue = request.recursive ? 1 : 0;
     window.outIndex = IndexOfMethod(request.method);
     if (request.megabytes) {

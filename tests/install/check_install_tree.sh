@@ -65,7 +65,8 @@ for page in man/man1/tumblot.1.gz man/ja/man1/tumblot.1.gz; do
   ! grep -q "warning" <<<"$text" || fail "man page $page: $(grep warning <<<"$text")"
 done
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/tumblot.1.gz" | col -b)
-for section in "EXIT STATUS" "THE WINDOW" "SETTING.INI" "SHORTCUT MAKER"; do
+for section in "EXIT STATUS" "THE WINDOW" "SETTING.INI" "SHORTCUT MAKER" "COMMAND LINE" \
+  "COMMAND-LINE OPTIONS" "COMMAND-LINE EXIT STATUS" "EXAMPLES"; do
   grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
 done
 grep -q "MIT License" "$root/share/doc/tumblot/LICENSE" || fail "licence"
