@@ -266,6 +266,9 @@ inline constexpr Text kCliVerboseOption =
 inline constexpr Text kCliVersionOption = TUMBLOT_TEXT("CommandLine", "バージョンを表示する");
 //: %1 is the option, %2 the value given.
 inline constexpr Text kCliNotANumber = TUMBLOT_TEXT("CommandLine", "%1 の値が数ではありません: %2");
+//: %1 is the option, %2 the largest value it takes, %3 the value given.
+inline constexpr Text kCliOutOfRange =
+    TUMBLOT_TEXT("CommandLine", "%1 の値は 0 から %2 までです: %3");
 inline constexpr Text kCliCountAndSize =
     TUMBLOT_TEXT("CommandLine", "-n と -s は一緒には指定できません。");
 //: %1 is the method as given.

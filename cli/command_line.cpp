@@ -97,7 +97,13 @@ class Reader {
         bool ok = false;
         const QString text = parser_.value(name);
         qulonglong value = text.toULongLong(&ok, 10);
-        if (!ok || text.startsWith('+') || value > max) return Refuse(name), std::nullopt;
+        if (!ok || text.startsWith('+')) return Refuse(name), std::nullopt;
+        if (value > max) {
+            if (error.empty())
+                error =
+                    Tr(texts::kCliOutOfRange, {OptionName(name), std::to_string(max), Value(name)});
+            return std::nullopt;
+        }
         return value;
     }
 
@@ -110,11 +116,10 @@ class Reader {
     }
 
     void Refuse(const char* name) {
-        if (!error.empty()) return;
-        const std::string option =
-            std::string(name).size() == 1 ? "-" + std::string(name) : "--" + std::string(name);
-        error = Tr(texts::kCliNotANumber, {option, Value(name)});
+        if (error.empty()) error = Tr(texts::kCliNotANumber, {OptionName(name), Value(name)});
     }
+
+    static std::string OptionName(const char* name) { return std::string("--") + name; }
 
     std::string error;
 
@@ -198,6 +203,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     if (positional.isEmpty()) return UsageError(Tr(texts::kCliNoSource));
     if (positional.size() > 2)
         return UsageError(Tr(texts::kCliTooManyArguments, {ToBytes(positional.mid(2).join(' '))}));
+    if (positional[0].isEmpty()) return UsageError(Tr(texts::kCliNoSource));
     request.source = ToBytes(positional[0]);
     if (positional.size() == 2) request.destination = ToBytes(positional[1]);
     if (std::string error = CheckRequest(request, methodName); !error.empty())

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/command_line_run.h"
 #include "cli/qt_options.h"
+#include "cli/terminal_dialogs.h"
 #include "platform/app_identity.h"
 #include "platform/build_info.h"
 #include "platform/native_services.h"
@@ -67,6 +69,15 @@ int main(int argc, char* argv[]) {
         case tumblot::ParsedArguments::Kind::Draw:
             break;
     }
-    tumblot::NativeServices native;
-    return tumblot::RunFromCommandLine(parsed.request, native, terminationRequests);
+    try {
+        tumblot::NativeServices native;
+        return tumblot::RunFromCommandLine(parsed.request, native, terminationRequests);
+    } catch (const std::exception& error) {
+        // What the run itself cannot report: the current folder gone, say.
+        std::fputs(
+            tumblot::MessageLines(tumblot::Tr(tumblot::texts::kUnexpectedError, {error.what()}))
+                .c_str(),
+            stderr);
+        return tumblot::kExitFailed;
+    }
 }

@@ -284,6 +284,11 @@
         <extracomment>After the progress of a copy: %1 is the time left in seconds.</extracomment>
         <translation>  %1 s left</translation>
     </message>
+    <message>
+        <source>%1 の値は 0 から %2 までです: %3</source>
+        <extracomment>%1 is the option, %2 the largest value it takes, %3 the value given.</extracomment>
+        <translation>the value of %1 goes from 0 to %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

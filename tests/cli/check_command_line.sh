@@ -69,7 +69,9 @@ done <<TABLE
 0|-|-|--version
 2|0|not a number: x|-n x "$src"
 2|0|not a number: -1|-n -1 "$src"
-2|0|not a number: 40000|-n 40000 "$src"
+2|0|from 0 to 32767: 40000|-n 40000 "$src"
+2|0|not a number: 1.5|-n 1.5 "$src"
+2|0|no source folder|-n 3 ""
 2|0|not a number: lots|-s lots "$src"
 2|0|not a number: 1e999|-s 1e999 "$src"
 2|0|not a number: abc|--seed abc "$src"
@@ -86,6 +88,7 @@ done <<TABLE
 2|0|folder separator|-p 'a/b' "$src"
 3|0|$temp/missing|"$temp/missing"
 3|0|not a folder|"$src" "$src/f1.mp3"
+3|0|$temp/nowhere/list.txt|-o "$temp/nowhere/list.txt" "$src"
 TABLE
 
 # Standard output ends each path with a line feed, or with NUL with -0; the lists written
