@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command_line_run.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <random>
 
 #include "app/texts.h"
+#include "cli/console.h"
 #include "cli/headless_window.h"
 #include "cli/standard_output.h"
 #include "cli/terminal_dialogs.h"
 #include "engine/selection_run.h"
 #include "platform/line_break_names.h"
+#include "platform/paths.h"
 #include "text/numbers.h"
 
 namespace tumblot {
 namespace {
-
-// A path made absolute against the current folder, "." and ".." taken out as written.
-std::string Absolute(const std::string& path) {
-    return std::filesystem::absolute(std::filesystem::path(path)).lexically_normal().string();
-}
 
 std::string DefaultName(const DrawRequest& request) {
     if (request.method == OutputMethod::HtmlAbsolute ||
@@ -37,13 +31,14 @@ struct OutputPlace {
     std::string name;
 };
 
-OutputPlace PlaceOfOutput(const DrawRequest& request) {
-    if (!request.destination.empty()) return {Absolute(request.destination), DefaultName(request)};
+OutputPlace PlaceOfOutput(const DrawRequest& request, const std::string& separator) {
+    if (!request.destination.empty())
+        return {AbsolutePath(request.destination), DefaultName(request)};
     if (!request.output.empty() && request.output != "-") {
-        std::filesystem::path file(Absolute(request.output));
-        return {file.parent_path().string(), file.filename().string()};
+        const std::string file = AbsolutePath(request.output);
+        return {FolderPart(file, separator), FileNamePart(file, separator)};
     }
-    return {std::filesystem::current_path().string(), {}};
+    return {CurrentFolder(), {}};
 }
 
 std::uint64_t SeedOf(const DrawRequest& request) {
@@ -53,7 +48,7 @@ std::uint64_t SeedOf(const DrawRequest& request) {
 }
 
 void SetWindow(HeadlessWindow& window, const DrawRequest& request, const OutputPlace& place) {
-    window.folderName = Absolute(request.source);
+    window.folderName = AbsolutePath(request.source);
     window.toFolder = place.folder;
     window.ext = request.patterns.empty() ? "*" : request.patterns.front();
     window.subValue = request.recursive ? 1 : 0;
@@ -103,12 +98,11 @@ int ExitStatus(const DrawRequest& request, const RunOutcome& outcome) {
 
 }  // namespace
 
-int RunFromCommandLine(const DrawRequest& request, NativeServices& native,
-                       int terminationRequests) {
-    const OutputPlace place = PlaceOfOutput(request);
+int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
+    const OutputPlace place = PlaceOfOutput(request, native.Paths().Separator());
     const std::uint64_t seed = SeedOf(request);
     const bool copies = request.method == OutputMethod::Copy && !request.dryRun;
-    ProgressLine progress(::isatty(STDERR_FILENO) == 1 && !request.quiet,
+    ProgressLine progress(StandardErrorIsTerminal() && !request.quiet,
                           request.megabytes.has_value(),
                           request.megabytes.value_or(static_cast<double>(request.count)), copies);
     HeadlessWindow window(progress);
@@ -121,7 +115,7 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native,
     // NUL-ended paths on standard output can hold any name; a file cannot.
     AdmitLineBreakNames(request.print0 && toStandardOutput);
 
-    TerminalDialogs dialogs(window.state, terminationRequests, place.name);
+    TerminalDialogs dialogs(window.state, place.name);
     Platform platform = native.Bind(dialogs);
     if (!WatchPays(request)) platform.changes = nullptr;
     if (request.verbose)

@@ -8,6 +8,6 @@ namespace tumblot {
 
 // Makes the draw a command line asks for through the start button's run, on a window
 // without a window, and answers its exit status. Reads and writes no settings file.
-int RunFromCommandLine(const DrawRequest& request, NativeServices& native, int terminationRequests);
+int RunFromCommandLine(const DrawRequest& request, NativeServices& native);
 
 }  // namespace tumblot

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/terminal_dialogs.h"
 
-#include <poll.h>
-
 #include <cstdio>
 
-#include "platform/termination_requests.h"
+#include "cli/console.h"
 
 namespace tumblot {
 
@@ -24,11 +22,7 @@ std::string TerminalDialogs::AskText(const std::string& /*prompt*/, const std::s
 void TerminalDialogs::OpenWindow(ModalWindow& /*window*/) {}
 
 void TerminalDialogs::ProcessEvents() {
-    if (requests_ < 0) return;
-    pollfd request{requests_, POLLIN, 0};
-    if (::poll(&request, 1, 0) <= 0 || (request.revents & POLLIN) == 0) return;
-    TakeTerminationRequests();
-    state_.CloseRequested = true;
+    if (EndRequested()) state_.CloseRequested = true;
 }
 
 void TerminalDialogs::WriteMessages(bool quiet) const {

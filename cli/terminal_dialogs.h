@@ -16,8 +16,8 @@ namespace tumblot {
 // to end the program (SIGINT, SIGTERM), which end the run as a close of the window does.
 class TerminalDialogs : public Dialogs {
   public:
-    TerminalDialogs(MainWindowState& state, int terminationRequests, std::string outputName)
-        : state_(state), requests_(terminationRequests), outputName_(std::move(outputName)) {}
+    TerminalDialogs(MainWindowState& state, std::string outputName)
+        : state_(state), outputName_(std::move(outputName)) {}
 
     MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                               MessageButtons buttons) override;
@@ -31,7 +31,6 @@ class TerminalDialogs : public Dialogs {
 
   private:
     MainWindowState& state_;
-    int requests_;
     std::string outputName_;
     std::vector<std::string> messages_;
 };
