@@ -102,15 +102,17 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
     const OutputPlace place = PlaceOfOutput(request, native.Paths().Separator());
     const std::uint64_t seed = SeedOf(request);
     const bool copies = request.method == OutputMethod::Copy && !request.dryRun;
-    ProgressLine progress(StandardErrorIsTerminal() && !request.quiet,
-                          request.megabytes.has_value(),
+    const bool toStandardOutput =
+        request.dryRun || (request.method == OutputMethod::List && place.name.empty());
+    // Paths on the terminal would break into the progress line.
+    const bool progressShown = StandardErrorIsTerminal() && !request.quiet &&
+                               !(toStandardOutput && StandardOutputIsTerminal());
+    ProgressLine progress(progressShown, request.megabytes.has_value(),
                           request.megabytes.value_or(static_cast<double>(request.count)), copies);
     HeadlessWindow window(progress);
     SetWindow(window, request, place);
     DrawOptions options = OptionsOf(request, seed);
     StandardOutput standardOutput(request.print0);
-    const bool toStandardOutput =
-        request.dryRun || (request.method == OutputMethod::List && place.name.empty());
     if (toStandardOutput) options.listOutput = &standardOutput;
     // NUL-ended paths on standard output can hold any name; a file cannot.
     AdmitLineBreakNames(request.print0 && toStandardOutput);

@@ -20,6 +20,7 @@ void PrepareConsole();
 bool EndRequested();
 
 bool StandardErrorIsTerminal();
+bool StandardOutputIsTerminal();
 
 // A path made absolute against the current folder, "." and ".." taken out as written, and
 // the current folder itself; paths are UTF-8 on Windows, bytes on POSIX. Throw

@@ -60,6 +60,8 @@ bool EndRequested() { return g_endRequested.exchange(false); }
 
 bool StandardErrorIsTerminal() { return ::_isatty(::_fileno(stderr)) != 0; }
 
+bool StandardOutputIsTerminal() { return ::_isatty(::_fileno(stdout)) != 0; }
+
 std::string AbsolutePath(const std::string& path) {
     std::filesystem::path given(std::u8string(path.begin(), path.end()));
     return Utf8Of(std::filesystem::absolute(given).lexically_normal());
