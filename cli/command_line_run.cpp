@@ -102,8 +102,8 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
     const OutputPlace place = PlaceOfOutput(request, native.Paths().Separator());
     const std::uint64_t seed = SeedOf(request);
     const bool copies = request.method == OutputMethod::Copy && !request.dryRun;
-    const bool toStandardOutput =
-        request.dryRun || (request.method == OutputMethod::List && place.name.empty());
+    const bool listToStandardOutput = request.method == OutputMethod::List && place.name.empty();
+    const bool toStandardOutput = request.dryRun || listToStandardOutput;
     // Paths on the terminal would break into the progress line.
     const bool progressShown = StandardErrorIsTerminal() && !request.quiet &&
                                !(toStandardOutput && StandardOutputIsTerminal());
@@ -114,8 +114,9 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
     DrawOptions options = OptionsOf(request, seed);
     StandardOutput standardOutput(request.print0);
     if (toStandardOutput) options.listOutput = &standardOutput;
-    // NUL-ended paths on standard output can hold any name; a file cannot.
-    AdmitLineBreakNames(request.print0 && toStandardOutput);
+    // NUL-ended paths on standard output can hold any name; a file cannot. A dry run takes
+    // the candidates its real run would take.
+    AdmitLineBreakNames(request.print0 && listToStandardOutput);
 
     TerminalDialogs dialogs(window.state, place.name);
     Platform platform = native.Bind(dialogs);
