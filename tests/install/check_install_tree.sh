@@ -22,6 +22,8 @@ expected=(
   "share/metainfo/$id.metainfo.xml"
   share/man/man1/tumblot.1.gz
   share/man/ja/man1/tumblot.1.gz
+  share/man/man1/tumblot-window.1.gz
+  share/man/ja/man1/tumblot-window.1.gz
   share/doc/tumblot/LICENSE
   "share/icons/hicolor/scalable/apps/$id.svg"
 )
