@@ -231,4 +231,96 @@ inline constexpr Text kNulInDroppedName = TUMBLOT_TEXT(
 inline constexpr Text kNulInOutputName =
     TUMBLOT_TEXT("Faults", "出力ファイル名にファイル名に使えない文字 (NUL) が含まれています。\n%1");
 
+// A draw from the command line, without the window: its usage, options, errors and lines.
+//: %1 is the number of files a dry run would deliver, %2 their total in megabytes, %3 in bytes.
+inline constexpr Text kDryRunTotal =
+    TUMBLOT_TEXT("CommandLine", "%1 個のファイル、合計 %2 MB（%3 バイト）");
+inline constexpr Text kCliUsage =
+    TUMBLOT_TEXT("CommandLine", "使い方: tumblot [オプション]... 対象フォルダ [出力先]");
+inline constexpr Text kCliDescription =
+    TUMBLOT_TEXT("CommandLine",
+                 "フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML・"
+                 "プレイリストで出力します。リストは出力先がなければ標準出力に書きます。"
+                 "引数がなければウィンドウを開きます。");
+inline constexpr Text kCliOptionsHeading = TUMBLOT_TEXT("CommandLine", "オプション:");
+inline constexpr Text kCliExitHeading = TUMBLOT_TEXT(
+    "CommandLine",
+    "終了ステータス: 0 指定どおり、1 指定より少ない、2 使い方の誤り、3 ファイル操作の失敗、"
+    "130 中断。");
+inline constexpr Text kCliCountOption =
+    TUMBLOT_TEXT("CommandLine", "N 個のファイルで止める（既定 10）");
+inline constexpr Text kCliSizeOption =
+    TUMBLOT_TEXT("CommandLine", "合計 MB メガバイトで止める（-n とは併用できない）");
+inline constexpr Text kCliMethodOption = TUMBLOT_TEXT(
+    "CommandLine",
+    "出力方法: copy、shortcut、list（既定）、html、html-relative、m3u8、m3u8-relative");
+inline constexpr Text kCliRecursiveOption =
+    TUMBLOT_TEXT("CommandLine", "対象フォルダ以下のツリー全体から選ぶ");
+inline constexpr Text kCliPatternOption = TUMBLOT_TEXT(
+    "CommandLine",
+    "ファイル名のパターン（* と ?、大文字小文字は区別しない）。繰り返すとどれかに合うファイル。"
+    "既定 *");
+inline constexpr Text kCliExcludeOption =
+    TUMBLOT_TEXT("CommandLine",
+                 "この名前のフォルダに入らず、この名前のファイルを選ばない（どの深さでも）。"
+                 "繰り返し可");
+inline constexpr Text kCliOutputOption =
+    TUMBLOT_TEXT("CommandLine", "書き出すリスト・ページ・プレイリスト（- は標準出力）");
+inline constexpr Text kCliPrint0Option = TUMBLOT_TEXT(
+    "CommandLine", "標準出力のパスを改行でなく NUL で終える（改行を含む名前も候補になる）");
+inline constexpr Text kCliSeedOption =
+    TUMBLOT_TEXT("CommandLine", "乱数の種（同じ種で同じツリーからは同じファイルが選ばれる）");
+inline constexpr Text kCliDryRunOption = TUMBLOT_TEXT(
+    "CommandLine",
+    "何も出力せず、出力されるファイルのパスを選ばれた順に表示する（容量指定ではその合計も）");
+inline constexpr Text kCliNoRepeatOption =
+    TUMBLOT_TEXT("CommandLine", "すべてを選び終えるまで、以前の実行で選んだファイルを選ばない");
+inline constexpr Text kCliForgetOption =
+    TUMBLOT_TEXT("CommandLine", "対象フォルダの選択の履歴を忘れる");
+inline constexpr Text kCliPerFolderOption =
+    TUMBLOT_TEXT("CommandLine", "どのフォルダも同じ確率で選ぶ");
+inline constexpr Text kCliNumberOption =
+    TUMBLOT_TEXT("CommandLine", "コピーの名前の先頭に選んだ順の番号を付ける");
+inline constexpr Text kCliFillOption =
+    TUMBLOT_TEXT("CommandLine", "出力先の空き容量いっぱいまでコピーする");
+inline constexpr Text kCliReserveOption =
+    TUMBLOT_TEXT("CommandLine", "--fill で空けておくメガバイト数");
+inline constexpr Text kCliQuietOption = TUMBLOT_TEXT("CommandLine", "警告を表示しない");
+inline constexpr Text kCliVerboseOption =
+    TUMBLOT_TEXT("CommandLine", "乱数の種、候補の数と合計を標準エラーに表示する");
+inline constexpr Text kCliVersionOption = TUMBLOT_TEXT("CommandLine", "バージョンを表示する");
+//: %1 is the option, %2 the value given.
+inline constexpr Text kCliNotANumber = TUMBLOT_TEXT("CommandLine", "%1 の値が数ではありません: %2");
+//: %1 is the option, %2 the largest value it takes, %3 the value given.
+inline constexpr Text kCliOutOfRange =
+    TUMBLOT_TEXT("CommandLine", "%1 の値は 0 から %2 までです: %3");
+inline constexpr Text kCliCountAndSize =
+    TUMBLOT_TEXT("CommandLine", "-n と -s は一緒には指定できません。");
+//: %1 is the method as given.
+inline constexpr Text kCliUnknownMethod = TUMBLOT_TEXT("CommandLine", "出力方法が分かりません: %1");
+//: %1 is the method.
+inline constexpr Text kCliNeedsDestination =
+    TUMBLOT_TEXT("CommandLine", "%1 には出力先のフォルダが必要です。");
+inline constexpr Text kCliNoSource =
+    TUMBLOT_TEXT("CommandLine", "対象フォルダが指定されていません。");
+//: %1 is the arguments left over.
+inline constexpr Text kCliTooManyArguments = TUMBLOT_TEXT("CommandLine", "引数が多すぎます: %1");
+//: %1 is the output file as given.
+inline constexpr Text kCliOutputAndDestination =
+    TUMBLOT_TEXT("CommandLine", "-o と出力先は一緒には指定できません: %1");
+inline constexpr Text kCliTryHelp =
+    TUMBLOT_TEXT("CommandLine", "詳しくは tumblot --help を参照してください。");
+//: %1 is the seed.
+inline constexpr Text kCliSeedUsed = TUMBLOT_TEXT("CommandLine", "乱数の種: %1");
+//: %1 is the number of files delivered, %2 the number of candidates.
+inline constexpr Text kCliDelivered =
+    TUMBLOT_TEXT("CommandLine", "候補 %2 個から %1 個のファイルを出力しました。");
+//: The progress line: %1 files delivered, %2 the limit, %3 files a second.
+inline constexpr Text kCliProgressFiles =
+    TUMBLOT_TEXT("CommandLine", "%1/%2 ファイル  %3 ファイル/秒");
+//: The progress line: %1 megabytes delivered, %2 the limit, %3 megabytes a second.
+inline constexpr Text kCliProgressMegabytes = TUMBLOT_TEXT("CommandLine", "%1/%2 MB  %3 MB/秒");
+//: After the progress of a copy: %1 is the time left in seconds.
+inline constexpr Text kCliTimeLeft = TUMBLOT_TEXT("CommandLine", "  残り %1 秒");
+
 }  // namespace tumblot::texts

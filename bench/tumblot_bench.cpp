@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/command_line_rows.h"
 #include "bench/engine_runs.h"
 #include "bench/list_comparison.h"
 #include "bench/measure.h"
@@ -45,6 +46,12 @@ constexpr int kColdK = 100;
 constexpr std::int64_t kSparseFileBytes = std::int64_t{5} << 30;
 constexpr std::int64_t kDenseFileBytes = std::int64_t{1} << 30;
 constexpr double kCloseAfterSeconds = 0.1;
+// The command-line program, where it is built (not without Qt).
+#ifdef TUMBLOT_CLI_PROGRAM
+constexpr const char* kCommandLineProgram = TUMBLOT_CLI_PROGRAM;
+#else
+constexpr const char* kCommandLineProgram = "";
+#endif
 
 // Without a change watch a list run may take this many times find | shuf: K up to 100, beyond.
 double NoWatchTarget(int k) { return k <= 100 ? 10 : 25; }
@@ -186,6 +193,7 @@ class Bench {
             "Copy of one sparse file against cp --sparse=auto, and a close during a "
             "large copy:\n\n");
         sparse_.Print();
+        commandLine_.Print();
     }
 
   private:
@@ -230,6 +238,19 @@ class Bench {
         int largest = LargestMeasured(results);
         if (largest > 0 && IsMemoryShape(shape)) MeasureMemory(shape, std::min(largest, 1000));
         if (shape.name == "big") MeasureCold(shape);
+        MeasureCommandLine(shape, ks);
+    }
+
+    // The command line's rows, where the program is built.
+    void MeasureCommandLine(const Shape& shape, const std::vector<int>& ks) {
+        if (std::string(kCommandLineProgram).empty()) return;
+        if (!commandLineFixed_) {
+            commandLine_.MeasureFixedCost(temp_.Path(), options_.limits);
+            commandLineFixed_ = true;
+        }
+        commandLine_.MeasureList(shape, ks, options_.limits, output_);
+        if (shape.name == "big" && ::geteuid() == 0 && DropCaches())
+            commandLine_.MeasureCold(shape, kColdK, options_.limits, output_, DropCaches);
     }
 
     void MeasureMemory(const Shape& shape, int k) {
@@ -392,6 +413,8 @@ class Bench {
     std::string output_;
     EngineRuns runs_;
     std::vector<std::string> notes_;
+    CommandLineRows commandLine_{kCommandLineProgram};
+    bool commandLineFixed_ = false;
     Table walk_{{"shape", "files", "folders", "count ms", "lookup ms", "lookups timed"}};
     Table lists_ = [] {
         std::vector<std::string> headings = ListRunHeadings("run", kListTarget);

@@ -8,6 +8,8 @@
 
 namespace tumblot {
 
+class TextWriter;
+
 // How the list method writes its file: the documented list of paths, or an M3U8 playlist
 // whose entries are absolute or relative to the playlist's folder.
 enum class ListFormat { Paths, PlaylistAbsolute, PlaylistRelative };
@@ -43,6 +45,10 @@ struct DrawOptions {
     // With the copy method, a relative M3U8 playlist of the copies in draw order, written
     // into the destination.
     bool copyPlaylist = false;
+
+    // For a caller without a window (the command line): the list method writes its lines
+    // here instead of into a file it asks a name for, and a dry run its paths.
+    TextWriter* listOutput = nullptr;
 };
 
 }  // namespace tumblot

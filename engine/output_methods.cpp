@@ -8,6 +8,7 @@
 
 #include "app/text_catalogue.h"
 #include "engine/html_file_list.h"
+#include "engine/list_output.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"
 #include "platform/path_guard.h"
@@ -83,9 +84,7 @@ bool OutputMethods::PrepareOutput(OutputMethod method) {
         ClaimPathList();
         CreateOutput(pathList_);
     } else if (method == OutputMethod::List) {
-        std::optional<std::string> name = AskOutputName(window_.State().ListName);
-        if (!name) return false;
-        CreateOutput(DestinationPrefix() + *name);
+        if (!PrepareList()) return false;
     } else if (IsHtmlMethod(method)) {
         std::optional<std::string> name = AskOutputName(window_.State().HtmlName);
         if (!name) return false;
@@ -106,8 +105,11 @@ Emitted OutputMethods::EmitFile(OutputMethod method, const std::string& relative
     }
     // The line methods write into the file PrepareOutput opened for the same method.
     if (!output_) return {};
-    if (method == OutputMethod::Shortcut || method == OutputMethod::List) {
+    if (method == OutputMethod::Shortcut) {
         output_->WriteLine(TargetPrefix() + relativePath);
+    } else if (method == OutputMethod::List) {
+        WriteListEntry(*output_, listFormat_, TargetPrefix(), DestinationPrefix(), relativePath,
+                       fileNamePart, platform_.paths);
     } else if (method == OutputMethod::HtmlAbsolute) {
         WriteAbsoluteEntry(*output_, TargetPrefix(), relativePath, fileNamePart, platform_.paths);
     } else if (method == OutputMethod::HtmlRelative) {
@@ -260,6 +262,24 @@ void OutputMethods::ShowCancelled() {
     window_.SetStartCaption(Tr(texts::kIdleCaption));
     platform_.dialogs.ShowMessage(Tr(texts::kCancelled), Tr(texts::kInformationTitle),
                                   MessageButtons::Ok);
+}
+
+void OutputMethods::SetListOutput(ListFormat format, TextWriter* writer) {
+    listFormat_ = format;
+    listWriter_ = writer;
+}
+
+bool OutputMethods::PrepareList() {
+    if (listWriter_ != nullptr) {
+        CloseQuietly();
+        output_ = WriterThrough(*listWriter_);
+    } else {
+        std::optional<std::string> name = AskOutputName(window_.State().ListName);
+        if (!name) return false;
+        CreateOutput(DestinationPrefix() + *name);
+    }
+    WriteListHeader(*output_, listFormat_);
+    return true;
 }
 
 void OutputMethods::CreateOutput(const std::string& path) {

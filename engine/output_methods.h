@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "engine/draw_options.h"
 #include "engine/prefixes.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -99,6 +100,10 @@ class OutputMethods {
     // copy could replace.
     bool CopyTargetTaken(const std::string& fileNamePart);
 
+    // How the list method writes: its format, and the writer it writes to instead of a file
+    // of the destination (none: the file it asks a name for).
+    void SetListOutput(ListFormat format, TextWriter* writer);
+
     // The prefixes every operation forms; the run marks its draws there.
     FolderPrefixes& Prefixes() { return prefixes_; }
 
@@ -114,6 +119,7 @@ class OutputMethods {
     // held.
     void ClaimPathList();
     void ShowCancelled();
+    bool PrepareList();
     void CreateOutput(const std::string& path);
     void CloseOutput();
     void StartShortcutMaker();
@@ -130,6 +136,8 @@ class OutputMethods {
     // Whether the destination last asked about keeps names as FAT does.
     std::optional<std::string> namesCheckedFor_;
     bool refusesNames_ = false;
+    ListFormat listFormat_ = ListFormat::Paths;
+    TextWriter* listWriter_ = nullptr;
 };
 
 }  // namespace tumblot

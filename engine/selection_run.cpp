@@ -13,8 +13,10 @@
 
 #include "app/error_message.h"
 #include "app/text_catalogue.h"
+#include "engine/dry_run.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
+#include "engine/name_filters.h"
 #include "engine/output_methods.h"
 #include "engine/passed_over.h"
 #include "engine/prefixes.h"
@@ -73,12 +75,16 @@ class SelectionRun {
         : window_(window),
           platform_(platform),
           options_(options),
+          filters_(options.morePatterns, options.exclusions, platform.paths.Separator()),
           walk_(
-              platform.listing, platform.files, [&window] { return window.ExtText(); },
-              platform.paths.Separator(), platform.changes, platform.folders),
+              filters_.Listing(platform.listing), platform.files,
+              [&window] { return window.ExtText(); }, platform.paths.Separator(), platform.changes,
+              filters_.Reader(platform.folders)),
           pump_(platform.dialogs, platform.clock, [this] { output_.Flush(); }),
           output_(
-              window, platform, [this] { KeepLive(); }, [this] { KeepLive(); }) {
+              window, platform, [this] { KeepLive(); }, [this] { KeepLive(); }),
+          dryRun_(options.listOutput) {
+        output_.SetListOutput(options.listFormat, options.listOutput);
         // Long counts, lookups, copies and the wait for the shortcut maker keep the window
         // live; a close request ends a large copy between two of its pieces. Folders the
         // walk cannot list are passed over and named in the box after the run.
@@ -88,35 +94,39 @@ class SelectionRun {
         });
     }
 
-    void Run() {
+    RunOutcome Run() {
         window_.SetStartCaption(Tr(texts::kBusyCaption));
         if (!ReadLimit() || !CheckInputs()) {
             window_.SetStartCaption(Tr(texts::kIdleCaption));
-            return;
+            return Outcome(true);
         }
         try {
-            if (!output_.PrepareOutput(method_)) return;
-            prepared_ = true;
+            if (!options_.dryRun) {
+                if (!output_.PrepareOutput(method_)) return Outcome(false);
+                prepared_ = true;
+            }
             DrawUntilDoneOrClosed();
             finishing_ = true;
-            FinishUnlessClosed();
+            if (!options_.dryRun) FinishUnlessClosed();
         } catch (const PlatformError& error) {
             Abandon(ErrorMessage(error));
-            return;
+            return Outcome(true);
         } catch (const LimitError& error) {
             Abandon(error.what());
-            return;
+            return Outcome(true);
         } catch (const ShortcutMakerError& error) {
             Abandon(error.what());
-            return;
+            return Outcome(true);
         } catch (const std::exception& error) {
             Abandon(Tr(texts::kUnexpectedError, {error.what()}));
-            return;
+            return Outcome(true);
         }
         ShowAfterRunBox();
+        if (options_.dryRun && window_.SelectedOption() != 0) ShowDryRunTotal();
         ShowProgress(100);
         window_.SetStartCaption(Tr(texts::kIdleCaption));
         window_.RunEnded(delivered_);
+        return Outcome(false);
     }
 
   private:
@@ -226,7 +236,8 @@ class SelectionRun {
 
     void DrawUntilDoneOrClosed() {
         try {
-            DrawAll(CountCandidates());
+            candidates_ = CountCandidates();
+            DrawAll(candidates_);
         } catch (const RunClosing&) {
             // The output is finished as after any other end of the draw.
         }
@@ -247,7 +258,10 @@ class SelectionRun {
             targetGone_ = TargetGone();
             return;
         }
-        platform_.random.SeedFromClock();
+        if (options_.seed)
+            platform_.random.Seed(*options_.seed);
+        else
+            platform_.random.SeedFromClock();
         std::vector<bool> drawn(static_cast<std::size_t>(n) + 1, false);
         std::int32_t drawnCount = 0;
         std::int32_t accepted = 0;
@@ -295,13 +309,16 @@ class SelectionRun {
             targetGone_ = TargetGone();
             return targetGone_;
         }
-        if (copy && output_.CopyTargetTaken(candidate->fileNamePart)) return false;
+        if (copy && (output_.CopyTargetTaken(candidate->fileNamePart) ||
+                     (options_.dryRun && dryRun_.WouldCopyOver(candidate->fileNamePart))))
+            return false;
 
         ++accepted;
         std::int64_t totalBefore = byteTotal;
         bool stop = window_.SelectedOption() == 0 ? ApplyCountLimit(accepted)
                                                   : ApplySizeLimit(*candidate, byteTotal);
         pump_.Pump();
+        limitReached_ = stop;
         if (!stop && !Deliver(*candidate)) {
             // A file passed over, or refused after all, does not count toward the limit.
             --accepted;
@@ -317,6 +334,12 @@ class SelectionRun {
     // a path beyond the list's code page). Any other failure ends the run.
     bool Deliver(const Candidate& candidate) {
         const std::string& source = candidate.path;
+        if (options_.dryRun) {
+            dryRun_.WouldDeliver(source, candidate.fileNamePart,
+                                 platform_.files.FileLength(source));
+            ++delivered_;
+            return true;
+        }
         try {
             Emitted emitted =
                 output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
@@ -439,6 +462,20 @@ class SelectionRun {
             text, Tr(error ? texts::kErrorTitle : texts::kInformationTitle), MessageButtons::Ok);
     }
 
+    // What the run would have delivered under a size limit, which the paths do not tell.
+    void ShowDryRunTotal() {
+        platform_.dialogs.ShowMessage(
+            Tr(texts::kDryRunTotal,
+               {std::to_string(delivered_),
+                NumberToText(static_cast<double>(dryRun_.Bytes()) / kBytesPerMegabyte),
+                std::to_string(dryRun_.Bytes())}),
+            Tr(texts::kInformationTitle), MessageButtons::Ok);
+    }
+
+    RunOutcome Outcome(bool failed) const {
+        return {delivered_, candidates_, limitReached_, failed, window_.State().CloseRequested};
+    }
+
     void ShowError(const std::string& message) {
         platform_.dialogs.ShowMessage(message, Tr(texts::kErrorTitle), MessageButtons::Ok);
     }
@@ -450,11 +487,15 @@ class SelectionRun {
     MainWindow& window_;
     const Platform& platform_;
     const DrawOptions& options_;
+    NameFilters filters_;
     FolderWalk walk_;
     RunPump pump_;
     OutputMethods output_;
     PassedOver passedOver_;
     RenamedCopies renamed_;
+    DryRun dryRun_;
+    bool limitReached_ = false;
+    std::int32_t candidates_ = 0;
     std::int64_t delivered_ = 0;
     bool targetGone_ = false;
     OutputMethod method_ = MethodAtIndex(-1);
@@ -468,14 +509,15 @@ void RunSelection(MainWindow& window, const Platform& platform) {
     RunSelection(window, platform, DrawOptions{});
 }
 
-void RunSelection(MainWindow& window, const Platform& platform, const DrawOptions& options) {
+RunOutcome RunSelection(MainWindow& window, const Platform& platform, const DrawOptions& options) {
     MainWindowState& state = window.State();
-    if (state.RunActive) return;
+    if (state.RunActive) return {};
     ActiveRun active(state);
-    SelectionRun(window, platform, options).Run();
+    RunOutcome outcome = SelectionRun(window, platform, options).Run();
     // A look-up that found its file leaves that folder's listing unfinished: release it,
     // so no folder of the run stays open once the run is over.
     platform.listing.EndListing();
+    return outcome;
 }
 
 }  // namespace tumblot

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+
 #include "app/main_window.h"
 #include "engine/draw_options.h"
 #include "platform/platform.h"
@@ -13,7 +15,21 @@ namespace tumblot {
 // the idle caption. A failing file operation or an exceeded limit shows an error box and
 // never escapes: the output is finished as far as it can be.
 void RunSelection(MainWindow& window, const Platform& platform);
+
+// How a run ended, for a caller without a window (the command line), which tells it by its
+// exit status.
+struct RunOutcome {
+    std::int64_t delivered = 0;
+    std::int32_t candidates = 0;
+    // The run stopped at its limit (the file count or the size), not for want of files.
+    bool limitReached = false;
+    // A failure ended the run, or a check refused it, with its error box.
+    bool failed = false;
+    // The window was being closed (or the program asked to end) during the run.
+    bool interrupted = false;
+};
+
 // The same run with what the options dialog or the command line asks beyond it.
-void RunSelection(MainWindow& window, const Platform& platform, const DrawOptions& options);
+RunOutcome RunSelection(MainWindow& window, const Platform& platform, const DrawOptions& options);
 
 }  // namespace tumblot

@@ -13,6 +13,13 @@ void ClockRandomGenerator::SeedFromClock() {
     engine_.seed(seed);
 }
 
+// Both halves of the seed take part, so seeds that differ only above 2^32 differ too.
+void ClockRandomGenerator::Seed(std::uint64_t seed) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed),
+                           static_cast<std::uint32_t>(seed >> 32)};
+    engine_.seed(sequence);
+}
+
 float ClockRandomGenerator::NextValue() {
     constexpr float kTwoTo24 = 16777216.0f;
     return static_cast<float>(engine_() >> 8) / kTwoTo24;

@@ -14,6 +14,7 @@ class ClockRandomGenerator : public RandomGenerator {
   public:
     ClockRandomGenerator();
     void SeedFromClock() override;
+    void Seed(std::uint64_t seed) override;
     float NextValue() override;
 
   private:

@@ -125,6 +125,170 @@
         <extracomment>%1 is the refused arguments.</extracomment>
         <translation>tumblot: arguments are not accepted: %1</translation>
     </message>
+    <message>
+        <source>%1 個のファイル、合計 %2 MB（%3 バイト）</source>
+        <extracomment>%1 is the number of files a dry run would deliver, %2 their total in megabytes, %3 in bytes.</extracomment>
+        <translation>%1 files, %2 MB in all (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>使い方: tumblot [オプション]... 対象フォルダ [出力先]</source>
+        <translation>Usage: tumblot [OPTION]... SOURCE [DEST]</translation>
+    </message>
+    <message>
+        <source>フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML・プレイリストで出力します。リストは出力先がなければ標準出力に書きます。引数がなければウィンドウを開きます。</source>
+        <translation>Draws files at random from the folder SOURCE and copies them into DEST, makes shortcuts to them, or lists them as paths, an HTML page or a playlist. A list without DEST goes to standard output. Without arguments the window opens.</translation>
+    </message>
+    <message>
+        <source>オプション:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 指定どおり、1 指定より少ない、2 使い方の誤り、3 ファイル操作の失敗、130 中断。</source>
+        <translation>Exit status: 0 as asked, 1 fewer than asked, 2 usage error, 3 a file operation failed, 130 interrupted.</translation>
+    </message>
+    <message>
+        <source>N 個のファイルで止める（既定 10）</source>
+        <translation>stop at N files (default 10)</translation>
+    </message>
+    <message>
+        <source>合計 MB メガバイトで止める（-n とは併用できない）</source>
+        <translation>stop at a total of MB megabytes (not with -n)</translation>
+    </message>
+    <message>
+        <source>出力方法: copy、shortcut、list（既定）、html、html-relative、m3u8、m3u8-relative</source>
+        <translation>the output method: copy, shortcut, list (default), html, html-relative, m3u8, m3u8-relative</translation>
+    </message>
+    <message>
+        <source>対象フォルダ以下のツリー全体から選ぶ</source>
+        <translation>draw from the whole tree below SOURCE</translation>
+    </message>
+    <message>
+        <source>ファイル名のパターン（* と ?、大文字小文字は区別しない）。繰り返すとどれかに合うファイル。既定 *</source>
+        <translation>a file name pattern (* and ?, case ignored); repeatable, a file matching any is a candidate; default *</translation>
+    </message>
+    <message>
+        <source>この名前のフォルダに入らず、この名前のファイルを選ばない（どの深さでも）。繰り返し可</source>
+        <translation>never enter a folder and never take a file of this name, at any depth; repeatable</translation>
+    </message>
+    <message>
+        <source>書き出すリスト・ページ・プレイリスト（- は標準出力）</source>
+        <translation>the list, page or playlist to write (- for standard output)</translation>
+    </message>
+    <message>
+        <source>標準出力のパスを改行でなく NUL で終える（改行を含む名前も候補になる）</source>
+        <translation>end paths on standard output with NUL, not a line feed (names holding line breaks are candidates then)</translation>
+    </message>
+    <message>
+        <source>乱数の種（同じ種で同じツリーからは同じファイルが選ばれる）</source>
+        <translation>the random seed: the same seed on the same tree gives the same draw</translation>
+    </message>
+    <message>
+        <source>何も出力せず、出力されるファイルのパスを選ばれた順に表示する（容量指定ではその合計も）</source>
+        <translation>print the paths that would be delivered, in draw order (with -s their total), and deliver nothing</translation>
+    </message>
+    <message>
+        <source>すべてを選び終えるまで、以前の実行で選んだファイルを選ばない</source>
+        <translation>no file drawn by an earlier run until every file has been drawn</translation>
+    </message>
+    <message>
+        <source>対象フォルダの選択の履歴を忘れる</source>
+        <translation>forget the draw history of SOURCE</translation>
+    </message>
+    <message>
+        <source>どのフォルダも同じ確率で選ぶ</source>
+        <translation>every folder the same chance</translation>
+    </message>
+    <message>
+        <source>コピーの名前の先頭に選んだ順の番号を付ける</source>
+        <translation>name the copies with their draw number first</translation>
+    </message>
+    <message>
+        <source>出力先の空き容量いっぱいまでコピーする</source>
+        <translation>copy until the destination is full</translation>
+    </message>
+    <message>
+        <source>--fill で空けておくメガバイト数</source>
+        <translation>the megabytes --fill leaves free</translation>
+    </message>
+    <message>
+        <source>警告を表示しない</source>
+        <translation>show no warnings</translation>
+    </message>
+    <message>
+        <source>乱数の種、候補の数と合計を標準エラーに表示する</source>
+        <translation>the seed, the candidate count and the totals on standard error</translation>
+    </message>
+    <message>
+        <source>バージョンを表示する</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>%1 の値が数ではありません: %2</source>
+        <extracomment>%1 is the option, %2 the value given.</extracomment>
+        <translation>the value of %1 is not a number: %2</translation>
+    </message>
+    <message>
+        <source>-n と -s は一緒には指定できません。</source>
+        <translation>-n and -s cannot be given together.</translation>
+    </message>
+    <message>
+        <source>出力方法が分かりません: %1</source>
+        <extracomment>%1 is the method as given.</extracomment>
+        <translation>unknown output method: %1</translation>
+    </message>
+    <message>
+        <source>%1 には出力先のフォルダが必要です。</source>
+        <extracomment>%1 is the method.</extracomment>
+        <translation>%1 needs a destination folder.</translation>
+    </message>
+    <message>
+        <source>対象フォルダが指定されていません。</source>
+        <translation>no source folder given.</translation>
+    </message>
+    <message>
+        <source>引数が多すぎます: %1</source>
+        <extracomment>%1 is the arguments left over.</extracomment>
+        <translation>too many arguments: %1</translation>
+    </message>
+    <message>
+        <source>-o と出力先は一緒には指定できません: %1</source>
+        <extracomment>%1 is the output file as given.</extracomment>
+        <translation>-o and a destination cannot be given together: %1</translation>
+    </message>
+    <message>
+        <source>詳しくは tumblot --help を参照してください。</source>
+        <translation>Try tumblot --help for more.</translation>
+    </message>
+    <message>
+        <source>乱数の種: %1</source>
+        <extracomment>%1 is the seed.</extracomment>
+        <translation>seed: %1</translation>
+    </message>
+    <message>
+        <source>候補 %2 個から %1 個のファイルを出力しました。</source>
+        <extracomment>%1 is the number of files delivered, %2 the number of candidates.</extracomment>
+        <translation>%1 files delivered of %2 candidates.</translation>
+    </message>
+    <message>
+        <source>%1/%2 ファイル  %3 ファイル/秒</source>
+        <extracomment>The progress line: %1 files delivered, %2 the limit, %3 files a second.</extracomment>
+        <translation>%1/%2 files  %3 files/s</translation>
+    </message>
+    <message>
+        <source>%1/%2 MB  %3 MB/秒</source>
+        <extracomment>The progress line: %1 megabytes delivered, %2 the limit, %3 megabytes a second.</extracomment>
+        <translation>%1/%2 MB  %3 MB/s</translation>
+    </message>
+    <message>
+        <source>  残り %1 秒</source>
+        <extracomment>After the progress of a copy: %1 is the time left in seconds.</extracomment>
+        <translation>  %1 s left</translation>
+    </message>
+    <message>
+        <source>%1 の値は 0 から %2 までです: %3</source>
+        <extracomment>%1 is the option, %2 the largest value it takes, %3 the value given.</extracomment>
+        <translation>the value of %1 goes from 0 to %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/attributes.h"
+#include "platform/line_break_names.h"
 
 namespace tumblot {
 namespace {
@@ -16,6 +17,7 @@ bool IsHiddenName(std::string_view name) { return name.starts_with('.') && !IsDo
 
 // The line-based files of the system cannot hold such a name.
 bool HoldsLineBreak(std::string_view name) {
+    if (LineBreakNamesAdmitted()) return false;
     for (char c : name)
         if (c == '\r' || c == '\n') return true;
     return false;

@@ -15,11 +15,15 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 expected=(
   bin/tumblot
+  bin/tumblot-window
   libexec/tumblot/lnkforge
+  share/bash-completion/completions/tumblot
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man1/tumblot.1.gz
   share/man/ja/man1/tumblot.1.gz
+  share/man/man1/tumblot-window.1.gz
+  share/man/ja/man1/tumblot-window.1.gz
   share/doc/tumblot/LICENSE
   share/doc/tumblot/LICENSE.Unicode
   "share/icons/hicolor/scalable/apps/$id.svg"
@@ -69,7 +73,8 @@ joins=$(zcat "$root/share/man/ja/man1/tumblot.1.gz" |
         LC_ALL=C.UTF-8 grep -P '[^\x00-\x7F](\\:)?\|[^\x00-\x7F]' || true)
 [ -z "$joins" ] || fail "the Japanese manual page puts a space where these lines join: $joins"
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/tumblot.1.gz" | col -b)
-for section in "EXIT STATUS" "THE WINDOW" "SETTING.INI" "SHORTCUT MAKER"; do
+for section in "EXIT STATUS" "THE WINDOW" "SETTING.INI" "SHORTCUT MAKER" "COMMAND LINE" \
+  "COMMAND-LINE OPTIONS" "COMMAND-LINE EXIT STATUS" "EXAMPLES"; do
   grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
 done
 grep -q "MIT License" "$root/share/doc/tumblot/LICENSE" || fail "licence"

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 programs="$temp/portable"
 mkdir "$programs" "$temp/home"
-cp "$build/bin/tumblot" "$build/bin/lnkforge" "$programs/"
+cp "$build/bin/tumblot" "$build/bin/tumblot-window" "$build/bin/lnkforge" "$programs/"
 run() {
   env -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$temp/home" \
     XDG_RUNTIME_DIR="$temp/runtime" "$@"
@@ -43,15 +43,16 @@ options=(-platform offscreen); starts_and_ends
 options=(-style Fusion); starts_and_ends QT_QPA_PLATFORM=offscreen
 options=(-session 1234abcd_5678); starts_and_ends QT_QPA_PLATFORM=offscreen
 
-# The rest is refused, with the window system's options taken first.
+# Anything else makes a command-line run, with the window system's options taken out
+# first: an unknown option is a usage error, a stray argument a source folder.
 status=0
 run QT_QPA_PLATFORM=offscreen "$programs/tumblot" -style Fusion --bogus 2>"$temp/stderr" || status=$?
-[ "$status" -eq 1 ] || fail "--bogus: exit status $status"
+[ "$status" -eq 2 ] || fail "--bogus: exit status $status"
 grep -q "bogus" "$temp/stderr" || fail "--bogus: $(cat "$temp/stderr")"
 status=0
 run QT_QPA_PLATFORM=offscreen "$programs/tumblot" -platform offscreen stray 2>"$temp/stderr" || status=$?
-[ "$status" -eq 1 ] || fail "stray argument: status $status"
-grep -q "stray" "$temp/stderr" || fail "stray argument: status $status"
+[ "$status" -eq 3 ] || fail "stray argument: status $status"
+grep -q "stray" "$temp/stderr" || fail "stray argument: $(cat "$temp/stderr")"
 
 # --help and --version need no display.
 run "$programs/tumblot" --version | grep -q "^Tumblot " || fail "--version"

@@ -18,7 +18,7 @@ if [ "$layout" = installed ]; then
 else
   programs="$temp/portable"
   mkdir "$programs"
-  cp "$build/bin/tumblot" "$build/bin/lnkforge" "$programs/"
+  cp "$build/bin/tumblot" "$build/bin/tumblot-window" "$build/bin/lnkforge" "$programs/"
   program="$programs/tumblot"
   expected_settings="$programs/Setting.ini"
 fi

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "cli/command_line_run.h"
+
+#include <cstdio>
+#include <random>
+
+#include "app/text_catalogue.h"
+#include "cli/console.h"
+#include "cli/headless_window.h"
+#include "cli/standard_output.h"
+#include "cli/terminal_dialogs.h"
+#include "engine/selection_run.h"
+#include "platform/line_break_names.h"
+#include "platform/paths.h"
+#include "text/numbers.h"
+
+namespace tumblot {
+namespace {
+
+std::string DefaultName(const DrawRequest& request) {
+    if (request.method == OutputMethod::HtmlAbsolute ||
+        request.method == OutputMethod::HtmlRelative)
+        return MainWindowState{}.HtmlName;
+    return request.listFormat == ListFormat::Paths ? MainWindowState{}.ListName : "List.m3u8";
+}
+
+// Where the output goes: the destination folder and the output file's name in it, or
+// standard output (an empty name) for a list or playlist without a file.
+struct OutputPlace {
+    std::string folder;
+    std::string name;
+};
+
+OutputPlace PlaceOfOutput(const DrawRequest& request, const std::string& separator) {
+    if (!request.destination.empty())
+        return {AbsolutePath(request.destination), DefaultName(request)};
+    if (!request.output.empty() && request.output != "-") {
+        const std::string file = AbsolutePath(request.output);
+        return {FolderPart(file, separator), FileNamePart(file, separator)};
+    }
+    return {CurrentFolder(), {}};
+}
+
+std::uint64_t SeedOf(const DrawRequest& request) {
+    if (request.seed) return *request.seed;
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+void SetWindow(HeadlessWindow& window, const DrawRequest& request, const OutputPlace& place) {
+    window.folderName = AbsolutePath(request.source);
+    window.toFolder = place.folder;
+    window.ext = request.patterns.empty() ? "*" : request.patterns.front();
+    window.subValue = request.recursive ? 1 : 0;
+    window.outIndex = IndexOfMethod(request.method);
+    if (request.megabytes) {
+        window.counter = NumberToText(*request.megabytes);
+        window.selectedOption = 1;
+        window.limitUnit = kSizeUnit;
+    } else {
+        window.counter = std::to_string(request.count);
+    }
+}
+
+DrawOptions OptionsOf(const DrawRequest& request, std::uint64_t seed) {
+    DrawOptions options;
+    if (request.patterns.size() > 1)
+        options.morePatterns.assign(request.patterns.begin() + 1, request.patterns.end());
+    options.exclusions = request.exclusions;
+    options.seed = seed;
+    options.dryRun = request.dryRun;
+    options.listFormat = request.listFormat;
+    options.noRepeat = request.noRepeat;
+    options.perFolder = request.perFolder;
+    options.numberCopies = request.number;
+    options.fill = request.fill;
+    options.reserveMegabytes = request.reserveMegabytes;
+    return options;
+}
+
+// Whether the run draws enough files for the folder watch to pay. Without it the folders'
+// times vouch for the walk's index, checked at every lookup; with it a process pays about
+// 10 ms at its end, as the kernel drops the watches, more than the whole of a small draw
+// (measured: 10 files of a folder of 10, 3 ms without, 14 ms with; 1,000 of /usr/include,
+// 21 ms with, 150 ms without).
+bool WatchPays(const DrawRequest& request) {
+    constexpr int kDrawsForWatch = 64;
+    return request.megabytes.has_value() || request.count >= kDrawsForWatch;
+}
+
+int ExitStatus(const DrawRequest& request, const RunOutcome& outcome) {
+    if (outcome.interrupted) return kExitInterrupted;
+    if (outcome.failed) return kExitFailed;
+    const bool asAsked =
+        request.megabytes ? outcome.limitReached : outcome.delivered >= request.count;
+    return asAsked ? kExitAsAsked : kExitFewer;
+}
+
+}  // namespace
+
+int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
+    const OutputPlace place = PlaceOfOutput(request, native.Paths().Separator());
+    const std::uint64_t seed = SeedOf(request);
+    const bool copies = request.method == OutputMethod::Copy && !request.dryRun;
+    const bool listToStandardOutput = request.method == OutputMethod::List && place.name.empty();
+    const bool toStandardOutput = request.dryRun || listToStandardOutput;
+    // Paths on the terminal would break into the progress line.
+    const bool progressShown = StandardErrorIsTerminal() && !request.quiet &&
+                               !(toStandardOutput && StandardOutputIsTerminal());
+    ProgressLine progress(progressShown, request.megabytes.has_value(),
+                          request.megabytes.value_or(static_cast<double>(request.count)), copies);
+    HeadlessWindow window(progress);
+    SetWindow(window, request, place);
+    DrawOptions options = OptionsOf(request, seed);
+    StandardOutput standardOutput(request.print0);
+    if (toStandardOutput) options.listOutput = &standardOutput;
+    // NUL-ended paths on standard output can hold any name; a file cannot. A dry run takes
+    // the candidates its real run would take.
+    AdmitLineBreakNames(request.print0 && listToStandardOutput);
+
+    TerminalDialogs dialogs(window.state, place.name);
+    Platform platform = native.Bind(dialogs);
+    if (!WatchPays(request)) platform.changes = nullptr;
+    if (request.verbose)
+        std::fputs(MessageLines(Tr(texts::kCliSeedUsed, {std::to_string(seed)})).c_str(), stderr);
+    RunOutcome outcome = RunSelection(window, platform, options);
+    progress.Clear();
+    if (!request.quiet || outcome.failed) dialogs.WriteMessages(request.quiet);
+    if (request.verbose)
+        std::fputs(MessageLines(Tr(texts::kCliDelivered, {std::to_string(outcome.delivered),
+                                                          std::to_string(outcome.candidates)}))
+                       .c_str(),
+                   stderr);
+    return ExitStatus(request, outcome);
+}
+
+}  // namespace tumblot

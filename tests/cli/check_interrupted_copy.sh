@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# check_interrupted_copy.sh <tumblot>
+# SIGINT, and SIGTERM, during a copy of large files end the run as a close of the window
+# does: exit status 130, every copy in the destination whole, nothing under the name of
+# the copy that was under way and no temporary left.
+set -uo pipefail
+program="$1"
+temp="$(mktemp -d)"
+trap 'rm -rf "$temp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+mkdir -p "$temp/src"
+for i in 1 2 3 4 5 6; do head -c 160M /dev/urandom >"$temp/src/big$i.bin"; done
+
+for signal in INT TERM; do
+  dst="$temp/dst-$signal"
+  mkdir "$dst"
+  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$temp/home" "$program" -n 6 -m copy "$temp/src" "$dst" \
+    2>"$temp/err" &
+  pid=$!
+  # Once the first copy is under way.
+  for _ in $(seq 200); do
+    [ -n "$(ls -A "$dst")" ] || [ -n "$(find /proc/$pid/fd -lname "$dst/*" 2>/dev/null)" ] && break
+    sleep 0.01
+  done
+  sleep 0.2
+  kill -s "$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 130 ] || fail "SIG$signal: exit status $status ($(cat "$temp/err"))"
+  copied=$(find "$dst" -mindepth 1 | wc -l)
+  [ "$copied" -lt 6 ] || fail "SIG$signal came after the whole run: nothing was interrupted"
+  for copy in "$dst"/* "$dst"/.[!.]*; do
+    [ -e "$copy" ] || continue
+    cmp -s "$copy" "$temp/src/$(basename "$copy")" || fail "SIG$signal left $(basename "$copy") not whole"
+  done
+done
+
+[ "$failures" -eq 0 ] && echo "an interrupted copy leaves only whole copies"
+exit "$failures"
