@@ -588,6 +588,10 @@ void MemoryFileSystem::RemoveFile(const std::string& path) {
 
 bool MemoryFileSystem::RefusesReservedNames(const std::string&) { return nameRulesKnown_; }
 
+void MemoryFileSystem::SetVolumeSpace(VolumeSpace space) { volumeSpace_ = space; }
+
+VolumeSpace MemoryFileSystem::SpaceOf(const std::string&) { return volumeSpace_; }
+
 // --- ChangeWatch ---
 
 void MemoryFileSystem::SetWatchLimit(int folders) { watchLimit_ = folders; }

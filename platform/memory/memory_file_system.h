@@ -99,6 +99,8 @@ class MemoryFileSystem : public DirectoryListing,
     // (Failure::NameRefused). RefusesReservedNames says so unless this is cleared, which
     // makes the file system one whose rules show only when a name is refused.
     void SetNameRulesKnown(bool known);
+    // What SpaceOf answers for every folder (by default room without end, by the byte).
+    void SetVolumeSpace(VolumeSpace space);
 
     // --- DirectoryListing ---
     std::string FirstName(const std::string& pattern, int admittedAttributes) override;
@@ -118,6 +120,7 @@ class MemoryFileSystem : public DirectoryListing,
     // file itself is left alone.
     std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
     bool RefusesReservedNames(const std::string& folder) override;
+    VolumeSpace SpaceOf(const std::string& folder) override;
 
     // --- ChangeWatch ---
     bool Begin(const std::string& rootPrefix, bool subtree) override;
@@ -183,6 +186,7 @@ class MemoryFileSystem : public DirectoryListing,
     bool watching_ = false;
     int watchLimit_ = -1;
     bool nameRulesKnown_ = true;
+    VolumeSpace volumeSpace_;
     std::set<const Node*> watched_;
     std::vector<std::string> claimed_;
     std::set<const Node*> changed_;  // watched folders changed since Begin

@@ -53,6 +53,8 @@ class PosixFileSystem : public DirectoryListing, public FileOperations {
     // Known for FAT, exFAT and NTFS by the kernel's own drivers; a FUSE driver (exfat-fuse,
     // ntfs-3g) shows its rules only by refusing a name.
     bool RefusesReservedNames(const std::string& folder) override;
+    // From statvfs: the blocks left to an ordinary user and the fragment size they count in.
+    VolumeSpace SpaceOf(const std::string& folder) override;
 
   private:
     void CloseDirectory();
