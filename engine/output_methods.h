@@ -75,6 +75,10 @@ class OutputMethods {
     bool PrepareOutput(OutputMethod method);
     Emitted EmitFile(OutputMethod method, const std::string& relativePath,
                      const std::string& fileNamePart);
+    // A copy under another name than the file's own (a numbered copy).
+    Emitted EmitNamedCopy(const std::string& relativePath, const std::string& name) {
+        return Copy(relativePath, name);
+    }
     // Writes what the output file holds in its buffer; the run calls it now and then.
     void Flush();
     // For the shortcut method it waits for the shortcut maker and throws

@@ -15,6 +15,8 @@
 #include "app/texts.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
+#include "engine/numbered_copies.h"
+#include "engine/options_draw.h"
 #include "engine/output_methods.h"
 #include "engine/passed_over.h"
 #include "engine/prefixes.h"
@@ -99,7 +101,8 @@ class SelectionRun {
             prepared_ = true;
             DrawUntilDoneOrClosed();
             finishing_ = true;
-            FinishUnlessClosed();
+            if (FinishUnlessClosed() && optionsDraw_) optionsDraw_->ConfirmTaken();
+            FinishHistory();
         } catch (const PlatformError& error) {
             Abandon(ErrorMessage(error));
             return;
@@ -216,11 +219,14 @@ class SelectionRun {
 
     // A close of the window while the shortcut maker is at work ends the wait: the maker
     // finishes on its own, and the window closes without waiting for it.
-    void FinishUnlessClosed() {
+    // False when the close came first, so that the shortcuts are not known to be made.
+    bool FinishUnlessClosed() {
         try {
             output_.FinishOutput(method_);
+            return true;
         } catch (const RunClosing&) {
             // The path list is closed; only the maker's report is not waited for.
+            return false;
         }
     }
 
@@ -248,6 +254,10 @@ class SelectionRun {
             return;
         }
         platform_.random.SeedFromClock();
+        if (DrawsFromPool()) {
+            DrawFromPool(n);
+            return;
+        }
         std::vector<bool> drawn(static_cast<std::size_t>(n) + 1, false);
         std::int32_t drawnCount = 0;
         std::int32_t accepted = 0;
@@ -269,6 +279,70 @@ class SelectionRun {
             }
             if (drawnCount == n) stop = true;
         }
+    }
+
+    // What only the pool's draw does: no number tried twice, a history, folders weighed, a
+    // file that does not fit passed over.
+    bool DrawsFromPool() const {
+        return options_.noRepeat || options_.perFolder || options_.fill ||
+               options_.passOverWhatDoesNotFit || NumbersCopies();
+    }
+
+    bool NumbersCopies() const { return options_.numberCopies && method_ == OutputMethod::Copy; }
+
+    void DrawFromPool(std::int32_t n) {
+        optionsDraw_.emplace(platform_, options_, TargetPrefix());
+        optionsDraw_->Gather(n, [this](std::int32_t r) {
+            KeepLive();
+            std::optional<Candidate> candidate = Resolve(r);
+            return candidate ? candidate->relativePath : std::string();
+        });
+        if (options_.fill) MeasureRoom();
+        if (NumbersCopies()) {
+            const bool counted = !SizeLimited();
+            numbered_.emplace(platform_.listing, output_.Prefixes().Destination(),
+                              counted ? window_.State().FileLimit : n);
+        }
+        std::int32_t accepted = 0;
+        std::int64_t byteTotal = 0;
+        struct DrawsOver {
+            FolderPrefixes& prefixes;
+            ~DrawsOver() { prefixes.EndDraws(); }
+        } drawsOver{output_.Prefixes()};
+        while (std::optional<std::int32_t> r = optionsDraw_->Next()) {
+            KeepLive();
+            output_.Prefixes().BeginDraw();
+            if (TryTake(*r, false, accepted, byteTotal)) break;
+        }
+    }
+
+    // Filling: the limit is the destination's free room now, less the reserve.
+    void MeasureRoom() {
+        const std::string folder = platform_.paths.FolderOfFile(output_.Prefixes().Destination());
+        const VolumeSpace space = platform_.files.SpaceOf(folder);
+        blockBytes_ = std::max<std::int64_t>(space.blockBytes, 1);
+        fillLimit_ = static_cast<double>(space.freeBytes) -
+                     std::max(options_.reserveMegabytes, 0.0) * kBytesPerMegabyte;
+    }
+
+    bool SizeLimited() const { return options_.fill || window_.SelectedOption() != 0; }
+
+    bool PassesOverWhatDoesNotFit() const {
+        return options_.fill || options_.passOverWhatDoesNotFit;
+    }
+
+    // The room a file takes in the destination: with fill, whole blocks.
+    std::int64_t RoomOf(std::int64_t length) const {
+        if (!options_.fill || length <= 0) return length;
+        const std::int64_t blocks = length / blockBytes_ + (length % blockBytes_ != 0 ? 1 : 0);
+        return blocks > std::numeric_limits<std::int64_t>::max() / blockBytes_
+                   ? std::numeric_limits<std::int64_t>::max()
+                   : blocks * blockBytes_;
+    }
+
+    // The history takes this run's deliveries once they are sure, then is saved.
+    void FinishHistory() {
+        if (optionsDraw_) optionsDraw_->Finish();
     }
 
     // r = whole part of (n * u + 1), formed in double precision from the single-precision
@@ -295,12 +369,19 @@ class SelectionRun {
             targetGone_ = TargetGone();
             return targetGone_;
         }
-        if (copy && output_.CopyTargetTaken(candidate->fileNamePart)) return false;
+        if (copy && output_.CopyTargetTaken(CopyNameOf(*candidate))) return false;
 
         ++accepted;
         std::int64_t totalBefore = byteTotal;
-        bool stop = window_.SelectedOption() == 0 ? ApplyCountLimit(accepted)
-                                                  : ApplySizeLimit(*candidate, byteTotal);
+        bool stop =
+            !SizeLimited() ? ApplyCountLimit(accepted) : ApplySizeLimit(*candidate, byteTotal);
+        if (stop && SizeLimited() && PassesOverWhatDoesNotFit()) {
+            // The file does not fit; a smaller one may still.
+            ++notFitting_;
+            --accepted;
+            byteTotal = totalBefore;
+            return EndRequested();
+        }
         pump_.Pump();
         if (!stop && !Deliver(*candidate)) {
             // A file passed over, or refused after all, does not count toward the limit.
@@ -319,11 +400,14 @@ class SelectionRun {
         const std::string& source = candidate.path;
         try {
             Emitted emitted =
-                output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
+                numbered_
+                    ? output_.EmitNamedCopy(candidate.relativePath, CopyNameOf(candidate))
+                    : output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
             NoteOwnCopy();
             if (!emitted.delivered) return false;
             if (!emitted.renamedTo.empty()) renamed_.Add(source, emitted.renamedTo);
             ++delivered_;
+            NoteTaken(candidate);
             return true;
         } catch (const PlatformError& error) {
             NoteOwnCopy();
@@ -336,6 +420,21 @@ class SelectionRun {
             }
             return false;
         }
+    }
+
+    // The name a copy of the candidate takes in the destination: its own, or numbered.
+    std::string CopyNameOf(const Candidate& candidate) const {
+        const std::string& name = TreeMode() ? candidate.fileNamePart : candidate.relativePath;
+        return numbered_ ? numbered_->NextName(name) : name;
+    }
+
+    // A copy is delivered once it is whole; a line of a list, page or path list once the
+    // output is finished.
+    void NoteTaken(const Candidate& candidate) {
+        if (numbered_) numbered_->Advance();
+        if (!optionsDraw_) return;
+        optionsDraw_->Taken(candidate.relativePath);
+        if (method_ == OutputMethod::Copy) optionsDraw_->ConfirmTaken();
     }
 
     // A copy into a folder of the tree is the run's own change, which the walk's index
@@ -365,9 +464,9 @@ class SelectionRun {
     }
 
     bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
-        double limit = window_.State().SizeLimit;
+        double limit = options_.fill ? fillLimit_ : window_.State().SizeLimit;
         ShowProgress(Percentage(static_cast<double>(byteTotal), limit));
-        std::int64_t length = platform_.files.FileLength(candidate.path);
+        std::int64_t length = RoomOf(platform_.files.FileLength(candidate.path));
         // Sparse files can claim lengths near 2^63; the total stops at the largest value
         // instead of wrapping round to a negative one.
         byteTotal = length > std::numeric_limits<std::int64_t>::max() - byteTotal
@@ -409,6 +508,11 @@ class SelectionRun {
             }
         }
         output_.CloseQuietly();
+        try {
+            FinishHistory();
+        } catch (const PlatformError&) {
+            // The first failure is the one reported.
+        }
         std::string afterRun = AfterRunText();
         ShowError(afterRun.empty() ? message : message + "\n\n" + afterRun);
         window_.SetStartCaption(Tr(texts::kIdleCaption));
@@ -427,7 +531,17 @@ class SelectionRun {
         }
         if (!passedOver_.Empty()) add(passedOver_.Message());
         if (!renamed_.Empty()) add(renamed_.Message());
+        AddOptionsNotes(add);
         return text;
+    }
+
+    template <typename Add>
+    void AddOptionsNotes(const Add& add) const {
+        if (!optionsDraw_) return;
+        const std::string damaged = optionsDraw_->DamagedHistory();
+        if (!damaged.empty()) add(Tr(texts::kHistoryDamaged, {damaged}));
+        if (optionsDraw_->NewRoundBegan()) add(Tr(texts::kNewRoundBegan));
+        if (notFitting_ > 0) add(Tr(texts::kFilesDidNotFit, {std::to_string(notFitting_)}));
     }
 
     // Copies renamed alone are news, not an error.
@@ -460,6 +574,11 @@ class SelectionRun {
     OutputMethod method_ = MethodAtIndex(-1);
     bool prepared_ = false;
     bool finishing_ = false;
+    std::optional<OptionsDraw> optionsDraw_;
+    std::optional<NumberedCopies> numbered_;
+    std::int64_t notFitting_ = 0;
+    double fillLimit_ = 0;
+    std::int64_t blockBytes_ = 1;
 };
 
 }  // namespace
