@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -588,9 +589,11 @@ void MemoryFileSystem::RemoveFile(const std::string& path) {
 
 bool MemoryFileSystem::RefusesReservedNames(const std::string&) { return nameRulesKnown_; }
 
-void MemoryFileSystem::SetVolumeSpace(VolumeSpace space) { volumeSpace_ = space; }
+void MemoryFileSystem::SetBlockSize(std::int64_t bytes) { blockBytes_ = bytes; }
 
-VolumeSpace MemoryFileSystem::SpaceOf(const std::string&) { return volumeSpace_; }
+VolumeSpace MemoryFileSystem::SpaceOf(const std::string&) {
+    return {freeSpace_ < 0 ? std::numeric_limits<std::int64_t>::max() : freeSpace_, blockBytes_};
+}
 
 // --- ChangeWatch ---
 

@@ -99,8 +99,9 @@ class MemoryFileSystem : public DirectoryListing,
     // (Failure::NameRefused). RefusesReservedNames says so unless this is cleared, which
     // makes the file system one whose rules show only when a name is refused.
     void SetNameRulesKnown(bool known);
-    // What SpaceOf answers for every folder (by default room without end, by the byte).
-    void SetVolumeSpace(VolumeSpace space);
+    // The block size SpaceOf answers (1 at the start); its free room is what SetFreeSpace
+    // left, without end when none was set.
+    void SetBlockSize(std::int64_t bytes);
 
     // --- DirectoryListing ---
     std::string FirstName(const std::string& pattern, int admittedAttributes) override;
@@ -186,7 +187,7 @@ class MemoryFileSystem : public DirectoryListing,
     bool watching_ = false;
     int watchLimit_ = -1;
     bool nameRulesKnown_ = true;
-    VolumeSpace volumeSpace_;
+    std::int64_t blockBytes_ = 1;
     std::set<const Node*> watched_;
     std::vector<std::string> claimed_;
     std::set<const Node*> changed_;  // watched folders changed since Begin
