@@ -98,6 +98,9 @@ QWidget* OptionsForm::buildDrawGroup() {
     history->addWidget(m_drawnSoFar, 1);
     history->addWidget(forget);
     form->addRow(history);
+    // Room for the caption with its access key marker, in the dialog's font.
+    forget->setMinimumWidth(forget->fontMetrics().horizontalAdvance(forget->text()) +
+                            2 * forget->fontMetrics().averageCharWidth());
     m_eachFile = new QRadioButton(TrQt(texts::kEachFileOption));
     m_eachFile->setObjectName("optEachFile");
     m_eachFolder = new QRadioButton(TrQt(texts::kEachFolderOption));
