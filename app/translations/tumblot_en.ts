@@ -397,11 +397,11 @@
     </message>
     <message>
         <source>出力先の空き容量まで詰める(&amp;U)</source>
-        <translation>Fill the destination&apos;s free space (&amp;U)</translation>
+        <translation>Fill t&amp;he destination&apos;s free space</translation>
     </message>
     <message>
         <source>残す容量 (MB)(&amp;Z):</source>
-        <translation>Reserve (MB) (&amp;Z):</translation>
+        <translation>Reserve (M&amp;B):</translation>
     </message>
     <message>
         <source>入らないファイルは飛ばして続ける(&amp;G)</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>コピーのプレイリスト(M3U8)を作る(&amp;K)</source>
-        <translation>Write a playlist of the copies (M3U8) (&amp;K)</translation>
+        <translation>&amp;Write a playlist of the copies (M3U8)</translation>
     </message>
     <message>
         <source>リストの形式(&amp;T):</source>

@@ -47,9 +47,8 @@ std::string WithReadySet(const std::string& patternsText, ReadySet set) {
 
 const std::vector<std::string>& UsualJunk() {
     static const std::vector<std::string> junk = {
-        "@eaDir",      "#recycle",   "$RECYCLE.BIN", "System Volume Information",
-        ".thumbnails", "lost+found", "Thumbs.db",    "desktop.ini",
-        ".DS_Store"};
+        "@eaDir",     "#recycle",  ".thumbnails", "$RECYCLE.BIN", "System Volume Information",
+        "lost+found", "Thumbs.db", "desktop.ini", ".DS_Store"};
     return junk;
 }
 
