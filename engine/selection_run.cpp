@@ -13,6 +13,7 @@
 
 #include "app/error_message.h"
 #include "app/texts.h"
+#include "engine/copy_playlist.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
 #include "engine/numbered_copies.h"
@@ -102,7 +103,7 @@ class SelectionRun {
             DrawUntilDoneOrClosed();
             finishing_ = true;
             if (FinishUnlessClosed() && optionsDraw_) optionsDraw_->ConfirmTaken();
-            FinishHistory();
+            FinishOptionsOutput();
         } catch (const PlatformError& error) {
             Abandon(ErrorMessage(error));
             return;
@@ -340,9 +341,15 @@ class SelectionRun {
                    : blocks * blockBytes_;
     }
 
-    // The history takes this run's deliveries once they are sure, then is saved.
-    void FinishHistory() {
+    // The history, which has taken this run's deliveries once they were sure, is saved;
+    // the copies' playlist is written.
+    void FinishOptionsOutput() {
         if (optionsDraw_) optionsDraw_->Finish();
+        if (!playlist_.Empty()) playlist_.Write(platform_, output_.Prefixes().Destination());
+    }
+
+    bool WritesCopyPlaylist() const {
+        return options_.copyPlaylist && method_ == OutputMethod::Copy;
     }
 
     // r = whole part of (n * u + 1), formed in double precision from the single-precision
@@ -407,6 +414,12 @@ class SelectionRun {
             if (!emitted.delivered) return false;
             if (!emitted.renamedTo.empty()) renamed_.Add(source, emitted.renamedTo);
             ++delivered_;
+            if (WritesCopyPlaylist())
+                playlist_.Add(emitted.renamedTo.empty()
+                                  ? CopyNameOf(candidate)
+                                  : WithoutLeading(emitted.renamedTo,
+                                                   output_.Prefixes().Destination(),
+                                                   platform_.paths));
             NoteTaken(candidate);
             return true;
         } catch (const PlatformError& error) {
@@ -509,7 +522,7 @@ class SelectionRun {
         }
         output_.CloseQuietly();
         try {
-            FinishHistory();
+            FinishOptionsOutput();
         } catch (const PlatformError&) {
             // The first failure is the one reported.
         }
@@ -576,6 +589,7 @@ class SelectionRun {
     bool finishing_ = false;
     std::optional<OptionsDraw> optionsDraw_;
     std::optional<NumberedCopies> numbered_;
+    CopyPlaylist playlist_;
     std::int64_t notFitting_ = 0;
     double fillLimit_ = 0;
     std::int64_t blockBytes_ = 1;

@@ -286,6 +286,58 @@ TEST_F(OptionsRunTest, PassingOverUnderASizeLimitTakesSmallerFilesAfterALargeOne
     EXPECT_TRUE(BoxSays(Tr(texts::kFilesDidNotFit, {"1"})));
 }
 
+// The entries of an M3U8 playlist as a player reads them: lines that are not comments, each
+// a path relative to the playlist's folder ("./" the folder itself, "/" between folders).
+std::vector<std::string> PlaylistEntries(const std::vector<std::string>& lines,
+                                         const std::string& folderPrefix) {
+    std::vector<std::string> paths;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == '#') continue;
+        std::string relative = line.rfind("./", 0) == 0 ? line.substr(2) : line;
+        std::replace(relative.begin(), relative.end(), '/', '\\');
+        paths.push_back(folderPrefix + relative);
+    }
+    return paths;
+}
+
+TEST_F(OptionsRunTest, TheCopiesPlaylistResolvesFromItsFolderInDrawOrder) {
+    AddFiles("C:\\music", 4);
+    mp.fs.AddFile("C:\\music\\#1 hit.mp3", 1);
+    mp.fs.AddFolder("D:\\stick");
+    window.toFolder = "D:\\stick";
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    window.counter = "5";
+    options.copyPlaylist = true;
+    options.numberCopies = true;
+    RunSelection(window, services, options);
+    const std::vector<std::string> lines = mp.fs.Lines("D:\\stick\\Playlist.m3u8");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "#EXTM3U");
+    const std::vector<std::string> entries = PlaylistEntries(lines, "D:\\stick\\");
+    ASSERT_EQ(entries.size(), 5u);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(mp.fs.Exists(entries[i])) << entries[i];
+        // Draw order: the numbers the copies' names begin with.
+        EXPECT_EQ(entries[i].substr(std::string("D:\\stick\\").size(), 3),
+                  "0" + std::to_string(i + 1) + " ");
+        EXPECT_EQ(lines[1 + 2 * i], "#EXTINF:-1," + entries[i].substr(9));
+    }
+    // Unnumbered, a name that begins with "#" is still an entry, not a comment.
+    for (const std::string& name : mp.fs.Names("D:\\stick")) mp.fs.Remove("D:\\stick\\" + name);
+    options.numberCopies = false;
+    RunSelection(window, services, options);
+    const std::vector<std::string> unnumbered =
+        PlaylistEntries(mp.fs.Lines("D:\\stick\\Playlist.m3u8"), "D:\\stick\\");
+    EXPECT_EQ(std::count(unnumbered.begin(), unnumbered.end(), "D:\\stick\\#1 hit.mp3"), 1);
+    for (const std::string& entry : unnumbered) EXPECT_TRUE(mp.fs.Exists(entry)) << entry;
+    // Without the option, no playlist.
+    mp.fs.Remove("D:\\stick");
+    mp.fs.AddFolder("D:\\stick");
+    options.copyPlaylist = false;
+    RunSelection(window, services, options);
+    EXPECT_FALSE(mp.fs.Exists("D:\\stick\\Playlist.m3u8"));
+}
+
 TEST_F(OptionsRunTest, SettingIniKeepsItsBytesWhateverTheOptions) {
     AddFiles("C:\\music", 5);
     auto savedAfterRun = [this](const DrawOptions& with) {
