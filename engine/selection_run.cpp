@@ -301,8 +301,9 @@ class SelectionRun {
         if (options_.fill) MeasureRoom();
         if (NumbersCopies()) {
             const bool counted = !SizeLimited();
-            numbered_.emplace(platform_.listing, output_.Prefixes().Destination(),
-                              counted ? window_.State().FileLimit : n);
+            numbered_.emplace(platform_.listing, platform_.files, output_.Prefixes().Destination(),
+                              platform_.paths.Separator(), counted ? window_.State().FileLimit : n,
+                              options_.filesPerFolder);
         }
         std::int32_t accepted = 0;
         std::int64_t byteTotal = 0;
@@ -406,20 +407,19 @@ class SelectionRun {
     bool Deliver(const Candidate& candidate) {
         const std::string& source = candidate.path;
         try {
-            Emitted emitted =
-                numbered_
-                    ? output_.EmitNamedCopy(candidate.relativePath, CopyNameOf(candidate))
-                    : output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
+            Emitted emitted = numbered_ ? EmitNumberedCopy(candidate)
+                                        : output_.EmitFile(method_, candidate.relativePath,
+                                                           candidate.fileNamePart);
             NoteOwnCopy();
             if (!emitted.delivered) return false;
             if (!emitted.renamedTo.empty()) renamed_.Add(source, emitted.renamedTo);
             ++delivered_;
             if (WritesCopyPlaylist())
-                playlist_.Add(emitted.renamedTo.empty()
-                                  ? CopyNameOf(candidate)
-                                  : WithoutLeading(emitted.renamedTo,
-                                                   output_.Prefixes().Destination(),
-                                                   platform_.paths));
+                playlist_.Add(
+                    emitted.renamedTo.empty()
+                        ? (numbered_ ? numbered_->Subfolder() : "") + CopyNameOf(candidate)
+                        : WithoutLeading(emitted.renamedTo, output_.Prefixes().Destination(),
+                                         platform_.paths));
             NoteTaken(candidate);
             return true;
         } catch (const PlatformError& error) {
@@ -439,6 +439,12 @@ class SelectionRun {
     std::string CopyNameOf(const Candidate& candidate) const {
         const std::string& name = TreeMode() ? candidate.fileNamePart : candidate.relativePath;
         return numbered_ ? numbered_->NextName(name) : name;
+    }
+
+    Emitted EmitNumberedCopy(const Candidate& candidate) {
+        numbered_->PrepareFolder();
+        return output_.EmitNamedCopy(candidate.relativePath, numbered_->Subfolder(),
+                                     CopyNameOf(candidate));
     }
 
     // A copy is delivered once it is whole; a line of a list, page or path list once the

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/platform_error.h"
 #include "platform/text_file.h"
 
 namespace tumblot {
@@ -65,6 +66,11 @@ class FileOperations {
     // and blanks. False where it cannot tell (this default); a refused name then shows
     // in CopyFile.
     virtual bool RefusesReservedNames(const std::string& /*folder*/) { return false; }
+    // Makes a folder in an existing one; a folder already there is no error. Platforms
+    // without folders of their own keep this default, which refuses.
+    virtual void CreateFolder(const std::string& path) {
+        throw PlatformError(Operation::Create, path, "folders cannot be made here");
+    }
     // The free room and block size of the volume holding the folder. Platforms that cannot
     // tell keep this default: room without end, counted by the byte.
     virtual VolumeSpace SpaceOf(const std::string& /*folder*/) {

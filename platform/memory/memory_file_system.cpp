@@ -507,6 +507,17 @@ void MemoryFileSystem::CopyFile(const std::string& source, const std::string& ta
     to->length = from->length;
 }
 
+void MemoryFileSystem::CreateFolder(const std::string& path) {
+    BeginCall(Operation::Create, path);
+    ThrowIfFaulted(Operation::Create, path);
+    auto [folder, name] = SlotFor(Operation::Create, path);
+    Node* entry = folder->Child(name);
+    if (entry != nullptr && entry->IsFolder()) return;
+    if (entry != nullptr) throw PlatformError(Operation::Create, path, kAccessDenied);
+    folder->AddChild(name, kAttrDirectory);
+    NoteChange(folder);
+}
+
 std::unique_ptr<TextWriter> MemoryFileSystem::CreateTextFile(const std::string& path) {
     BeginCall(Operation::Create, path);
     ThrowIfFaulted(Operation::Create, path);

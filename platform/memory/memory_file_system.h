@@ -122,6 +122,7 @@ class MemoryFileSystem : public DirectoryListing,
     std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
     bool RefusesReservedNames(const std::string& folder) override;
     VolumeSpace SpaceOf(const std::string& folder) override;
+    void CreateFolder(const std::string& path) override;
 
     // --- ChangeWatch ---
     bool Begin(const std::string& rootPrefix, bool subtree) override;

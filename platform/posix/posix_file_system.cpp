@@ -438,6 +438,14 @@ bool PosixFileSystem::RefusesReservedNames(const std::string& folder) {
            kReservingFileSystems.end();
 }
 
+void PosixFileSystem::CreateFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) return;
+    const int error = errno;
+    struct stat info;
+    if (error == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
+    throw ErrnoError(Operation::Create, path, error);
+}
+
 VolumeSpace PosixFileSystem::SpaceOf(const std::string& folder) {
     struct statvfs info;
     if (::statvfs(folder.c_str(), &info) != 0)

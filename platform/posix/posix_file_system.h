@@ -55,6 +55,7 @@ class PosixFileSystem : public DirectoryListing, public FileOperations {
     bool RefusesReservedNames(const std::string& folder) override;
     // From statvfs: the blocks left to an ordinary user and the fragment size they count in.
     VolumeSpace SpaceOf(const std::string& folder) override;
+    void CreateFolder(const std::string& path) override;
 
   private:
     void CloseDirectory();

@@ -218,6 +218,18 @@ void Win32FileSystem::CopyFile(const std::string& source, const std::string& tar
 }
 
 // Windows keeps every name as FAT, exFAT and NTFS do, whatever the file system.
+void Win32FileSystem::CreateFolder(const std::string& path) {
+    const std::wstring wide = win32::Widen(path);
+    if (CreateDirectoryW(wide.c_str(), nullptr)) return;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return;
+    SetLastError(error);
+    win32::ThrowLastError(Operation::Create, path);
+}
+
 VolumeSpace Win32FileSystem::SpaceOf(const std::string& folder) {
     const std::wstring wide = win32::Widen(folder);
     ULARGE_INTEGER available{};

@@ -38,6 +38,7 @@ class Win32FileSystem : public DirectoryListing, public FileOperations {
     bool RefusesReservedNames(const std::string& folder) override;
     // The bytes free to this user on the folder's volume and its cluster size.
     VolumeSpace SpaceOf(const std::string& folder) override;
+    void CreateFolder(const std::string& path) override;
 
   private:
     struct Listing;

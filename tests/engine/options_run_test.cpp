@@ -32,6 +32,20 @@ double ChiSquare(const std::map<std::string, int>& counts, int cells, int trials
     return sum / expected;
 }
 
+// The entries of an M3U8 playlist as a player reads them: lines that are not comments, each
+// a path relative to the playlist's folder ("./" the folder itself, "/" between folders).
+std::vector<std::string> PlaylistEntries(const std::vector<std::string>& lines,
+                                         const std::string& folderPrefix) {
+    std::vector<std::string> paths;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == '#') continue;
+        std::string relative = line.rfind("./", 0) == 0 ? line.substr(2) : line;
+        std::replace(relative.begin(), relative.end(), '/', '\\');
+        paths.push_back(folderPrefix + relative);
+    }
+    return paths;
+}
+
 class OptionsRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -239,6 +253,48 @@ INSTANTIATE_TEST_SUITE_P(
         NumberingCase{"WidthGrowsWithTheHighest", {"98 a.mp3"}, "3", 3, {"099 f01.mp3"}}),
     [](const ::testing::TestParamInfo<NumberingCase>& info) { return info.param.name; });
 
+TEST_F(OptionsRunTest, NumberedSubfoldersHoldAtMostTheirShareAndGoOnWhereTheLastEnded) {
+    AddFiles("C:\\music", 9);
+    mp.fs.AddFolder("D:\\stick");
+    window.toFolder = "D:\\stick";
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    window.counter = "4";
+    options.numberCopies = true;
+    options.filesPerFolder = 3;
+    options.copyPlaylist = true;
+    RunSelection(window, services, options);
+    EXPECT_EQ(mp.fs.Names("D:\\stick").size(), 3u);  // 01, 02 and the playlist
+    ASSERT_EQ(mp.fs.Names("D:\\stick\\01").size(), 3u);
+    ASSERT_EQ(mp.fs.Names("D:\\stick\\02").size(), 1u);
+    EXPECT_EQ(mp.fs.Names("D:\\stick\\02")[0].substr(0, 3), "04 ");
+    for (const std::string& entry :
+         PlaylistEntries(mp.fs.Lines("D:\\stick\\Playlist.m3u8"), "D:\\stick\\"))
+        EXPECT_TRUE(mp.fs.Exists(entry)) << entry;
+
+    // The next run fills 02 first, then opens 03.
+    window.counter = "3";
+    RunSelection(window, services, options);
+    std::vector<std::string> second = mp.fs.Names("D:\\stick\\02");
+    std::sort(second.begin(), second.end());
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[2].substr(0, 3), "06 ");
+    ASSERT_EQ(mp.fs.Names("D:\\stick\\03").size(), 1u);
+    EXPECT_EQ(mp.fs.Names("D:\\stick\\03")[0].substr(0, 3), "07 ");
+}
+
+TEST_F(OptionsRunTest, ASubfolderThatCannotBeMadeEndsTheRunWithItsPath) {
+    AddFiles("C:\\music", 2);
+    mp.fs.AddFolder("D:\\stick");
+    window.toFolder = "D:\\stick";
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    options.numberCopies = true;
+    options.filesPerFolder = 1;
+    mp.fs.FailNext(Operation::Create, "D:\\stick\\01", "denied", MemoryFileSystem::kEveryTime);
+    RunSelection(window, services, options);
+    EXPECT_TRUE(BoxSays("D:\\stick\\01"));
+    EXPECT_TRUE(mp.fs.Names("D:\\stick").empty());
+}
+
 TEST_F(OptionsRunTest, FillTakesFilesUntilNoneLeftFitsTheFreeRoom) {
     // Blocks of 4096 bytes and ten of them free, one held back by the reserve.
     mp.fs.AddFolder("D:\\stick");
@@ -284,20 +340,6 @@ TEST_F(OptionsRunTest, PassingOverUnderASizeLimitTakesSmallerFilesAfterALargeOne
     std::vector<std::string> lines = ListRun("0.001");
     EXPECT_EQ(lines, std::vector<std::string>{"C:\\music\\small.mp3"});
     EXPECT_TRUE(BoxSays(Tr(texts::kFilesDidNotFit, {"1"})));
-}
-
-// The entries of an M3U8 playlist as a player reads them: lines that are not comments, each
-// a path relative to the playlist's folder ("./" the folder itself, "/" between folders).
-std::vector<std::string> PlaylistEntries(const std::vector<std::string>& lines,
-                                         const std::string& folderPrefix) {
-    std::vector<std::string> paths;
-    for (const std::string& line : lines) {
-        if (line.empty() || line[0] == '#') continue;
-        std::string relative = line.rfind("./", 0) == 0 ? line.substr(2) : line;
-        std::replace(relative.begin(), relative.end(), '/', '\\');
-        paths.push_back(folderPrefix + relative);
-    }
-    return paths;
 }
 
 TEST_F(OptionsRunTest, TheCopiesPlaylistResolvesFromItsFolderInDrawOrder) {
