@@ -20,11 +20,13 @@ constexpr const char* kTemporarySuffix = ".tmp";
 // FNV-1a over the values, then a finalising mix so that near names spread over all bits.
 class KeyBuilder {
   public:
-    void Add(std::uint64_t value) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            hash_ ^= (value >> shift) & 0xff;
-            hash_ *= 0x100000001b3ULL;
-        }
+    void AddByte(unsigned char byte) {
+        hash_ ^= byte;
+        hash_ *= 0x100000001b3ULL;
+    }
+    void AddCharacter(char32_t character) {
+        for (int shift = 0; shift < 32; shift += 8)
+            AddByte(static_cast<unsigned char>(character >> shift));
     }
     std::uint64_t Key() const {
         std::uint64_t key = hash_;
@@ -47,7 +49,7 @@ std::uint64_t FolderKey(const std::string& prefix, const PathStyle& paths) {
     KeyBuilder builder;
     for (std::size_t pos = 0; pos < prefix.size();) {
         const FoldedCharacter character = FoldedCharacterAt(prefix, pos);
-        builder.Add(character.value);
+        builder.AddCharacter(character.value);
         pos += character.length;
     }
     return builder.Key();
@@ -125,7 +127,7 @@ void ForEachMerged(const std::vector<std::uint64_t>& a, const std::vector<std::u
 
 std::uint64_t CandidateKey(std::string_view relativePath) {
     KeyBuilder builder;
-    for (char byte : relativePath) builder.Add(static_cast<unsigned char>(byte));
+    for (char byte : relativePath) builder.AddByte(static_cast<unsigned char>(byte));
     return builder.Key();
 }
 

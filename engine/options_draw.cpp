@@ -18,23 +18,31 @@ OptionsDraw::OptionsDraw(const Platform& platform, const DrawOptions& options,
 
 // Tree order keeps a folder's candidates together, so a folder begins where the folder
 // part of the path changes.
-void OptionsDraw::Gather(std::int32_t n, const RelativePathOf& relativePathOf) {
+void OptionsDraw::Gather(std::int32_t n, const EachCandidate& eachCandidate) {
     const std::string separator = platform_.paths.Separator();
     std::string lastFolder;
     std::string lastHeldFolder;
-    for (std::int32_t number = 1; number <= n; ++number) {
-        const std::string relativePath = relativePathOf(number);
-        if (relativePath.empty()) continue;
-        std::string folder = FolderPart(relativePath, separator);
+    // Whether the folder part differs from the last one of the pool, which then takes it.
+    auto newFolder = [](std::string_view folder, std::string& last) {
+        if (folder == last) return false;
+        last.assign(folder);
+        return true;
+    };
+    eachCandidate([&](std::int32_t number, const std::string& relativePath) {
+        if (number > n || relativePath.empty()) return;
+        const std::size_t end = relativePath.rfind(separator);
+        const std::string_view folder =
+            std::string_view(relativePath)
+                .substr(0, end == std::string::npos ? 0 : end + separator.size());
         ++candidates_;
         if (history_ && history_->Holds(CandidateKey(relativePath))) {
-            heldBack_.Add(number, heldBack_.Empty() || folder != lastHeldFolder);
-            lastHeldFolder = std::move(folder);
+            const bool changed = newFolder(folder, lastHeldFolder);
+            heldBack_.Add(number, heldBack_.Empty() || changed);
         } else {
-            fresh_.Add(number, fresh_.Empty() || folder != lastFolder);
-            lastFolder = std::move(folder);
+            const bool changed = newFolder(folder, lastFolder);
+            fresh_.Add(number, fresh_.Empty() || changed);
         }
-    }
+    });
 }
 
 std::optional<std::int32_t> OptionsDraw::Next() {

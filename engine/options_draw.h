@@ -19,13 +19,15 @@ namespace tumblot {
 // until the rest have been drawn. Each number is drawn at most once in a run.
 class OptionsDraw {
   public:
-    using RelativePathOf = std::function<std::string(std::int32_t number)>;
+    // Calls its argument with each candidate's number and path below the target folder.
+    using EachCandidate = std::function<void(
+        const std::function<void(std::int32_t number, const std::string& relativePath)>&)>;
 
     OptionsDraw(const Platform& platform, const DrawOptions& options,
                 const std::string& targetPrefix);
 
-    // Gathers candidates 1 to n by their paths below the target folder.
-    void Gather(std::int32_t n, const RelativePathOf& relativePathOf);
+    // Gathers the candidates, those numbered above n left out.
+    void Gather(std::int32_t n, const EachCandidate& eachCandidate);
     // The next number to try; when every candidate not in the history has been drawn, a
     // new round begins with the held-back ones. None when no candidate is left.
     std::optional<std::int32_t> Next();

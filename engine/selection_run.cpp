@@ -243,6 +243,7 @@ class SelectionRun {
     }
 
     std::int32_t CountCandidates() {
+        if (DrawsFromPool()) walk_.HoldAllNames();
         if (TreeMode()) return walk_.CountTreeFiles(TargetPrefix());
         return walk_.CountFolderFiles(TargetPrefix() + window_.ExtText());
     }
@@ -293,11 +294,7 @@ class SelectionRun {
 
     void DrawFromPool(std::int32_t n) {
         optionsDraw_.emplace(platform_, options_, TargetPrefix());
-        optionsDraw_->Gather(n, [this](std::int32_t r) {
-            KeepLive();
-            std::optional<Candidate> candidate = Resolve(r);
-            return candidate ? candidate->relativePath : std::string();
-        });
+        optionsDraw_->Gather(n, [this, n](const auto& take) { EachCandidate(n, take); });
         if (options_.fill) MeasureRoom();
         if (NumbersCopies()) {
             const bool counted = !SizeLimited();
@@ -315,6 +312,23 @@ class SelectionRun {
             KeepLive();
             output_.Prefixes().BeginDraw();
             if (TryTake(*r, false, accepted, byteTotal)) break;
+        }
+    }
+
+    // The tree's candidates in one walk; a folder's by their numbers, which its index
+    // answers at once.
+    template <typename Take>
+    void EachCandidate(std::int32_t n, const Take& take) {
+        const std::string prefix = TargetPrefix();
+        if (TreeMode()) {
+            walk_.ForEachTreeFile(prefix, [&](std::int32_t r, const std::string& path) {
+                take(r, WithoutLeading(path, prefix, platform_.paths));
+            });
+            return;
+        }
+        for (std::int32_t r = 1; r <= n; ++r) {
+            KeepLive();
+            take(r, walk_.FindFolderFile(prefix + window_.ExtText(), r));
         }
     }
 
