@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "app/text.h"
+#include "app/texts.h"
+#include "engine/draw_options.h"
 #include "engine/output_methods.h"
+#include "engine/selection_run.h"
 #include "tests/reliability/native_run.h"
 
 namespace tumblot::test {
@@ -170,6 +174,36 @@ TEST_F(RealVolumesTest, AFullDestinationEndsTheRunWithOnlyWholeCopies) {
         EXPECT_EQ(ReadWholeFile(full->Path() + "/" + name), ReadWholeFile(target + "/" + name))
             << name;
     EXPECT_TRUE(LeftoverTemporaries(full->Path()).empty());
+}
+
+// Filling a small volume: files are passed over until no remaining one fits the room left,
+// and no copy fails for want of room.
+TEST_F(RealVolumesTest, FillTakesFilesUntilNoneLeftFitsTheVolume) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::Tmpfs(temp.Path(), "1M", whyNot);
+    if (!stick) GTEST_SKIP() << "no small volume to fill: " << whyNot;
+    for (int i = 1; i <= 6; ++i)
+        temp.WriteFile("music/big" + std::to_string(i) + ".mp3", std::string(300 * 1024, 'b'));
+    for (int i = 1; i <= 5; ++i)
+        temp.WriteFile("music/small" + std::to_string(i) + ".mp3", std::string(10 * 1024, 's'));
+    window.toFolder = stick->Path();
+    DrawOptions options;
+    options.fill = true;
+    RunSelection(window, Services(), options);
+
+    EXPECT_TRUE(ErrorBoxes().empty()) << ErrorBoxes().front();
+    const std::set<std::string> copies = NamesIn(stick->Path());
+    const VolumeSpace left = native.Files().SpaceOf(stick->Path());
+    for (const auto& entry : fs::directory_iterator(target)) {
+        const std::string name = entry.path().filename().string();
+        if (copies.count(name) != 0) continue;
+        const auto room = static_cast<std::int64_t>(entry.file_size());
+        EXPECT_GT(room, left.freeBytes) << name << " would still have fitted";
+    }
+    EXPECT_GE(copies.size(), 3u);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].text,
+              Tr(texts::kFilesDidNotFit, {std::to_string(11 - copies.size())}));
 }
 
 }  // namespace
