@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "platform/attributes.h"
 #include "platform/paths.h"
 #include "platform/platform_error.h"
+#include "platform/replaced_file.h"
 #include "text/case_insensitive.h"
 
 namespace tumblot {
@@ -102,12 +104,8 @@ std::string HistoryPath(const Platform& platform, const std::string& targetPrefi
 }
 
 bool FileExists(const Platform& platform, const std::string& path) {
-    try {
-        platform.files.Attributes(path);
-        return true;
-    } catch (const PlatformError&) {
-        return false;
-    }
+    return NamedFileExists(platform.listing, path, FileNamePart(path, platform.paths.Separator()),
+                           kListNamedFile);
 }
 
 // Each key of two sorted lists once, in ascending order.
@@ -188,27 +186,14 @@ void DrawHistory::Save(const HistoryStatus& status) {
     std::int64_t count = 0;
     ForEachMerged(entries_, recorded_, [&count](std::uint64_t) { ++count; });
     const std::string temporary = path_ + "." + platform_.app.InstanceId() + kTemporarySuffix;
-    FileOperations& files = platform_.files;
-    try {
-        {
-            std::unique_ptr<TextWriter> writer = files.CreateTextFile(temporary);
-            writer->WriteLine(kHeaderLine);
-            writer->WriteLine("drawn " + std::to_string(status.drawn) + " of " +
-                              std::to_string(status.candidates));
-            writer->WriteLine("entries " + std::to_string(count));
-            ForEachMerged(entries_, recorded_,
-                          [&writer](std::uint64_t key) { writer->WriteLine(Hex(key)); });
-            writer->Close();
-        }
-        files.ReplaceFile(temporary, path_);
-    } catch (const PlatformError&) {
-        try {
-            files.RemoveFile(temporary);
-        } catch (const PlatformError&) {
-            // The error that stopped the save is the one worth reporting.
-        }
-        throw;
-    }
+    WriteReplacing(platform_.files, path_, temporary, [&](TextWriter& writer) {
+        writer.WriteLine(kHeaderLine);
+        writer.WriteLine("drawn " + std::to_string(status.drawn) + " of " +
+                         std::to_string(status.candidates));
+        writer.WriteLine("entries " + std::to_string(count));
+        ForEachMerged(entries_, recorded_,
+                      [&writer](std::uint64_t key) { writer.WriteLine(Hex(key)); });
+    });
     changed_ = false;
 }
 

@@ -11,7 +11,9 @@
 
 #include "app/error_message.h"
 #include "app/texts.h"
+#include "platform/attributes.h"
 #include "platform/platform_error.h"
+#include "platform/replaced_file.h"
 
 namespace tumblot {
 namespace {
@@ -135,15 +137,6 @@ void ShowError(const Platform& platform, const std::string& message) {
     platform.dialogs.ShowMessage(message, Tr(texts::kErrorTitle), MessageButtons::Ok);
 }
 
-bool FileExists(const Platform& platform, const std::string& path) {
-    try {
-        platform.files.Attributes(path);
-        return true;
-    } catch (const PlatformError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 std::string JoinPatterns(const std::vector<std::string>& patterns) {
@@ -218,7 +211,7 @@ OptionsFile LoadOptions(const Platform& platform) {
     std::vector<std::string> lines;
     try {
         path = OptionsPath(platform);
-        if (!FileExists(platform, path)) return {};
+        if (!NamedFileExists(platform.listing, path, kOptionsFileName, kListNamedFile)) return {};
         std::unique_ptr<TextReader> reader = platform.files.OpenTextFile(path);
         while (std::optional<std::string> line = reader->ReadLine()) lines.push_back(*line);
     } catch (const PlatformError& error) {
@@ -236,25 +229,15 @@ OptionsFile LoadOptions(const Platform& platform) {
 }
 
 void SaveOptions(const Platform& platform, const OptionsFile& file) {
-    std::string path;
-    std::string temporary;
     try {
-        path = platform.files.ResolveLink(OptionsPath(platform));
-        temporary = path + "." + platform.app.InstanceId() + kTemporarySuffix;
-        {
-            std::unique_ptr<TextWriter> writer = platform.files.CreateTextFile(temporary);
-            for (const std::string& line : OptionsLines(file)) writer->WriteLine(line);
-            writer->Close();
-        }
-        platform.files.ReplaceFile(temporary, path);
+        const std::string path = platform.files.ResolveLink(OptionsPath(platform));
+        WriteReplacing(platform.files, path,
+                       path + "." + platform.app.InstanceId() + kTemporarySuffix,
+                       [&file](TextWriter& writer) {
+                           for (const std::string& line : OptionsLines(file))
+                               writer.WriteLine(line);
+                       });
     } catch (const PlatformError& error) {
-        if (!temporary.empty()) {
-            try {
-                platform.files.RemoveFile(temporary);
-            } catch (const PlatformError&) {
-                // The error that stopped the save is the one worth reporting.
-            }
-        }
         ShowError(platform, ErrorMessage(error));
     }
 }
