@@ -104,7 +104,7 @@ std::string NumberedCopies::NextName(const std::string& fileName) const {
 }
 
 void NumberedCopies::PrepareFolder() {
-    if (perFolder_ == 0 || FolderOf(next_) == folderMade_) return;
+    if (!OpensFolder()) return;
     const std::string subfolder = Subfolder();
     files_.CreateFolder(destination_ + subfolder.substr(0, subfolder.size() - separator_.size()));
     folderMade_ = FolderOf(next_);

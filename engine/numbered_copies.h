@@ -27,6 +27,8 @@ class NumberedCopies {
     std::string Subfolder() const;
     // The name the next copy takes.
     std::string NextName(const std::string& fileName) const;
+    // Whether the next copy goes into a subfolder not made yet.
+    bool OpensFolder() const { return perFolder_ > 0 && FolderOf(next_) != folderMade_; }
     // Makes the next copy's subfolder when it is a new one; throws PlatformError.
     void PrepareFolder();
     // The next copy was made: the number after it is due.

@@ -339,6 +339,22 @@ class SelectionRun {
         blockBytes_ = std::max<std::int64_t>(space.blockBytes, 1);
         fillLimit_ = static_cast<double>(space.freeBytes) -
                      std::max(options_.reserveMegabytes, 0.0) * kBytesPerMegabyte;
+        // The playlist's lines are counted with each copy; its last block is held back.
+        if (WritesCopyPlaylist()) fillLimit_ -= static_cast<double>(blockBytes_);
+    }
+
+    // Filling: what a copy takes besides its blocks, so that the volume never runs full:
+    // the first block of a subfolder it opens, and its two lines in the playlist.
+    std::int64_t ExtraRoom(const Candidate& candidate) const {
+        if (!options_.fill) return 0;
+        std::int64_t extra = numbered_ && numbered_->OpensFolder() ? blockBytes_ : 0;
+        if (WritesCopyPlaylist()) {
+            constexpr std::size_t kLineBytes = sizeof "#EXTINF:-1,\r\n./\r\n";
+            const std::size_t subfolder = numbered_ ? numbered_->Subfolder().size() : 0;
+            extra += static_cast<std::int64_t>(2 * CopyNameOf(candidate).size() + subfolder +
+                                               kLineBytes);
+        }
+        return extra;
     }
 
     bool SizeLimited() const { return options_.fill || window_.SelectedOption() != 0; }
@@ -502,9 +518,12 @@ class SelectionRun {
         std::int64_t length = RoomOf(platform_.files.FileLength(candidate.path));
         // Sparse files can claim lengths near 2^63; the total stops at the largest value
         // instead of wrapping round to a negative one.
-        byteTotal = length > std::numeric_limits<std::int64_t>::max() - byteTotal
-                        ? std::numeric_limits<std::int64_t>::max()
-                        : byteTotal + length;
+        auto add = [](std::int64_t total, std::int64_t more) {
+            return more > std::numeric_limits<std::int64_t>::max() - total
+                       ? std::numeric_limits<std::int64_t>::max()
+                       : total + more;
+        };
+        byteTotal = add(add(byteTotal, length), ExtraRoom(candidate));
         // A limit of 0 ends the run at the first taken file, as a negative one does.
         return limit <= 0 || static_cast<double>(byteTotal) > limit;
     }

@@ -330,6 +330,28 @@ TEST_F(OptionsRunTest, FillTakesFilesUntilNoneLeftFitsTheFreeRoom) {
     }
 }
 
+TEST_F(OptionsRunTest, FillLeavesRoomForThePlaylistAndTheSubfolders) {
+    mp.fs.AddFolder("D:\\stick");
+    window.toFolder = "D:\\stick";
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    AddFiles("C:\\music", 40, 1000);
+    mp.fs.SetBlockSize(512);
+    mp.fs.SetFreeSpace(20 * 1024);
+    options.fill = true;
+    options.copyPlaylist = true;
+    options.numberCopies = true;
+    options.filesPerFolder = 4;
+    RunSelection(window, services, options);
+    // The volume takes every copy, folder and line the draw counted: no write fails.
+    for (const auto& shown : mp.dialogs.Messages())
+        EXPECT_NE(shown.title, Tr(texts::kErrorTitle)) << shown.text;
+    const std::vector<std::string> entries =
+        PlaylistEntries(mp.fs.Lines("D:\\stick\\Playlist.m3u8"), "D:\\stick\\");
+    ASSERT_GT(entries.size(), 8u);
+    for (const std::string& entry : entries) EXPECT_TRUE(mp.fs.Exists(entry)) << entry;
+    EXPECT_TRUE(BoxSays(Tr(texts::kFilesDidNotFit, {std::to_string(40 - entries.size())})));
+}
+
 TEST_F(OptionsRunTest, PassingOverUnderASizeLimitTakesSmallerFilesAfterALargeOne) {
     window.selectedOption = 1;
     window.limitUnit = "MB";  // 0.001 MB: 1048 bytes
