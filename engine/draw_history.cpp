@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kHeaderLine = "Tumblot draw history 1";
 constexpr const char* kTemporarySuffix = ".tmp";
+constexpr std::int64_t kKeyLineBytes = 17;  // 16 digits and at least a line feed
 
 // FNV-1a over the values, then a finalising mix so that near names spread over all bits.
 class KeyBuilder {
@@ -139,7 +140,7 @@ void DrawHistory::Read() {
     std::optional<std::string> header = reader->ReadLine();
     std::optional<std::string> status = reader->ReadLine();
     if (!header || *header != kHeaderLine || !status || !ParseStatus(*status) ||
-        !ReadEntries(*reader)) {
+        !ReadEntries(*reader, platform_.files.FileLength(path_))) {
         entries_.clear();
         entries_.shrink_to_fit();
         damaged_ = true;
@@ -147,12 +148,13 @@ void DrawHistory::Read() {
     }
 }
 
-// The entry count comes first, so the keys are read into memory of their exact size.
-bool DrawHistory::ReadEntries(TextReader& reader) {
+// The entry count comes first, so the keys are read into memory of their exact size; a
+// count the file is too short to hold (16 digits and a line end a key) is damage.
+bool DrawHistory::ReadEntries(TextReader& reader, std::int64_t fileBytes) {
     std::optional<std::string> countLine = reader.ReadLine();
     std::optional<std::int64_t> count = countLine ? ParseEntryCount(*countLine) : std::nullopt;
-    if (!count) return false;
-    entries_.reserve(static_cast<std::size_t>(std::min<std::int64_t>(*count, 1 << 24)));
+    if (!count || *count > fileBytes / kKeyLineBytes) return false;
+    entries_.reserve(static_cast<std::size_t>(*count));
     for (std::optional<std::string> line = reader.ReadLine(); line; line = reader.ReadLine()) {
         if (line->empty()) break;
         std::optional<std::uint64_t> key = ParseHex(*line);

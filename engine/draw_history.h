@@ -47,7 +47,7 @@ class DrawHistory {
 
   private:
     void Read();
-    bool ReadEntries(TextReader& reader);
+    bool ReadEntries(TextReader& reader, std::int64_t fileBytes);
 
     const Platform& platform_;
     std::string path_;

@@ -154,7 +154,8 @@ TEST_F(OptionsRunTest, ADamagedHistoryIsToldAndStartedAfresh) {
          {std::string("garbage"),
           std::string("Tumblot draw history 1\r\ndrawn 1 of 3\r\nentries 2\r\n"
                       "0123456789abcdef\r\n"),
-          std::string("Tumblot draw history 1\r\ndrawn 1 of 3\r\nentries 1\r\nxyz\r\n")}) {
+          std::string("Tumblot draw history 1\r\ndrawn 1 of 3\r\nentries 1\r\nxyz\r\n"),
+          std::string("Tumblot draw history 1\r\ndrawn 1 of 3\r\nentries 999999999999\r\n")}) {
         mp.fs.AddFile(path, damage);
         mp.dialogs = ScriptedDialogs();
         EXPECT_EQ(ListRun("3").size(), 3u) << damage;
