@@ -14,6 +14,7 @@
 #include "app/error_message.h"
 #include "app/texts.h"
 #include "engine/copy_playlist.h"
+#include "engine/fill_room.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
 #include "engine/numbered_copies.h"
@@ -295,7 +296,10 @@ class SelectionRun {
     void DrawFromPool(std::int32_t n) {
         optionsDraw_.emplace(platform_, options_, TargetPrefix());
         optionsDraw_->Gather(n, [this, n](const auto& take) { EachCandidate(n, take); });
-        if (options_.fill) MeasureRoom();
+        if (options_.fill)
+            fill_.emplace(platform_.files,
+                          platform_.paths.FolderOfFile(output_.Prefixes().Destination()),
+                          options_.reserveMegabytes, WritesCopyPlaylist());
         if (NumbersCopies()) {
             const bool counted = !SizeLimited();
             numbered_.emplace(platform_.listing, platform_.files, output_.Prefixes().Destination(),
@@ -332,44 +336,10 @@ class SelectionRun {
         }
     }
 
-    // Filling: the limit is the destination's free room now, less the reserve.
-    void MeasureRoom() {
-        const std::string folder = platform_.paths.FolderOfFile(output_.Prefixes().Destination());
-        const VolumeSpace space = platform_.files.SpaceOf(folder);
-        blockBytes_ = std::max<std::int64_t>(space.blockBytes, 1);
-        fillLimit_ = static_cast<double>(space.freeBytes) -
-                     std::max(options_.reserveMegabytes, 0.0) * kBytesPerMegabyte;
-        // The playlist's lines are counted with each copy; its last block is held back.
-        if (WritesCopyPlaylist()) fillLimit_ -= static_cast<double>(blockBytes_);
-    }
-
-    // Filling: what a copy takes besides its blocks, so that the volume never runs full:
-    // the first block of a subfolder it opens, and its two lines in the playlist.
-    std::int64_t ExtraRoom(const Candidate& candidate) const {
-        if (!options_.fill) return 0;
-        std::int64_t extra = numbered_ && numbered_->OpensFolder() ? blockBytes_ : 0;
-        if (WritesCopyPlaylist()) {
-            constexpr std::size_t kLineBytes = sizeof "#EXTINF:-1,\r\n./\r\n";
-            const std::size_t subfolder = numbered_ ? numbered_->Subfolder().size() : 0;
-            extra += static_cast<std::int64_t>(2 * CopyNameOf(candidate).size() + subfolder +
-                                               kLineBytes);
-        }
-        return extra;
-    }
-
     bool SizeLimited() const { return options_.fill || window_.SelectedOption() != 0; }
 
     bool PassesOverWhatDoesNotFit() const {
         return options_.fill || options_.passOverWhatDoesNotFit;
-    }
-
-    // The room a file takes in the destination: with fill, whole blocks.
-    std::int64_t RoomOf(std::int64_t length) const {
-        if (!options_.fill || length <= 0) return length;
-        const std::int64_t blocks = length / blockBytes_ + (length % blockBytes_ != 0 ? 1 : 0);
-        return blocks > std::numeric_limits<std::int64_t>::max() / blockBytes_
-                   ? std::numeric_limits<std::int64_t>::max()
-                   : blocks * blockBytes_;
     }
 
     // The history, which has taken this run's deliveries once they were sure, is saved;
@@ -465,6 +435,17 @@ class SelectionRun {
         }
     }
 
+    // Filling: what a copy takes besides its blocks, so that the volume never runs full:
+    // the first block of a subfolder it opens, and its two lines in the playlist.
+    std::int64_t ExtraRoom(const Candidate& candidate) const {
+        if (!fill_) return 0;
+        std::int64_t extra = numbered_ && numbered_->OpensFolder() ? fill_->FolderRoom() : 0;
+        if (WritesCopyPlaylist())
+            extra += FillRoom::PlaylistLines(CopyNameOf(candidate).size(),
+                                             numbered_ ? numbered_->Subfolder().size() : 0);
+        return extra;
+    }
+
     // The name a copy of the candidate takes in the destination: its own, or numbered.
     std::string CopyNameOf(const Candidate& candidate) const {
         const std::string& name = TreeMode() ? candidate.fileNamePart : candidate.relativePath;
@@ -513,9 +494,10 @@ class SelectionRun {
     }
 
     bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
-        double limit = options_.fill ? fillLimit_ : window_.State().SizeLimit;
+        double limit = fill_ ? fill_->Limit() : window_.State().SizeLimit;
         ShowProgress(Percentage(static_cast<double>(byteTotal), limit));
-        std::int64_t length = RoomOf(platform_.files.FileLength(candidate.path));
+        std::int64_t length = platform_.files.FileLength(candidate.path);
+        if (fill_) length = fill_->RoomOf(length);
         // Sparse files can claim lengths near 2^63; the total stops at the largest value
         // instead of wrapping round to a negative one.
         auto add = [](std::int64_t total, std::int64_t more) {
@@ -630,8 +612,7 @@ class SelectionRun {
     std::optional<NumberedCopies> numbered_;
     CopyPlaylist playlist_;
     std::int64_t notFitting_ = 0;
-    double fillLimit_ = 0;
-    std::int64_t blockBytes_ = 1;
+    std::optional<FillRoom> fill_;
 };
 
 }  // namespace
