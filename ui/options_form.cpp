@@ -48,6 +48,21 @@ Box* labelled(QFormLayout& form, const Text& caption, Box* box, const char* name
     return box;
 }
 
+// A frame with its title, and the layout of its rows.
+QFormLayout* groupForm(QWidget& dialog, const Text& title, const char* name) {
+    auto* group = new QGroupBox(TrQt(title), &dialog);
+    group->setObjectName(name);
+    return new QFormLayout(group);
+}
+
+// A check box or option button with its caption, which is also its name for screen readers.
+template <typename Button>
+Button* captioned(const Text& caption, const char* name) {
+    auto* button = new Button(TrQt(caption));
+    button->setObjectName(name);
+    return button;
+}
+
 }  // namespace
 
 OptionsForm::OptionsForm(const Platform& platform, const DrawOptions& options,
@@ -83,11 +98,8 @@ OptionsForm::OptionsForm(const Platform& platform, const DrawOptions& options,
 }
 
 QWidget* OptionsForm::buildDrawGroup() {
-    auto* group = new QGroupBox(TrQt(texts::kOptionsDrawGroup), this);
-    group->setObjectName("fraDraw");
-    auto* form = new QFormLayout(group);
-    m_noRepeat = new QCheckBox(TrQt(texts::kNoRepeatCheck));
-    m_noRepeat->setObjectName("chkNoRepeat");
+    QFormLayout* form = groupForm(*this, texts::kOptionsDrawGroup, "fraDraw");
+    m_noRepeat = captioned<QCheckBox>(texts::kNoRepeatCheck, "chkNoRepeat");
     form->addRow(m_noRepeat);
     auto* history = new QHBoxLayout;
     m_drawnSoFar = new QLabel;
@@ -101,15 +113,12 @@ QWidget* OptionsForm::buildDrawGroup() {
     // Room for the caption with its access key marker, in the dialog's font.
     forget->setMinimumWidth(forget->fontMetrics().horizontalAdvance(forget->text()) +
                             2 * forget->fontMetrics().averageCharWidth());
-    m_eachFile = new QRadioButton(TrQt(texts::kEachFileOption));
-    m_eachFile->setObjectName("optEachFile");
-    m_eachFolder = new QRadioButton(TrQt(texts::kEachFolderOption));
-    m_eachFolder->setObjectName("optEachFolder");
+    m_eachFile = captioned<QRadioButton>(texts::kEachFileOption, "optEachFile");
+    m_eachFolder = captioned<QRadioButton>(texts::kEachFolderOption, "optEachFolder");
     form->addRow(m_eachFile);
     form->addRow(m_eachFolder);
     auto* seed = new QHBoxLayout;
-    m_fixedSeed = new QCheckBox(TrQt(texts::kFixedSeedCheck));
-    m_fixedSeed->setObjectName("chkFixedSeed");
+    m_fixedSeed = captioned<QCheckBox>(texts::kFixedSeedCheck, "chkFixedSeed");
     m_seed = new QLineEdit;
     m_seed->setObjectName("txtSeed");
     m_seed->setAccessibleName(TrQt(texts::kSeedBoxName));
@@ -117,16 +126,13 @@ QWidget* OptionsForm::buildDrawGroup() {
     seed->addWidget(m_fixedSeed);
     seed->addWidget(m_seed, 1);
     form->addRow(seed);
-    m_dryRun = new QCheckBox(TrQt(texts::kDryRunCheck));
-    m_dryRun->setObjectName("chkDryRun");
+    m_dryRun = captioned<QCheckBox>(texts::kDryRunCheck, "chkDryRun");
     form->addRow(m_dryRun);
-    return group;
+    return form->parentWidget();
 }
 
 QWidget* OptionsForm::buildFilesGroup() {
-    auto* group = new QGroupBox(TrQt(texts::kOptionsFilesGroup), this);
-    group->setObjectName("fraFiles");
-    auto* form = new QFormLayout(group);
+    QFormLayout* form = groupForm(*this, texts::kOptionsFilesGroup, "fraFiles");
     m_morePatterns = labelled(*form, texts::kMorePatternsLabel, new QLineEdit, "txtMorePatterns");
     auto* sets = new QHBoxLayout;
     const std::pair<Text, ReadySet> readySets[] = {{texts::kMusicSet, ReadySet::Music},
@@ -147,43 +153,36 @@ QWidget* OptionsForm::buildFilesGroup() {
     auto* hint = new QLabel(TrQt(texts::kPatternsHint));
     hint->setObjectName("lblPatternsHint");
     form->addRow(QString(), hint);
-    m_junk = new QCheckBox(TrQt(texts::kJunkCheck));
-    m_junk->setObjectName("chkJunk");
+    m_junk = captioned<QCheckBox>(texts::kJunkCheck, "chkJunk");
     m_junk->setToolTip(toQt(JoinPatterns(UsualJunk())));
     m_junk->setAccessibleDescription(toQt(JoinPatterns(UsualJunk())));
     form->addRow(m_junk);
-    return group;
+    return form->parentWidget();
 }
 
 QWidget* OptionsForm::buildOutputGroup() {
-    auto* group = new QGroupBox(TrQt(texts::kOptionsOutputGroup), this);
-    group->setObjectName("fraOutput");
-    auto* form = new QFormLayout(group);
-    m_numberCopies = new QCheckBox(TrQt(texts::kNumberCopiesCheck));
-    m_numberCopies->setObjectName("chkNumberCopies");
+    QFormLayout* form = groupForm(*this, texts::kOptionsOutputGroup, "fraOutput");
+    m_numberCopies = captioned<QCheckBox>(texts::kNumberCopiesCheck, "chkNumberCopies");
     form->addRow(m_numberCopies);
     m_filesPerFolder = new QSpinBox;
     m_filesPerFolder->setRange(0, 32767);
     labelled(*form, texts::kFilesPerFolderLabel, m_filesPerFolder, "spnFilesPerFolder");
-    m_fill = new QCheckBox(TrQt(texts::kFillCheck));
-    m_fill->setObjectName("chkFill");
+    m_fill = captioned<QCheckBox>(texts::kFillCheck, "chkFill");
     form->addRow(m_fill);
     m_reserve = new QDoubleSpinBox;
     m_reserve->setRange(0, 1e9);
     m_reserve->setDecimals(1);
     labelled(*form, texts::kReserveLabel, m_reserve, "spnReserve");
-    m_passOver = new QCheckBox(TrQt(texts::kPassOverCheck));
-    m_passOver->setObjectName("chkPassOver");
+    m_passOver = captioned<QCheckBox>(texts::kPassOverCheck, "chkPassOver");
     form->addRow(m_passOver);
-    m_copyPlaylist = new QCheckBox(TrQt(texts::kCopyPlaylistCheck));
-    m_copyPlaylist->setObjectName("chkCopyPlaylist");
+    m_copyPlaylist = captioned<QCheckBox>(texts::kCopyPlaylistCheck, "chkCopyPlaylist");
     form->addRow(m_copyPlaylist);
     m_listFormat = new QComboBox;
     for (const Text& format :
          {texts::kPathsFormat, texts::kPlaylistAbsoluteFormat, texts::kPlaylistRelativeFormat})
         m_listFormat->addItem(TrQt(format));
     labelled(*form, texts::kListFormatLabel, m_listFormat, "cmbListFormat");
-    return group;
+    return form->parentWidget();
 }
 
 void OptionsForm::showOptions(const DrawOptions& options) {
