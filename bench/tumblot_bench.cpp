@@ -188,6 +188,11 @@ class Bench {
             "file:\n\n",
             kOptionsK, kOptionsK);
         options_table_.Print();
+        std::printf(
+            "Peak resident memory growth of a list run of %d without repeats, with a history "
+            "and without one, in a fresh process:\n\n",
+            kOptionsK);
+        historyMemory_.Print();
         std::printf("Copy run against find | shuf -n %d | xargs cp -t DEST:\n\n", kCopyFiles);
         copy_.Print();
         std::printf(
@@ -277,6 +282,15 @@ class Bench {
             [&] { runs_.OptionsListRun(shape, kOptionsK, kOptionsK, output_, noRepeat); }};
         Comparison times =
             Alternate(withHistory, find, options_.limits.rounds, options_.limits.slowSeconds);
+        // The history's own memory: the growth of the same run with it and without one.
+        fs::copy_file(kept, history, fs::copy_options::overwrite_existing);
+        const PeakGrowth held = MeasurePeakGrowth(shape, kOptionsK, output_, true);
+        fs::remove(history);
+        const PeakGrowth none = MeasurePeakGrowth(shape, kOptionsK, output_, true);
+        const double perEntry = static_cast<double>(held.bytes - none.bytes) / half;
+        historyMemory_.Add({shape.description, Thousands(half), Thousands(held.bytes),
+                            Thousands(none.bytes), RatioText(perEntry),
+                            perEntry <= kBytesPerCandidateTarget ? "yes" : "no"});
         options_table_.Add(
             ComparisonRow({shape.description, "no repeats, history of " + Thousands(half)}, times,
                           kOptionsTarget));
@@ -291,7 +305,7 @@ class Bench {
         times = Alternate(eachFolder, find, options_.limits.rounds, options_.limits.slowSeconds);
         options_table_.Add(ComparisonRow({shape.description, "each folder the same chance"}, times,
                                          kOptionsTarget));
-        fs::remove(history);
+        for (const fs::path& left : histories()) fs::remove(left);
     }
 
     void MeasureMemory(const Shape& shape, int k) {
@@ -468,6 +482,9 @@ class Bench {
                    "within " + Thousands(kBytesPerCandidateTarget) + " bytes"}};
     Table options_table_{{"shape", "draw", "run ms", "find \\| shuf ms", "ratio",
                           "within " + RatioText(kOptionsTarget) + "×"}};
+    Table historyMemory_{{"shape", "history entries", "growth with it", "growth without",
+                          "bytes / entry",
+                          "within " + Thousands(kBytesPerCandidateTarget) + " bytes"}};
     Table copy_{{"copy", "run ms", "find \\| shuf \\| xargs cp ms", "ratio",
                  "within " + RatioText(kCopyTarget) + "×"}};
     Table copyInside_{{"source", "copies", "inside the tree ms", "elsewhere ms", "ratio",
