@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "engine/options_draw.h"
 
+#include <string_view>
 #include <utility>
-
-#include "platform/paths.h"
 
 namespace tumblot {
 
 OptionsDraw::OptionsDraw(const Platform& platform, const DrawOptions& options,
                          const std::string& targetPrefix)
-    : platform_(platform),
-      options_(options),
-      fresh_(options.perFolder),
-      heldBack_(options.perFolder) {
-    if (options_.noRepeat) history_.emplace(platform_, targetPrefix);
+    : platform_(platform), fresh_(options.perFolder), heldBack_(options.perFolder) {
+    if (options.noRepeat) history_.emplace(platform_, targetPrefix);
 }
 
 // Tree order keeps a folder's candidates together, so a folder begins where the folder

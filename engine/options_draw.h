@@ -44,7 +44,6 @@ class OptionsDraw {
 
   private:
     const Platform& platform_;
-    const DrawOptions& options_;
     std::optional<DrawHistory> history_;
     CandidatePool fresh_;
     CandidatePool heldBack_;
