@@ -206,5 +206,44 @@ TEST_F(RealVolumesTest, FillTakesFilesUntilNoneLeftFitsTheVolume) {
               Tr(texts::kFilesDidNotFit, {std::to_string(11 - copies.size())}));
 }
 
+// On exFAT every file takes whole clusters: the fill counts them, so the stick never runs
+// full and a file is passed over only when its clusters no longer fit.
+TEST_F(RealVolumesTest, FillOnAnExFatStickCountsItsClusters) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
+    if (!stick) GTEST_SKIP() << "no exFAT stick to fill: " << whyNot;
+    for (int i = 1; i <= 12; ++i)
+        temp.WriteFile("music/big" + std::to_string(i) + ".mp3", std::string(6 << 20, 'b'));
+    for (int i = 1; i <= 40; ++i)
+        temp.WriteFile("music/small" + std::to_string(i) + ".mp3", std::string(1000, 's'));
+    window.toFolder = stick->Path();
+    window.counter = "1";
+    DrawOptions options;
+    options.fill = true;
+    options.numberCopies = true;
+    options.copyPlaylist = true;
+    RunSelection(window, Services(), options);
+
+    EXPECT_TRUE(ErrorBoxes().empty()) << ErrorBoxes().front();
+    const VolumeSpace left = native.Files().SpaceOf(stick->Path());
+    int big = 0;
+    int small = 0;
+    for (const std::string& name : NamesIn(stick->Path())) {
+        big += name.find(" big") != std::string::npos;
+        small += name.find(" small") != std::string::npos;
+    }
+    EXPECT_GT(big, 0);
+    // What was left out no longer fitted in the clusters left.
+    if (big < 12) {
+        EXPECT_LT(left.freeBytes, (6 << 20) + left.blockBytes) << big;
+    }
+    if (small < 40) {
+        EXPECT_LT(left.freeBytes, left.blockBytes) << small;
+    }
+    ASSERT_FALSE(dialogs.Messages().empty());
+    EXPECT_EQ(dialogs.Messages().back().text,
+              Tr(texts::kFilesDidNotFit, {std::to_string(52 - big - small)}));
+}
+
 }  // namespace
 }  // namespace tumblot::test
