@@ -209,6 +209,65 @@ inline constexpr Text kOperationFailed = TUMBLOT_TEXT("Errors", "ファイルの
 inline constexpr Text kNotInCodePage =
     TUMBLOT_TEXT("Errors", "システムの文字コードで表せない文字を含んでいます。");
 
+// The options: the menu entry, the options dialog, the run's notes on them, Options.ini.
+inline constexpr Text kOptionsMenu = TUMBLOT_TEXT("Options", "オプション(&O)...");
+inline constexpr Text kOptionsTitle = TUMBLOT_TEXT("Options", "オプション");
+inline constexpr Text kOptionsDrawGroup = TUMBLOT_TEXT("Options", "選び方");
+inline constexpr Text kNoRepeatCheck =
+    TUMBLOT_TEXT("Options", "全部選ぶまで同じファイルを選ばない(&R)");
+//: %1 files of the target folder drawn so far, of %2 candidates.
+inline constexpr Text kDrawnSoFar = TUMBLOT_TEXT("Options", "これまでに選んだファイル: %1 / %2");
+inline constexpr Text kForgetButton = TUMBLOT_TEXT("Options", "このフォルダの履歴を消す(&F)");
+inline constexpr Text kEachFileOption = TUMBLOT_TEXT("Options", "ファイルごとに同じ確率(&E)");
+inline constexpr Text kEachFolderOption = TUMBLOT_TEXT("Options", "フォルダごとに同じ確率(&D)");
+inline constexpr Text kFixedSeedCheck = TUMBLOT_TEXT("Options", "乱数の種を固定する(&S)");
+inline constexpr Text kSeedBoxName = TUMBLOT_TEXT("Options", "乱数の種");
+inline constexpr Text kDryRunCheck = TUMBLOT_TEXT("Options", "出力せずに選ぶだけ(&Y)");
+inline constexpr Text kOptionsFilesGroup = TUMBLOT_TEXT("Options", "対象");
+inline constexpr Text kMorePatternsLabel = TUMBLOT_TEXT("Options", "他のファイル名(&P):");
+inline constexpr Text kMusicSet = TUMBLOT_TEXT("Options", "音楽(&M)");
+inline constexpr Text kPicturesSet = TUMBLOT_TEXT("Options", "画像(&I)");
+inline constexpr Text kVideosSet = TUMBLOT_TEXT("Options", "動画(&V)");
+inline constexpr Text kExclusionsLabel = TUMBLOT_TEXT("Options", "除外する名前(&X):");
+inline constexpr Text kJunkCheck =
+    TUMBLOT_TEXT("Options", "よくある不要なフォルダとファイルを除外(&J)");
+//: Below the pattern boxes: several patterns are separated by semicolons.
+inline constexpr Text kPatternsHint = TUMBLOT_TEXT("Options", "複数はセミコロン(;)で区切ります。");
+inline constexpr Text kOptionsOutputGroup = TUMBLOT_TEXT("Options", "出力");
+inline constexpr Text kNumberCopiesCheck =
+    TUMBLOT_TEXT("Options", "コピーに選んだ順の番号を付ける(&N)");
+inline constexpr Text kFilesPerFolderLabel =
+    TUMBLOT_TEXT("Options", "1フォルダのファイル数 (0は無制限)(&L):");
+inline constexpr Text kFillCheck = TUMBLOT_TEXT("Options", "出力先の空き容量まで詰める(&U)");
+inline constexpr Text kReserveLabel = TUMBLOT_TEXT("Options", "残す容量 (MB)(&Z):");
+inline constexpr Text kPassOverCheck =
+    TUMBLOT_TEXT("Options", "入らないファイルは飛ばして続ける(&G)");
+inline constexpr Text kCopyPlaylistCheck =
+    TUMBLOT_TEXT("Options", "コピーのプレイリスト(M3U8)を作る(&K)");
+inline constexpr Text kListFormatLabel = TUMBLOT_TEXT("Options", "リストの形式(&T):");
+inline constexpr Text kPathsFormat = TUMBLOT_TEXT("Options", "パスの一覧");
+inline constexpr Text kPlaylistAbsoluteFormat = TUMBLOT_TEXT("Options", "M3U8 (絶対パス)");
+inline constexpr Text kPlaylistRelativeFormat = TUMBLOT_TEXT("Options", "M3U8 (相対パス)");
+inline constexpr Text kOptionsOk = TUMBLOT_TEXT("Options", "OK");
+inline constexpr Text kOptionsCancel = TUMBLOT_TEXT("Options", "キャンセル");
+//: %1 is the seed typed.
+inline constexpr Text kSeedInvalid = TUMBLOT_TEXT(
+    "Options", "乱数の種は 0 から 18446744073709551615 までの整数で指定してください: %1");
+//: %1 is the pattern typed.
+inline constexpr Text kOptionPatternSeparator =
+    TUMBLOT_TEXT("Options", "名前のパターンにフォルダの区切りは使えません: %1");
+//: %1 is the history file of the target folder.
+inline constexpr Text kHistoryDamaged =
+    TUMBLOT_TEXT("Options", "選んだファイルの履歴が壊れていたため、初めからやり直しました。\n%1");
+inline constexpr Text kNewRoundBegan = TUMBLOT_TEXT(
+    "Options", "対象フォルダのファイルをすべて選び終えたため、初めから選び直しました。");
+//: %1 is the number of files passed over.
+inline constexpr Text kFilesDidNotFit =
+    TUMBLOT_TEXT("Options", "入らなかったため飛ばしたファイル: %1 個");
+//: %1 is the options file, %2 its damaged lines.
+inline constexpr Text kOptionsFileDamaged = TUMBLOT_TEXT(
+    "Options", "オプションのファイルに読めない行があったため、既定値を使います。\n%1\n%2");
+
 // The command line (--help and a refused argument).
 inline constexpr Text kCommandDescription = TUMBLOT_TEXT(
     "CommandLine",

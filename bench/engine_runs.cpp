@@ -90,6 +90,15 @@ void EngineRuns::ListRun(const Shape& shape, int k, const std::string& outputFol
     ExpectFiles("list run", LineCount(listPath), std::min(k, shape.files));
 }
 
+void EngineRuns::OptionsListRun(const Shape& shape, int k, int expected,
+                                const std::string& outputFolder, const DrawOptions& options) {
+    std::string listPath = outputFolder + "/List.txt";
+    fs::remove(listPath);
+    test::FakeMainWindow window = RunWindow(shape, OutputMethod::List, k, outputFolder);
+    Run(window, true, options);
+    ExpectFiles("list run with options", LineCount(listPath), expected);
+}
+
 void EngineRuns::SizeRun(const Shape& shape, int megabytes, int files,
                          const std::string& outputFolder) {
     std::string listPath = outputFolder + "/List.txt";
@@ -127,10 +136,10 @@ void EngineRuns::CopyRun(const Shape& shape, int k, const std::string& destinati
     ExpectFiles("copy run", FilesIn(destination), std::min(k, shape.files));
 }
 
-void EngineRuns::Run(test::FakeMainWindow& window, bool watch) {
+void EngineRuns::Run(test::FakeMainWindow& window, bool watch, const DrawOptions& options) {
     dialogs_.shown.clear();
     dialogs_.textAnswers = {window.State().ListName};
-    RunSelection(window, watch ? platform_ : withoutWatch_);
+    RunSelection(window, watch ? platform_ : withoutWatch_, options);
     if (!dialogs_.Messages().empty())
         throw std::runtime_error("the run showed: " + dialogs_.Messages().front().text);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/draw_options.h"
 #include "bench/shapes.h"
 #include "platform/native_services.h"
 #include "platform/platform.h"
@@ -34,6 +35,11 @@ class EngineRuns {
     // Without the watch, the platform offers the run no change watch, as where none can be
     // set (the inotify limit reached).
     void ListRun(const Shape& shape, int k, const std::string& outputFolder, bool watch = true);
+    // The same with the options of the options dialog; expects `expected` lines.
+    void OptionsListRun(const Shape& shape, int k, int expected, const std::string& outputFolder,
+                        const DrawOptions& options);
+    // Where the runs keep their draw history.
+    std::string StateDirectory() { return platform_.app.StateDirectory(); }
     // A list run with a size limit of the given megabytes; expects `files` lines.
     void SizeRun(const Shape& shape, int megabytes, int files, const std::string& outputFolder);
     // A copy run of k files from the shape into the empty destination; throws as ListRun.
@@ -43,7 +49,7 @@ class EngineRuns {
     double CopyRunClosedAfter(const Shape& shape, double seconds, const std::string& destination);
 
   private:
-    void Run(test::FakeMainWindow& window, bool watch = true);
+    void Run(test::FakeMainWindow& window, bool watch = true, const DrawOptions& options = {});
 
     NativeServices services_;
     SeededRandom random_;

@@ -37,12 +37,13 @@ void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace
 
-PeakGrowth MeasurePeakGrowth(const Shape& shape, int k, const std::string& outputFolder) {
+PeakGrowth MeasurePeakGrowth(const Shape& shape, int k, const std::string& outputFolder,
+                             bool noRepeat) {
     std::string command = ShellQuote(std::filesystem::read_symlink("/proc/self/exe")) + " " +
                           kPeakMemoryMode + " " + ShellQuote(shape.root) + " " +
                           (shape.tree ? "1" : "0") + " " + std::to_string(shape.files) + " " +
                           std::to_string(k) + " " + ShellQuote(outputFolder) + " " +
-                          ShellQuote(shape.pattern);
+                          ShellQuote(shape.pattern) + (noRepeat ? " norepeat" : "");
     FILE* child = popen(command.c_str(), "r");
     if (child == nullptr) throw std::runtime_error("cannot start " + command);
     long long before = 0;
@@ -53,8 +54,8 @@ PeakGrowth MeasurePeakGrowth(const Shape& shape, int k, const std::string& outpu
 }
 
 int RunPeakMemoryChild(int argc, char** argv) {
-    if (argc != 6) {
-        std::fprintf(stderr, "%s ROOT TREE FILES K OUTPUT PATTERN\n", kPeakMemoryMode);
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "%s ROOT TREE FILES K OUTPUT PATTERN [norepeat]\n", kPeakMemoryMode);
         return 2;
     }
     Shape shape{"", "", argv[0], std::string(argv[1]) == "1", ParseCount(argv[2])};
@@ -64,7 +65,13 @@ int RunPeakMemoryChild(int argc, char** argv) {
     WarmUp(runs, shape.tree, argv[4]);
     ResetPeakResident();
     long long before = PeakResidentBytes();
-    runs.ListRun(shape, k, argv[4]);
+    if (argc == 7) {
+        DrawOptions options;
+        options.noRepeat = true;
+        runs.OptionsListRun(shape, k, k, argv[4], options);
+    } else {
+        runs.ListRun(shape, k, argv[4]);
+    }
     std::printf("%lld %lld\n", before, PeakResidentBytes());
     return 0;
 }

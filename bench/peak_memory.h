@@ -18,10 +18,12 @@ struct PeakGrowth {
 
 // Runs a list run of k files from the shape in a fresh process of this executable, so that
 // memory the bench itself has held and freed cannot hide the run's growth.
-PeakGrowth MeasurePeakGrowth(const Shape& shape, int k, const std::string& outputFolder);
+// With noRepeat, the run draws without repeats across runs, from the history there is.
+PeakGrowth MeasurePeakGrowth(const Shape& shape, int k, const std::string& outputFolder,
+                             bool noRepeat = false);
 
-// The child's side: argv after the mode is ROOT TREE(0/1) FILES K OUTPUT PATTERN; prints the peak
-// resident bytes before and after the run.
+// The child's side: argv after the mode is ROOT TREE(0/1) FILES K OUTPUT PATTERN [norepeat];
+// prints the peak resident bytes before and after the run.
 int RunPeakMemoryChild(int argc, char** argv);
 
 }  // namespace tumblot::bench

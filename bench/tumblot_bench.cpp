@@ -43,6 +43,11 @@ constexpr int kCopyFiles = 100;
 constexpr int kCopyInsideFiles = 200;
 constexpr int kSizeLimitMegabytes = 500;
 constexpr int kColdK = 100;
+// The list runs with the options dialog's draws: their K, the runs that fill the history, the
+// target.
+constexpr int kOptionsK = 1000;
+constexpr int kHistoryStep = 25000;
+constexpr double kOptionsTarget = 1.5;
 constexpr std::int64_t kSparseFileBytes = std::int64_t{5} << 30;
 constexpr std::int64_t kDenseFileBytes = std::int64_t{1} << 30;
 constexpr double kCloseAfterSeconds = 0.1;
@@ -65,7 +70,8 @@ bool IsMemoryShape(const Shape& shape) {
 }
 
 const std::vector<std::string>& OtherCaseNames() {
-    static const std::vector<std::string> names = {"size", "copy", "copyinside", "sparse"};
+    static const std::vector<std::string> names = {"size", "copy", "copyinside", "sparse",
+                                                   "options"};
     return names;
 }
 
@@ -158,6 +164,8 @@ class Bench {
             MeasureCopyInside(MakeEqualNamesSource(temp_.Path()));
         else if (shapeName == "sparse")
             MeasureSparseCopy();
+        else if (shapeName == "options")
+            MeasureOptions(MakeListShape("big", temp_.Path()));
         else
             MeasureList(MakeListShape(shapeName, temp_.Path()));
     }
@@ -182,6 +190,16 @@ class Bench {
         cold_.Print();
         std::printf("Peak resident memory growth during a list run, in a fresh process:\n\n");
         memory_.Print();
+        std::printf(
+            "List runs of %d with the options dialog's draws against find | shuf -n %d > "
+            "file:\n\n",
+            kOptionsK, kOptionsK);
+        options_table_.Print();
+        std::printf(
+            "Peak resident memory growth of a list run of %d without repeats, with a history "
+            "and without one, in a fresh process:\n\n",
+            kOptionsK);
+        historyMemory_.Print();
         std::printf("Copy run against find | shuf -n %d | xargs cp -t DEST:\n\n", kCopyFiles);
         copy_.Print();
         std::printf(
@@ -251,6 +269,64 @@ class Bench {
         commandLine_.MeasureList(shape, ks, options_.limits, output_);
         if (shape.name == "big" && ::geteuid() == 0 && DropCaches())
             commandLine_.MeasureCold(shape, kColdK, options_.limits, output_, DropCaches);
+    }
+
+    // No repeats with a history holding half the tree, and each folder the same chance.
+    void MeasureOptions(const Shape& shape) {
+        tumblot::DrawOptions noRepeat;
+        noRepeat.noRepeat = true;
+        const int half = shape.files / 2;
+        std::fprintf(stderr, "  options: a history of %d files\n", half);
+        const std::string state = runs_.StateDirectory();
+        auto histories = [&state] {
+            std::vector<fs::path> found;
+            for (const auto& entry : fs::directory_iterator(state))
+                if (entry.path().filename().string().rfind("History-", 0) == 0)
+                    found.push_back(entry.path());
+            return found;
+        };
+        for (const fs::path& old : histories()) fs::remove(old);
+        for (int drawn = 0; drawn < half; drawn += kHistoryStep)
+            runs_.OptionsListRun(shape, std::min(kHistoryStep, half - drawn),
+                                 std::min(kHistoryStep, half - drawn), output_, noRepeat);
+        const fs::path history = histories().at(0);
+        const fs::path kept = fs::path(output_) / "history.kept";
+        fs::copy_file(history, kept, fs::copy_options::overwrite_existing);
+        const std::string findOutput = output_ + "/find.txt";
+        Contender find{
+            {}, [&] {
+                RunShell(FindShufPipeline(shape.root, shape.tree, kOptionsK, shape.pattern) +
+                         " > " + ShellQuote(findOutput));
+            }};
+        Contender withHistory{
+            [&] { fs::copy_file(kept, history, fs::copy_options::overwrite_existing); },
+            [&] { runs_.OptionsListRun(shape, kOptionsK, kOptionsK, output_, noRepeat); }};
+        Comparison times =
+            Alternate(withHistory, find, options_.limits.rounds, options_.limits.slowSeconds);
+        // The history's own memory: the growth of the same run with it and without one.
+        fs::copy_file(kept, history, fs::copy_options::overwrite_existing);
+        const PeakGrowth held = MeasurePeakGrowth(shape, kOptionsK, output_, true);
+        fs::remove(history);
+        const PeakGrowth none = MeasurePeakGrowth(shape, kOptionsK, output_, true);
+        const double perEntry = static_cast<double>(held.bytes - none.bytes) / half;
+        historyMemory_.Add({shape.description, Thousands(half), Thousands(held.bytes),
+                            Thousands(none.bytes), RatioText(perEntry),
+                            perEntry <= kBytesPerCandidateTarget ? "yes" : "no"});
+        options_table_.Add(
+            ComparisonRow({shape.description, "no repeats, history of " + Thousands(half)}, times,
+                          kOptionsTarget));
+        Contender documented{{}, [&] { runs_.ListRun(shape, kOptionsK, output_); }};
+        times = Alternate(documented, find, options_.limits.rounds, options_.limits.slowSeconds);
+        options_table_.Add(ComparisonRow({shape.description, "none (the documented draw)"}, times,
+                                         kOptionsTarget));
+        tumblot::DrawOptions perFolder;
+        perFolder.perFolder = true;
+        Contender eachFolder{
+            {}, [&] { runs_.OptionsListRun(shape, kOptionsK, kOptionsK, output_, perFolder); }};
+        times = Alternate(eachFolder, find, options_.limits.rounds, options_.limits.slowSeconds);
+        options_table_.Add(ComparisonRow({shape.description, "each folder the same chance"}, times,
+                                         kOptionsTarget));
+        for (const fs::path& left : histories()) fs::remove(left);
     }
 
     void MeasureMemory(const Shape& shape, int k) {
@@ -427,6 +503,11 @@ class Bench {
                  "within " + RatioText(kColdTarget) + "×"}};
     Table memory_{{"shape", "candidates", "K", "peak growth bytes", "bytes / candidate",
                    "within " + Thousands(kBytesPerCandidateTarget) + " bytes"}};
+    Table options_table_{{"shape", "draw", "run ms", "find \\| shuf ms", "ratio",
+                          "within " + RatioText(kOptionsTarget) + "×"}};
+    Table historyMemory_{{"shape", "history entries", "growth with it", "growth without",
+                          "bytes / entry",
+                          "within " + Thousands(kBytesPerCandidateTarget) + " bytes"}};
     Table copy_{{"copy", "run ms", "find \\| shuf \\| xargs cp ms", "ratio",
                  "within " + RatioText(kCopyTarget) + "×"}};
     Table copyInside_{{"source", "copies", "inside the tree ms", "elsewhere ms", "ratio",

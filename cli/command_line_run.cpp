@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <random>
 
+#include "app/error_message.h"
 #include "app/text_catalogue.h"
 #include "cli/console.h"
 #include "cli/headless_window.h"
 #include "cli/standard_output.h"
 #include "cli/terminal_dialogs.h"
+#include "engine/draw_history.h"
 #include "engine/selection_run.h"
 #include "platform/line_break_names.h"
 #include "platform/paths.h"
+#include "platform/platform_error.h"
 #include "text/numbers.h"
 
 namespace tumblot {
@@ -88,6 +91,18 @@ bool WatchPays(const DrawRequest& request) {
     return request.megabytes.has_value() || request.count >= kDrawsForWatch;
 }
 
+// --forget: the target folder's history of drawn files goes before the draw, which then
+// starts a new round. False, after its line, when the history could not be removed.
+bool ForgetHistory(const Platform& platform, const std::string& targetFolder) {
+    try {
+        ForgetDrawHistory(platform, targetFolder);
+        return true;
+    } catch (const PlatformError& error) {
+        std::fputs(MessageLines(ErrorMessage(error)).c_str(), stderr);
+        return false;
+    }
+}
+
 int ExitStatus(const DrawRequest& request, const RunOutcome& outcome) {
     if (outcome.interrupted) return kExitInterrupted;
     if (outcome.failed) return kExitFailed;
@@ -121,6 +136,7 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
     TerminalDialogs dialogs(window.state, place.name);
     Platform platform = native.Bind(dialogs);
     if (!WatchPays(request)) platform.changes = nullptr;
+    if (request.forget && !ForgetHistory(platform, window.FolderNameText())) return kExitFailed;
     if (request.verbose)
         std::fputs(MessageLines(Tr(texts::kCliSeedUsed, {std::to_string(seed)})).c_str(), stderr);
     RunOutcome outcome = RunSelection(window, platform, options);

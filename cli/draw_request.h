@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw_options.h"
+#include "app/draw_options.h"
 #include "engine/output_methods.h"
 
 namespace tumblot {

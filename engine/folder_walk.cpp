@@ -98,6 +98,24 @@ std::string FolderWalk::FindTreeFileByWalk(const std::string& rootPrefix, std::i
     return result;
 }
 
+void FolderWalk::HoldAllNames() {
+    if (indexed_) indexed_->HoldAllNames();
+}
+
+void FolderWalk::ForEachTreeFile(
+    const std::string& rootPrefix,
+    const std::function<void(std::int32_t n, const std::string& path)>& take) {
+    if (indexed_ && indexed_->ForEachTreeFile(rootPrefix, take)) return;
+    std::int32_t n = 0;
+    WalkTree(rootPrefix, [&](const std::string& prefix) {
+        ListNames(prefix + filePattern_(), kListCandidates, prefix, [&](const std::string& name) {
+            take(++n, prefix + name);
+            return false;
+        });
+        return false;
+    });
+}
+
 // --- Flat pair ---
 
 std::int32_t FolderWalk::CountFolderFiles(const std::string& pattern) {

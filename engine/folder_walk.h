@@ -81,6 +81,13 @@ class FolderWalk : private PlainWalk {
     // The full path of the n-th candidate in tree order, or "" when there are fewer; n at
     // 0 or below gives the first.
     std::string FindTreeFile(const std::string& rootPrefix, std::int32_t n);
+    // For a run that reads every candidate: the index of the next count holds all their
+    // names, at some bytes a candidate, so that reading them lists no folder again.
+    void HoldAllNames();
+    // Every candidate of the tree in tree order, by its full path, in one walk: the n-th
+    // call names what FindTreeFile gives for n while the folders stay as they are.
+    void ForEachTreeFile(const std::string& rootPrefix,
+                         const std::function<void(std::int32_t n, const std::string& path)>& take);
     // The number of names the listing of pattern (a prefix and a name pattern) returns
     // with read-only, hidden and system admitted.
     std::int32_t CountFolderFiles(const std::string& pattern);

@@ -101,8 +101,11 @@ struct IndexedWalk::TreeCount {
 std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
     TreeRead treeRead(reader_, rootPrefix);
     try {
-        TreeCount counting{
-            std::make_unique<TreeIndex>(rootPrefix, walk_.Separator()), {}, rootPrefix};
+        TreeCount counting{holdAllNames_
+                               ? std::make_unique<TreeIndex>(rootPrefix, walk_.Separator(), 1)
+                               : std::make_unique<TreeIndex>(rootPrefix, walk_.Separator()),
+                           {},
+                           rootPrefix};
         watching_ = watch_ != nullptr && watch_->Begin(rootPrefix, true);
         indexPattern_ = walk_.FilePattern();
         EnterOnCount(counting, TreeIndex::kRoot);
@@ -195,6 +198,42 @@ bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, st
         return false;
     }
     path = prefix + name;
+    return true;
+}
+
+bool IndexedWalk::ForEachTreeFile(const std::string& rootPrefix, const NumberedPath& take) {
+    if (!TreeServes(rootPrefix) || tree_->Count() == 0) return false;
+    try {
+        if (!CheckTreeFor(tree_->Count())) {
+            Discard();
+            return false;
+        }
+    } catch (const PlatformError&) {
+        Discard();
+        return false;
+    }
+    // Numbered as the index counts them: a folder read with fewer names than counted
+    // leaves its missing numbers out rather than moving the later ones.
+    std::int32_t before = 0;
+    for (std::int32_t order = 0; order < tree_->OrderCount(); ++order) {
+        const std::int32_t folder = tree_->FolderInOrder(order);
+        const std::int32_t files = tree_->Files(folder);
+        if (files == 0) continue;
+        const std::string prefix = tree_->PrefixOf(folder);
+        if (tree_->HoldsNames(folder)) {
+            for (std::int32_t place = 1; place <= files; ++place)
+                take(before + place, prefix + tree_->CandidateName({order, folder, place}));
+        } else {
+            std::int32_t place = 0;
+            reader_.ReadFolder(prefix, indexPattern_,
+                               [&](std::string_view entry, FolderReader::Kind kind) {
+                                   if (kind != FolderReader::Kind::File || place >= files) return;
+                                   take(before + ++place, prefix + std::string(entry));
+                               });
+        }
+        before += files;
+        walk_.Idle();
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,9 +41,15 @@ class IndexedWalk {
     // True, with the answer set, when the index answers for the folders as they are.
     bool FindTreeFile(const std::string& rootPrefix, std::int32_t n, std::string& path);
     bool FindFolderFile(const std::string& pattern, std::int32_t n, std::string& name);
+    // Every candidate of the tree with its number, from the index and the folders whose
+    // names it does not hold; false, before any, when the index does not answer.
+    using NumberedPath = std::function<void(std::int32_t n, const std::string& path)>;
+    bool ForEachTreeFile(const std::string& rootPrefix, const NumberedPath& take);
 
     void NoteOwnOutput(const std::string& folderPrefix);
     void Discard();
+    // The tree index built by the next count holds the names of every folder's candidates.
+    void HoldAllNames() { holdAllNames_ = true; }
 
   private:
     enum class Check { Clean, ReadAgain, Gone };
@@ -78,6 +85,7 @@ class IndexedWalk {
     std::optional<FolderTime> flatTime_;
     bool flatWatched_ = false;
     bool flatStale_ = false;
+    bool holdAllNames_ = false;
 };
 
 }  // namespace tumblot

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/draw_options.h"
+#include "app/draw_options.h"
 #include "platform/path_style.h"
 #include "platform/text_file.h"
 

@@ -123,11 +123,13 @@ Emitted OutputMethods::EmitFile(OutputMethod method, const std::string& relative
 // names as FAT does only by refusing one: the copy is then tried once more under the name
 // such a file system keeps, which the existence test now applies to, and every later copy
 // of the run into that folder takes such a name at once.
-Emitted OutputMethods::Copy(const std::string& relativePath, const std::string& name) {
+Emitted OutputMethods::Copy(const std::string& relativePath, const std::string& name,
+                            const std::string& subfolder) {
     const std::string source = TargetPrefix() + relativePath;
+    const std::string folder = DestinationPrefix() + subfolder;
     std::string kept = CopyName(name);
     try {
-        platform_.files.CopyFile(source, DestinationPrefix() + kept, betweenCopyPieces_);
+        platform_.files.CopyFile(source, folder + kept, betweenCopyPieces_);
     } catch (const PlatformError& error) {
         if (error.failure() != Failure::NameRefused || kept != name ||
             NameForReservingFileSystem(name) == name)
@@ -135,10 +137,10 @@ Emitted OutputMethods::Copy(const std::string& relativePath, const std::string& 
         NoteDestinationRefusesNames();
         if (CopyTargetTaken(name)) return {false, {}};
         kept = CopyName(name);
-        platform_.files.CopyFile(source, DestinationPrefix() + kept, betweenCopyPieces_);
+        platform_.files.CopyFile(source, folder + kept, betweenCopyPieces_);
     }
     if (kept == name) return {};
-    return {true, DestinationPrefix() + kept};
+    return {true, folder + kept};
 }
 
 void OutputMethods::Flush() {

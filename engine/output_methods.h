@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/draw_options.h"
 #include "app/main_window.h"
-#include "engine/draw_options.h"
 #include "engine/prefixes.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -77,6 +77,12 @@ class OutputMethods {
     bool PrepareOutput(OutputMethod method);
     Emitted EmitFile(OutputMethod method, const std::string& relativePath,
                      const std::string& fileNamePart);
+    // A copy under another name than the file's own (a numbered copy), in the destination
+    // or in a subfolder of it (its name and a separator).
+    Emitted EmitNamedCopy(const std::string& relativePath, const std::string& subfolder,
+                          const std::string& name) {
+        return Copy(relativePath, name, subfolder);
+    }
     // Writes what the output file holds in its buffer; the run calls it now and then.
     void Flush();
     // For the shortcut method it waits for the shortcut maker and throws
@@ -108,7 +114,8 @@ class OutputMethods {
     FolderPrefixes& Prefixes() { return prefixes_; }
 
   private:
-    Emitted Copy(const std::string& relativePath, const std::string& name);
+    Emitted Copy(const std::string& relativePath, const std::string& name,
+                 const std::string& subfolder = "");
     // The name a copy of a file of this name takes in the destination folder.
     std::string CopyName(const std::string& name);
     bool DestinationRefusesNames();

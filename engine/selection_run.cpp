@@ -13,10 +13,14 @@
 
 #include "app/error_message.h"
 #include "app/text_catalogue.h"
+#include "engine/copy_playlist.h"
 #include "engine/dry_run.h"
+#include "engine/fill_room.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
 #include "engine/name_filters.h"
+#include "engine/numbered_copies.h"
+#include "engine/options_draw.h"
 #include "engine/output_methods.h"
 #include "engine/passed_over.h"
 #include "engine/prefixes.h"
@@ -107,7 +111,10 @@ class SelectionRun {
             }
             DrawUntilDoneOrClosed();
             finishing_ = true;
-            if (!options_.dryRun) FinishUnlessClosed();
+            if (!options_.dryRun) {
+                if (FinishUnlessClosed() && optionsDraw_) optionsDraw_->ConfirmTaken();
+                FinishOptionsOutput();
+            }
         } catch (const PlatformError& error) {
             Abandon(ErrorMessage(error));
             return Outcome(true);
@@ -226,11 +233,14 @@ class SelectionRun {
 
     // A close of the window while the shortcut maker is at work ends the wait: the maker
     // finishes on its own, and the window closes without waiting for it.
-    void FinishUnlessClosed() {
+    // False when the close came first, so that the shortcuts are not known to be made.
+    bool FinishUnlessClosed() {
         try {
             output_.FinishOutput(method_);
+            return true;
         } catch (const RunClosing&) {
             // The path list is closed; only the maker's report is not waited for.
+            return false;
         }
     }
 
@@ -247,6 +257,7 @@ class SelectionRun {
     }
 
     std::int32_t CountCandidates() {
+        if (DrawsFromPool()) walk_.HoldAllNames();
         if (TreeMode()) return walk_.CountTreeFiles(TargetPrefix());
         return walk_.CountFolderFiles(TargetPrefix() + window_.ExtText());
     }
@@ -262,6 +273,10 @@ class SelectionRun {
             platform_.random.Seed(*options_.seed);
         else
             platform_.random.SeedFromClock();
+        if (DrawsFromPool()) {
+            DrawFromPool(n);
+            return;
+        }
         std::vector<bool> drawn(static_cast<std::size_t>(n) + 1, false);
         std::int32_t drawnCount = 0;
         std::int32_t accepted = 0;
@@ -283,6 +298,75 @@ class SelectionRun {
             }
             if (drawnCount == n) stop = true;
         }
+    }
+
+    // What only the pool's draw does: no number tried twice, a history, folders weighed, a
+    // file that does not fit passed over.
+    bool DrawsFromPool() const {
+        return options_.noRepeat || options_.perFolder || options_.fill ||
+               options_.passOverWhatDoesNotFit || NumbersCopies();
+    }
+
+    bool NumbersCopies() const { return options_.numberCopies && method_ == OutputMethod::Copy; }
+
+    void DrawFromPool(std::int32_t n) {
+        optionsDraw_.emplace(platform_, options_, TargetPrefix());
+        optionsDraw_->Gather(n, [this, n](const auto& take) { EachCandidate(n, take); });
+        if (options_.fill)
+            fill_.emplace(platform_.files,
+                          platform_.paths.FolderOfFile(output_.Prefixes().Destination()),
+                          options_.reserveMegabytes, WritesCopyPlaylist());
+        if (NumbersCopies()) {
+            const bool counted = !SizeLimited();
+            numbered_.emplace(platform_.listing, platform_.files, output_.Prefixes().Destination(),
+                              platform_.paths.Separator(), counted ? window_.State().FileLimit : n,
+                              options_.filesPerFolder);
+        }
+        std::int32_t accepted = 0;
+        std::int64_t byteTotal = 0;
+        struct DrawsOver {
+            FolderPrefixes& prefixes;
+            ~DrawsOver() { prefixes.EndDraws(); }
+        } drawsOver{output_.Prefixes()};
+        while (std::optional<std::int32_t> r = optionsDraw_->Next()) {
+            KeepLive();
+            output_.Prefixes().BeginDraw();
+            if (TryTake(*r, false, accepted, byteTotal)) break;
+        }
+    }
+
+    // The tree's candidates in one walk; a folder's by their numbers, which its index
+    // answers at once.
+    template <typename Take>
+    void EachCandidate(std::int32_t n, const Take& take) {
+        const std::string prefix = TargetPrefix();
+        if (TreeMode()) {
+            walk_.ForEachTreeFile(prefix, [&](std::int32_t r, const std::string& path) {
+                take(r, WithoutLeading(path, prefix, platform_.paths));
+            });
+            return;
+        }
+        for (std::int32_t r = 1; r <= n; ++r) {
+            KeepLive();
+            take(r, walk_.FindFolderFile(prefix + window_.ExtText(), r));
+        }
+    }
+
+    bool SizeLimited() const { return options_.fill || window_.SelectedOption() != 0; }
+
+    bool PassesOverWhatDoesNotFit() const {
+        return options_.fill || options_.passOverWhatDoesNotFit;
+    }
+
+    // The history, which has taken this run's deliveries once they were sure, is saved;
+    // the copies' playlist is written.
+    void FinishOptionsOutput() {
+        if (optionsDraw_) optionsDraw_->Finish();
+        if (!playlist_.Empty()) playlist_.Write(platform_, output_.Prefixes().Destination());
+    }
+
+    bool WritesCopyPlaylist() const {
+        return options_.copyPlaylist && method_ == OutputMethod::Copy;
     }
 
     // r = whole part of (n * u + 1), formed in double precision from the single-precision
@@ -309,14 +393,21 @@ class SelectionRun {
             targetGone_ = TargetGone();
             return targetGone_;
         }
-        if (copy && (output_.CopyTargetTaken(candidate->fileNamePart) ||
-                     (options_.dryRun && dryRun_.WouldCopyOver(candidate->fileNamePart))))
+        if (copy && (output_.CopyTargetTaken(CopyNameOf(*candidate)) ||
+                     (options_.dryRun && dryRun_.WouldCopyOver(CopyNameOf(*candidate)))))
             return false;
 
         ++accepted;
         std::int64_t totalBefore = byteTotal;
-        bool stop = window_.SelectedOption() == 0 ? ApplyCountLimit(accepted)
-                                                  : ApplySizeLimit(*candidate, byteTotal);
+        bool stop =
+            !SizeLimited() ? ApplyCountLimit(accepted) : ApplySizeLimit(*candidate, byteTotal);
+        if (stop && SizeLimited() && PassesOverWhatDoesNotFit()) {
+            // The file does not fit; a smaller one may still.
+            ++notFitting_;
+            --accepted;
+            byteTotal = totalBefore;
+            return EndRequested();
+        }
         pump_.Pump();
         limitReached_ = stop;
         if (!stop && !Deliver(*candidate)) {
@@ -337,16 +428,25 @@ class SelectionRun {
         if (options_.dryRun) {
             dryRun_.WouldDeliver(source, candidate.fileNamePart,
                                  platform_.files.FileLength(source));
+            if (numbered_) numbered_->Advance();
             ++delivered_;
             return true;
         }
         try {
-            Emitted emitted =
-                output_.EmitFile(method_, candidate.relativePath, candidate.fileNamePart);
+            Emitted emitted = numbered_ ? EmitNumberedCopy(candidate)
+                                        : output_.EmitFile(method_, candidate.relativePath,
+                                                           candidate.fileNamePart);
             NoteOwnCopy();
             if (!emitted.delivered) return false;
             if (!emitted.renamedTo.empty()) renamed_.Add(source, emitted.renamedTo);
             ++delivered_;
+            if (WritesCopyPlaylist())
+                playlist_.Add(
+                    emitted.renamedTo.empty()
+                        ? (numbered_ ? numbered_->Subfolder() : "") + CopyNameOf(candidate)
+                        : WithoutLeading(emitted.renamedTo, output_.Prefixes().Destination(),
+                                         platform_.paths));
+            NoteTaken(candidate);
             return true;
         } catch (const PlatformError& error) {
             NoteOwnCopy();
@@ -359,6 +459,38 @@ class SelectionRun {
             }
             return false;
         }
+    }
+
+    // Filling: what a copy takes besides its blocks, so that the volume never runs full:
+    // the first block of a subfolder it opens, and its two lines in the playlist.
+    std::int64_t ExtraRoom(const Candidate& candidate) const {
+        if (!fill_) return 0;
+        std::int64_t extra = numbered_ && numbered_->OpensFolder() ? fill_->FolderRoom() : 0;
+        if (WritesCopyPlaylist())
+            extra += FillRoom::PlaylistLines(CopyNameOf(candidate).size(),
+                                             numbered_ ? numbered_->Subfolder().size() : 0);
+        return extra;
+    }
+
+    // The name a copy of the candidate takes in the destination: its own, or numbered.
+    std::string CopyNameOf(const Candidate& candidate) const {
+        const std::string& name = TreeMode() ? candidate.fileNamePart : candidate.relativePath;
+        return numbered_ ? numbered_->NextName(name) : name;
+    }
+
+    Emitted EmitNumberedCopy(const Candidate& candidate) {
+        numbered_->PrepareFolder();
+        return output_.EmitNamedCopy(candidate.relativePath, numbered_->Subfolder(),
+                                     CopyNameOf(candidate));
+    }
+
+    // A copy is delivered once it is whole; a line of a list, page or path list once the
+    // output is finished.
+    void NoteTaken(const Candidate& candidate) {
+        if (numbered_) numbered_->Advance();
+        if (!optionsDraw_) return;
+        optionsDraw_->Taken(candidate.relativePath);
+        if (method_ == OutputMethod::Copy) optionsDraw_->ConfirmTaken();
     }
 
     // A copy into a folder of the tree is the run's own change, which the walk's index
@@ -388,14 +520,18 @@ class SelectionRun {
     }
 
     bool ApplySizeLimit(const Candidate& candidate, std::int64_t& byteTotal) {
-        double limit = window_.State().SizeLimit;
+        double limit = fill_ ? fill_->Limit() : window_.State().SizeLimit;
         ShowProgress(Percentage(static_cast<double>(byteTotal), limit));
         std::int64_t length = platform_.files.FileLength(candidate.path);
+        if (fill_) length = fill_->RoomOf(length);
         // Sparse files can claim lengths near 2^63; the total stops at the largest value
         // instead of wrapping round to a negative one.
-        byteTotal = length > std::numeric_limits<std::int64_t>::max() - byteTotal
-                        ? std::numeric_limits<std::int64_t>::max()
-                        : byteTotal + length;
+        auto add = [](std::int64_t total, std::int64_t more) {
+            return more > std::numeric_limits<std::int64_t>::max() - total
+                       ? std::numeric_limits<std::int64_t>::max()
+                       : total + more;
+        };
+        byteTotal = add(add(byteTotal, length), ExtraRoom(candidate));
         // A limit of 0 ends the run at the first taken file, as a negative one does.
         return limit <= 0 || static_cast<double>(byteTotal) > limit;
     }
@@ -432,6 +568,11 @@ class SelectionRun {
             }
         }
         output_.CloseQuietly();
+        try {
+            FinishOptionsOutput();
+        } catch (const PlatformError&) {
+            // The first failure is the one reported.
+        }
         std::string afterRun = AfterRunText();
         ShowError(afterRun.empty() ? message : message + "\n\n" + afterRun);
         window_.SetStartCaption(Tr(texts::kIdleCaption));
@@ -450,7 +591,17 @@ class SelectionRun {
         }
         if (!passedOver_.Empty()) add(passedOver_.Message());
         if (!renamed_.Empty()) add(renamed_.Message());
+        AddOptionsNotes(add);
         return text;
+    }
+
+    template <typename Add>
+    void AddOptionsNotes(const Add& add) const {
+        if (!optionsDraw_) return;
+        const std::string damaged = optionsDraw_->DamagedHistory();
+        if (!damaged.empty()) add(Tr(texts::kHistoryDamaged, {damaged}));
+        if (optionsDraw_->NewRoundBegan()) add(Tr(texts::kNewRoundBegan));
+        if (notFitting_ > 0) add(Tr(texts::kFilesDidNotFit, {std::to_string(notFitting_)}));
     }
 
     // Copies renamed alone are news, not an error.
@@ -501,6 +652,11 @@ class SelectionRun {
     OutputMethod method_ = MethodAtIndex(-1);
     bool prepared_ = false;
     bool finishing_ = false;
+    std::optional<OptionsDraw> optionsDraw_;
+    std::optional<NumberedCopies> numbered_;
+    CopyPlaylist playlist_;
+    std::int64_t notFitting_ = 0;
+    std::optional<FillRoom> fill_;
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "app/draw_options.h"
 #include "app/main_window.h"
-#include "engine/draw_options.h"
 #include "platform/platform.h"
 
 namespace tumblot {

@@ -22,6 +22,9 @@ class AppIdentity {
     // The folder for the path list handed to the shortcut maker. Where no other place is
     // set aside for short-lived files, the data folder.
     virtual std::string PathListDirectory() { return DataDirectory(); }
+    // The folder for what is kept between runs without being a setting (the draw history).
+    // Where no other place is set aside for it, the data folder.
+    virtual std::string StateDirectory() { return DataDirectory(); }
     // The shortcut maker: lnkforge (POSIX) or lnkforge.exe (Win32).
     virtual std::string ShortcutMakerPath() = 0;
     // Tells this running copy of the program apart from every other one running at the

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "platform/platform_error.h"
 #include "platform/text_file.h"
 
 namespace tumblot {
@@ -23,6 +25,12 @@ using BetweenCopyPieces = std::function<void()>;
 class FileClaim {
   public:
     virtual ~FileClaim() = default;
+};
+
+// The room left on the volume that holds a folder, and the unit it hands out room in.
+struct VolumeSpace {
+    std::int64_t freeBytes = 0;   // what an ordinary user may still write there
+    std::int64_t blockBytes = 1;  // a file takes a whole number of these (block, cluster)
 };
 
 // File operations other than the listing. Every failure throws PlatformError.
@@ -58,6 +66,16 @@ class FileOperations {
     // and blanks. False where it cannot tell (this default); a refused name then shows
     // in CopyFile.
     virtual bool RefusesReservedNames(const std::string& /*folder*/) { return false; }
+    // Makes a folder in an existing one; a folder already there is no error. Platforms
+    // without folders of their own keep this default, which refuses.
+    virtual void CreateFolder(const std::string& path) {
+        throw PlatformError(Operation::Create, path, "folders cannot be made here");
+    }
+    // The free room and block size of the volume holding the folder. Platforms that cannot
+    // tell keep this default: room without end, counted by the byte.
+    virtual VolumeSpace SpaceOf(const std::string& /*folder*/) {
+        return {std::numeric_limits<std::int64_t>::max(), 1};
+    }
 
     // Creates (or empties) a text file for writing. A symbolic link standing at the path,
     // dangling or not, is replaced by the new file: the file it points to is never touched.

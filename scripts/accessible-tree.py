@@ -7,7 +7,8 @@
 # Fails when a control that takes the focus has no name or the name of another control of
 # its window, when the run is told more than twelve times or not to its end, when the
 # start button's name changes during the run, or when a step of the spin box is not told
-# once with its new value. The items of a drop-down list are its
+# once with its new value. Then it opens the options dialog from the menu and checks its
+# controls the same way, and closes it with its cancel button. The items of a drop-down list are its
 # choices, not controls of their own: a drop-down list is named by its current item and
 # tied to its label.
 import os
@@ -24,6 +25,10 @@ START_BUTTON = "ランダムセレクト開始"
 SPIN_BOX = "上限値の増減"
 FINISHED = "出力完了"
 WANTED_CONTROLS = 10  # the main window has a dozen focusable controls
+OPTIONS_MENU = "オプション"
+OPTIONS_TITLE = "オプション"
+OPTIONS_CANCEL = "キャンセル"
+WANTED_OPTIONS_CONTROLS = 20  # the options dialog has a score and more
 MOST_PROGRESS_NOTICES = 12  # each tenth from 0 % to 100 %, and the end
 TIMEOUT_SECONDS = 60
 
@@ -66,7 +71,20 @@ def walk(acc, depth, rows, in_choice_list=False):
             walk(child, depth + 1, rows, choices)
 
 
-def naming_faults(window, rows):
+def find_named(acc, role, name):
+    """The first control below acc of the role whose name begins with name."""
+    if acc is None:
+        return None
+    if acc.getRole() == role and acc.name.startswith(name):
+        return acc
+    for i in range(acc.childCount):
+        found = find_named(acc.getChildAtIndex(i), role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def naming_faults(window, rows, wanted=WANTED_CONTROLS):
     faults = []
     names = {}
     print("window %r" % window.name)
@@ -82,7 +100,7 @@ def naming_faults(window, rows):
                           (acc.getRoleName(), acc.name, window.name, names[acc.name]))
         else:
             names[acc.name] = acc.getRoleName()
-    if len(names) < WANTED_CONTROLS:
+    if len(names) < wanted:
         faults.append("%r shows only %d focusable controls" % (window.name, len(names)))
     return faults
 
@@ -97,6 +115,7 @@ class Check:
         self.name_changes = 0
         self.finished = False
         self.stepped_value = None
+        self.options_checked = False
 
     def on_event(self, event):
         if event.source is None:
@@ -149,12 +168,45 @@ class Check:
         names = [action.getName(i) for i in range(action.nActions)]
         print("stepping %r up (actions: %s)" % (SPIN_BOX, ", ".join(names)))
         action.doAction(names.index("Increase") if "Increase" in names else 0)
-        GLib.timeout_add(1000, self.stop)
+        GLib.timeout_add(1000, self.open_options)
+        return False
+
+    def open_options(self):
+        if self.spin_box is not None and self.finished:
+            self.stepped_value = self.spin_box.queryValue().currentValue
+        entry = find_named(find_application(), pyatspi.ROLE_MENU_ITEM, OPTIONS_MENU)
+        if entry is None:
+            self.faults.append("no menu entry named %r" % OPTIONS_MENU)
+            return self.stop()
+        # The entry's action would wait for the modal dialog to close: it is clicked instead.
+        x, y, width, height = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print("opening %r" % entry.name)
+        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+        GLib.timeout_add(1500, self.read_options)
+        return False
+
+    def read_options(self):
+        app = find_application()
+        dialog = None
+        for i in range(app.childCount):
+            if app.getChildAtIndex(i).name == OPTIONS_TITLE:
+                dialog = app.getChildAtIndex(i)
+        if dialog is None:
+            self.faults.append("no window named %r" % OPTIONS_TITLE)
+            return self.stop()
+        rows = []
+        walk(dialog, 0, rows)
+        self.faults += naming_faults(dialog, rows, WANTED_OPTIONS_CONTROLS)
+        self.options_checked = True
+        cancel = find_named(dialog, pyatspi.ROLE_PUSH_BUTTON, OPTIONS_CANCEL)
+        if cancel is None:
+            self.faults.append("no button named %r" % OPTIONS_CANCEL)
+        else:
+            cancel.queryAction().doAction(0)
+        GLib.timeout_add(500, self.stop)
         return False
 
     def stop(self):
-        if self.spin_box is not None and self.finished:
-            self.stepped_value = self.spin_box.queryValue().currentValue
         pyatspi.Registry.stop()
         return False
 
@@ -169,6 +221,8 @@ class Check:
             self.faults.append("the run was told %d times" % len(self.descriptions))
         if self.name_changes > 1:
             self.faults.append("the start button's name changed %d times" % self.name_changes)
+        if self.finished and not self.options_checked:
+            self.faults.append("the options dialog was not checked")
         if self.finished:
             value = self.stepped_value
             print("the spin box was told %d value changes, now %s" % (self.value_changes, value))

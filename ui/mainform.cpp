@@ -16,6 +16,7 @@
 #include "app/text_catalogue.h"
 #include "engine/selection_run.h"
 #include "platform/qt/qt_text.h"
+#include "settings/options_file.h"
 #include "settings/settings_file.h"
 #include "ui/about_form.h"
 #include "ui/accessible_announcer.h"
@@ -25,6 +26,7 @@
 #include "ui/folder_drop_edit.h"
 #include "ui/folder_select.h"
 #include "ui/handlers/accessible_names.h"
+#include "ui/options_form.h"
 #include "ui/qt_translation.h"
 #include "ui/twips.h"
 #include "ui/up_down_arrows.h"
@@ -70,6 +72,9 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
     setWindowIcon(tumblotIcon());
     setFont(WindowFont());
 
+    QAction* showOptions = menuBar()->addAction(TrQt(texts::kOptionsMenu));
+    showOptions->setObjectName("ShowOptions");
+    connect(showOptions, &QAction::triggered, this, &Mainform::showOptions);
     QAction* showver = menuBar()->addAction(TrQt(texts::kVersionMenu));
     showver->setObjectName("Showver");
     connect(showver, &QAction::triggered, this, &Mainform::showVersion);
@@ -83,6 +88,7 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
     LoadSettings(*this, m_platform);
+    m_options = LoadOptions(m_platform);
     m_patternBox->setFocus();
 }
 
@@ -206,7 +212,7 @@ void Mainform::startSelection() {
     // A click during a run comes back at once: the run refuses to start a second time.
     if (m_state.RunActive) return;
     m_stopShortcut->setEnabled(true);
-    RunSelection(*this, m_platform);
+    RunSelection(*this, m_platform, m_options.options);
     m_stopShortcut->setEnabled(false);
     if (m_state.CloseRequested) close();
 }
@@ -219,6 +225,14 @@ void Mainform::openFolderChooser() {
 void Mainform::showVersion() {
     AboutForm about(m_platform, windowIcon(), this);
     m_platform.dialogs.OpenWindow(about);
+}
+
+void Mainform::showOptions() {
+    OptionsForm options(m_platform, m_options.options, FolderNameText(), this);
+    m_platform.dialogs.OpenWindow(options);
+    if (!options.kept()) return;
+    m_options.options = options.options();
+    SaveOptions(m_platform, m_options);
 }
 
 void Mainform::dropOnFolderBox(FolderBox box, const std::vector<std::string>& paths) {

@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "platform/platform.h"
+#include "settings/options_file.h"
 #include "ui/handlers/mainform_handlers.h"
 #include "ui/handlers/progress_announcer.h"
 
@@ -70,10 +71,12 @@ class Mainform : public QMainWindow, public MainWindow {
     void startSelection();
     void openFolderChooser();
     void showVersion();
+    void showOptions();
     void dropOnFolderBox(FolderBox box, const std::vector<std::string>& paths);
 
     Platform m_platform;
     MainWindowState m_state;
+    OptionsFile m_options;
     std::string m_limitUnit;  // shown by m_unitLabel in the language in force
 
     FolderDropEdit* m_targetFolderBox = nullptr;

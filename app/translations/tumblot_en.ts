@@ -490,6 +490,174 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>オプション(&amp;O)...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>選び方</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>全部選ぶまで同じファイルを選ばない(&amp;R)</source>
+        <translation>No &amp;repeats across runs</translation>
+    </message>
+    <message>
+        <source>これまでに選んだファイル: %1 / %2</source>
+        <extracomment>%1 files of the target folder drawn so far, of %2 candidates.</extracomment>
+        <translation>Drawn so far: %1 of %2</translation>
+    </message>
+    <message>
+        <source>このフォルダの履歴を消す(&amp;F)</source>
+        <translation>&amp;Forget this folder</translation>
+    </message>
+    <message>
+        <source>ファイルごとに同じ確率(&amp;E)</source>
+        <translation>&amp;Each file the same chance</translation>
+    </message>
+    <message>
+        <source>フォルダごとに同じ確率(&amp;D)</source>
+        <translation>Each fol&amp;der the same chance</translation>
+    </message>
+    <message>
+        <source>乱数の種を固定する(&amp;S)</source>
+        <translation>Fixed &amp;seed</translation>
+    </message>
+    <message>
+        <source>乱数の種</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>出力せずに選ぶだけ(&amp;Y)</source>
+        <translation>Dr&amp;y run: deliver nothing</translation>
+    </message>
+    <message>
+        <source>対象</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>他のファイル名(&amp;P):</source>
+        <translation>More &amp;patterns:</translation>
+    </message>
+    <message>
+        <source>音楽(&amp;M)</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>画像(&amp;I)</source>
+        <translation>P&amp;ictures</translation>
+    </message>
+    <message>
+        <source>動画(&amp;V)</source>
+        <translation>&amp;Videos</translation>
+    </message>
+    <message>
+        <source>除外する名前(&amp;X):</source>
+        <translation>E&amp;xclude:</translation>
+    </message>
+    <message>
+        <source>よくある不要なフォルダとファイルを除外(&amp;J)</source>
+        <translation>Exclude the usual &amp;junk</translation>
+    </message>
+    <message>
+        <source>複数はセミコロン(;)で区切ります。</source>
+        <extracomment>Below the pattern boxes: several patterns are separated by semicolons.</extracomment>
+        <translation>Separate several with semicolons (;).</translation>
+    </message>
+    <message>
+        <source>出力</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>コピーに選んだ順の番号を付ける(&amp;N)</source>
+        <translation>&amp;Number the copies in draw order</translation>
+    </message>
+    <message>
+        <source>1フォルダのファイル数 (0は無制限)(&amp;L):</source>
+        <translation>Fi&amp;les per folder (0: no limit):</translation>
+    </message>
+    <message>
+        <source>出力先の空き容量まで詰める(&amp;U)</source>
+        <translation>Fill t&amp;he destination&apos;s free space</translation>
+    </message>
+    <message>
+        <source>残す容量 (MB)(&amp;Z):</source>
+        <translation>Reserve (M&amp;B):</translation>
+    </message>
+    <message>
+        <source>入らないファイルは飛ばして続ける(&amp;G)</source>
+        <translation>&amp;Go on with other files when one does not fit</translation>
+    </message>
+    <message>
+        <source>コピーのプレイリスト(M3U8)を作る(&amp;K)</source>
+        <translation>&amp;Write a playlist of the copies (M3U8)</translation>
+    </message>
+    <message>
+        <source>リストの形式(&amp;T):</source>
+        <translation>List forma&amp;t:</translation>
+    </message>
+    <message>
+        <source>パスの一覧</source>
+        <translation>Paths</translation>
+    </message>
+    <message>
+        <source>M3U8 (絶対パス)</source>
+        <translation>M3U8 (absolute)</translation>
+    </message>
+    <message>
+        <source>M3U8 (相対パス)</source>
+        <translation>M3U8 (relative)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>乱数の種は 0 から 18446744073709551615 までの整数で指定してください: %1</source>
+        <extracomment>%1 is the seed typed.</extracomment>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615: %1</translation>
+    </message>
+    <message>
+        <source>名前のパターンにフォルダの区切りは使えません: %1</source>
+        <extracomment>%1 is the pattern typed.</extracomment>
+        <translation>A name pattern cannot hold a folder separator: %1</translation>
+    </message>
+    <message>
+        <source>選んだファイルの履歴が壊れていたため、初めからやり直しました。
+%1</source>
+        <extracomment>%1 is the history file of the target folder.</extracomment>
+        <translation>The history of drawn files was damaged and has been started afresh.
+%1</translation>
+    </message>
+    <message>
+        <source>対象フォルダのファイルをすべて選び終えたため、初めから選び直しました。</source>
+        <translation>Every file of the source folder had been drawn: a new round has begun.</translation>
+    </message>
+    <message>
+        <source>入らなかったため飛ばしたファイル: %1 個</source>
+        <extracomment>%1 is the number of files passed over.</extracomment>
+        <translation>Files passed over because they did not fit: %1</translation>
+    </message>
+    <message>
+        <source>オプションのファイルに読めない行があったため、既定値を使います。
+%1
+%2</source>
+        <extracomment>%1 is the options file, %2 its damaged lines.</extracomment>
+        <translation>Lines of the options file could not be read; their defaults are used.
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Run</name>
     <message>
         <source>Html(相対)では対象フォルダと出力先のドライブが同一でなくてはなりません。</source>

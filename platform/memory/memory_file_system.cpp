@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -513,6 +514,17 @@ void MemoryFileSystem::CopyFile(const std::string& source, const std::string& ta
     to->length = from->length;
 }
 
+void MemoryFileSystem::CreateFolder(const std::string& path) {
+    BeginCall(Operation::Create, path);
+    ThrowIfFaulted(Operation::Create, path);
+    auto [folder, name] = SlotFor(Operation::Create, path);
+    Node* entry = folder->Child(name);
+    if (entry != nullptr && entry->IsFolder()) return;
+    if (entry != nullptr) throw PlatformError(Operation::Create, path, kAccessDenied);
+    folder->AddChild(name, kAttrDirectory);
+    NoteChange(folder);
+}
+
 std::unique_ptr<TextWriter> MemoryFileSystem::CreateTextFile(const std::string& path) {
     BeginCall(Operation::Create, path);
     RefuseNulPath(Operation::Create, path);
@@ -601,6 +613,12 @@ void MemoryFileSystem::RemoveFile(const std::string& path) {
 }
 
 bool MemoryFileSystem::RefusesReservedNames(const std::string&) { return nameRulesKnown_; }
+
+void MemoryFileSystem::SetBlockSize(std::int64_t bytes) { blockBytes_ = bytes; }
+
+VolumeSpace MemoryFileSystem::SpaceOf(const std::string&) {
+    return {freeSpace_ < 0 ? std::numeric_limits<std::int64_t>::max() : freeSpace_, blockBytes_};
+}
 
 // --- ChangeWatch ---
 

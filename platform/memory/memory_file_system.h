@@ -100,6 +100,9 @@ class MemoryFileSystem : public DirectoryListing,
     // unless this is cleared, which makes the file system one whose rules show only when
     // a name is refused.
     void SetNameRulesKnown(bool known);
+    // The block size SpaceOf answers (1 at the start); its free room is what SetFreeSpace
+    // left, without end when none was set.
+    void SetBlockSize(std::int64_t bytes);
 
     // --- DirectoryListing ---
     std::string FirstName(const std::string& pattern, int admittedAttributes) override;
@@ -119,6 +122,8 @@ class MemoryFileSystem : public DirectoryListing,
     // file itself is left alone.
     std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
     bool RefusesReservedNames(const std::string& folder) override;
+    VolumeSpace SpaceOf(const std::string& folder) override;
+    void CreateFolder(const std::string& path) override;
 
     // --- ChangeWatch ---
     bool Begin(const std::string& rootPrefix, bool subtree) override;
@@ -184,6 +189,7 @@ class MemoryFileSystem : public DirectoryListing,
     bool watching_ = false;
     int watchLimit_ = -1;
     bool nameRulesKnown_ = true;
+    std::int64_t blockBytes_ = 1;
     std::set<const Node*> watched_;
     std::vector<std::string> claimed_;
     std::set<const Node*> changed_;  // watched folders changed since Begin

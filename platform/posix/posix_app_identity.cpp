@@ -58,6 +58,12 @@ std::string UserConfigurationDirectory() {
     return Below(HomeDirectory(), ".config/tumblot");
 }
 
+std::string UserStateDirectory() {
+    if (const char* stateHome = AbsoluteEnvironmentFolder("XDG_STATE_HOME"))
+        return Below(stateHome, "tumblot");
+    return Below(HomeDirectory(), ".local/state/tumblot");
+}
+
 std::string UserRuntimeDirectory() {
     if (const char* runtime = AbsoluteEnvironmentFolder("XDG_RUNTIME_DIR"))
         return Below(runtime, "tumblot");
@@ -116,6 +122,10 @@ std::string PosixAppIdentity::DataDirectory() {
 
 std::string PosixAppIdentity::PathListDirectory() {
     return portable_ ? DataDirectory() : CreatedFolder(UserRuntimeDirectory());
+}
+
+std::string PosixAppIdentity::StateDirectory() {
+    return portable_ ? DataDirectory() : CreatedFolder(UserStateDirectory());
 }
 
 std::string PosixAppIdentity::ShortcutMakerPath() {

@@ -13,7 +13,8 @@ namespace tumblot {
 //   folder is not writable;
 // - an installed copy (lnkforge in the libexec folder) never writes into its program
 //   folder, whoever runs it: the settings go to $XDG_CONFIG_HOME/tumblot, the path list to
-//   $XDG_RUNTIME_DIR/tumblot or, without one, $XDG_CACHE_HOME/tumblot (~/.cache/tumblot).
+//   $XDG_RUNTIME_DIR/tumblot or, without one, $XDG_CACHE_HOME/tumblot (~/.cache/tumblot),
+//   the draw history to $XDG_STATE_HOME/tumblot (~/.local/state/tumblot).
 // The folders are created on first use.
 class PosixAppIdentity : public AppIdentity {
   public:
@@ -24,6 +25,7 @@ class PosixAppIdentity : public AppIdentity {
     std::string ApplicationDirectory() override;
     std::string DataDirectory() override;
     std::string PathListDirectory() override;
+    std::string StateDirectory() override;
     std::string ShortcutMakerPath() override;
     std::string InstanceId() override;
 

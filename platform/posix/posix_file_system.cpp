@@ -6,6 +6,7 @@
 #include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -448,6 +450,25 @@ bool PosixFileSystem::RefusesReservedNames(const std::string& folder) {
     struct stat status;
     return info.f_type == FUSE_SUPER_MAGIC && ::stat(folder.c_str(), &status) == 0 &&
            FolderKeepsNamesAsFat(status.st_dev);
+}
+
+void PosixFileSystem::CreateFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) return;
+    const int error = errno;
+    struct stat info;
+    if (error == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
+    throw ErrnoError(Operation::Create, path, error);
+}
+
+VolumeSpace PosixFileSystem::SpaceOf(const std::string& folder) {
+    struct statvfs info;
+    if (::statvfs(folder.c_str(), &info) != 0)
+        throw ErrnoError(Operation::ReadAttributes, folder, errno);
+    const auto block = static_cast<std::int64_t>(info.f_frsize != 0 ? info.f_frsize : info.f_bsize);
+    const auto blocks = static_cast<std::int64_t>(info.f_bavail);
+    const std::int64_t most =
+        std::numeric_limits<std::int64_t>::max() / std::max<std::int64_t>(block, 1);
+    return {std::min(blocks, most) * block, std::max<std::int64_t>(block, 1)};
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateTextFile(const std::string& path) {

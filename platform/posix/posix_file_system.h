@@ -54,6 +54,9 @@ class PosixFileSystem : public DirectoryListing, public FileOperations {
     // (exfat-fuse, ntfs-3g) where the mount table says what it serves; a FUSE mount that
     // does not shows its rules only by refusing a name.
     bool RefusesReservedNames(const std::string& folder) override;
+    // From statvfs: the blocks left to an ordinary user and the fragment size they count in.
+    VolumeSpace SpaceOf(const std::string& folder) override;
+    void CreateFolder(const std::string& path) override;
 
   private:
     void CloseDirectory();

@@ -31,14 +31,16 @@ bool IsWritableFolder(const std::wstring& folder) {
     return true;
 }
 
-std::string PerUserFolder() {
+// The Tumblot folder in the per-user known folder, made when missing; shown by its
+// variable (such as %APPDATA%) when the system does not name it.
+std::string PerUserFolder(REFKNOWNFOLDERID known, const char* variable) {
     wchar_t* appData = nullptr;
-    HRESULT result =
-        SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &appData);
+    HRESULT result = SHGetKnownFolderPath(known, KF_FLAG_CREATE, nullptr, &appData);
     std::wstring folder = SUCCEEDED(result) ? std::wstring(appData) + L"\\Tumblot" : std::wstring();
     CoTaskMemFree(appData);
     if (folder.empty())
-        throw PlatformError(Operation::Create, "%APPDATA%\\Tumblot", win32::SystemReason(result));
+        throw PlatformError(Operation::Create, std::string(variable) + "\\Tumblot",
+                            win32::SystemReason(result));
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
         win32::ThrowLastError(Operation::Create, win32::Narrow(folder));
     return win32::Narrow(folder);
@@ -53,10 +55,18 @@ std::string Win32AppIdentity::ApplicationDirectory() {
 std::string Win32AppIdentity::DataDirectory() {
     if (!dataDirectory_) {
         std::string application = ApplicationDirectory();
-        dataDirectory_ =
-            IsWritableFolder(win32::Widen(application)) ? application : PerUserFolder();
+        dataDirectory_ = IsWritableFolder(win32::Widen(application))
+                             ? application
+                             : PerUserFolder(FOLDERID_RoamingAppData, "%APPDATA%");
     }
     return *dataDirectory_;
+}
+
+// Beside the program when the settings are; otherwise the local, not roaming, folder.
+std::string Win32AppIdentity::StateDirectory() {
+    const std::string data = DataDirectory();
+    if (data == ApplicationDirectory()) return data;
+    return PerUserFolder(FOLDERID_LocalAppData, "%LOCALAPPDATA%");
 }
 
 std::string Win32AppIdentity::ShortcutMakerPath() {

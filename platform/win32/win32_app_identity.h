@@ -14,6 +14,7 @@ class Win32AppIdentity : public AppIdentity {
   public:
     std::string ApplicationDirectory() override;
     std::string DataDirectory() override;
+    std::string StateDirectory() override;
     std::string ShortcutMakerPath() override;
     std::string InstanceId() override;
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/win32_file_system.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
 
 #include "platform/attributes.h"
 #include "platform/path_guard.h"
@@ -221,6 +224,34 @@ void Win32FileSystem::CopyFile(const std::string& source, const std::string& tar
 }
 
 // Windows keeps every name as FAT, exFAT and NTFS do, whatever the file system.
+void Win32FileSystem::CreateFolder(const std::string& path) {
+    const std::wstring wide = win32::Widen(path);
+    if (CreateDirectoryW(wide.c_str(), nullptr)) return;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return;
+    SetLastError(error);
+    win32::ThrowLastError(Operation::Create, path);
+}
+
+VolumeSpace Win32FileSystem::SpaceOf(const std::string& folder) {
+    const std::wstring wide = win32::Widen(folder);
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExW(wide.c_str(), &available, nullptr, nullptr))
+        win32::ThrowLastError(Operation::ReadAttributes, folder);
+    wchar_t root[MAX_PATH + 1];
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
+    std::int64_t cluster = 1;
+    if (GetVolumePathNameW(wide.c_str(), root, MAX_PATH + 1) &&
+        GetDiskFreeSpaceW(root, &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters))
+        cluster = std::max<std::int64_t>(1, std::int64_t{sectorsPerCluster} * bytesPerSector);
+    const auto freeBytes = static_cast<std::int64_t>(
+        std::min<ULONGLONG>(available.QuadPart, std::numeric_limits<std::int64_t>::max()));
+    return {freeBytes, cluster};
+}
+
 bool Win32FileSystem::RefusesReservedNames(const std::string&) { return true; }
 
 std::unique_ptr<TextWriter> Win32FileSystem::CreateTextFile(const std::string& path) {

@@ -36,6 +36,9 @@ class Win32FileSystem : public DirectoryListing, public FileOperations {
     // A lock on one byte far beyond the file's data, which no reader or writer reaches.
     std::unique_ptr<FileClaim> ClaimFile(const std::string& path) override;
     bool RefusesReservedNames(const std::string& folder) override;
+    // The bytes free to this user on the folder's volume and its cluster size.
+    VolumeSpace SpaceOf(const std::string& folder) override;
+    void CreateFolder(const std::string& path) override;
 
   private:
     struct Listing;

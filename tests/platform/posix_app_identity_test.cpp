@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "platform/platform_error.h"
 #include "tests/support/ordinary_user.h"
@@ -108,6 +109,31 @@ TEST(PosixAppIdentity, InstalledCopyNeverWritesIntoItsProgramFolder) {
         EXPECT_TRUE(fs::is_directory(c.pathListFolder));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(bin), fs::directory_iterator()), 0);
+}
+
+// The draw history: beside a portable copy, in the user's state folder for an installed one.
+TEST(PosixAppIdentity, TheStateFolderFollowsTheLayout) {
+    TempFolder temp;
+    temp.WriteFile("portable/lnkforge");
+    EXPECT_EQ(PosixAppIdentity(temp.PathOf("portable") + "/tumblot").StateDirectory(),
+              temp.PathOf("portable"));
+    std::string bin = temp.MakeFolder("usr/bin");
+    temp.WriteFile(
+        (fs::path("usr/bin") / kInstalledShortcutMakerFolder / "lnkforge").lexically_normal());
+    std::string home = temp.PathOf("home");
+    std::string state = temp.PathOf("state");
+    ScopedEnvironment homeVariable("HOME", home.c_str());
+    PosixAppIdentity app(bin + "/tumblot");
+    const std::pair<const char*, std::string> cases[] = {
+        {state.c_str(), state + "/tumblot"},
+        {nullptr, home + "/.local/state/tumblot"},
+        {"relative", home + "/.local/state/tumblot"},
+    };
+    for (const auto& [variable, folder] : cases) {
+        ScopedEnvironment stateVariable("XDG_STATE_HOME", variable);
+        EXPECT_EQ(app.StateDirectory(), folder);
+        EXPECT_TRUE(fs::is_directory(folder));
+    }
 }
 
 // The per-user folder that cannot be made: the folder named is the one whose creation

@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -678,6 +679,28 @@ TEST(PosixFileOperations, ReplaceAndRemove) {
     EXPECT_NO_THROW(files.RemoveFile(old));
     const std::string folder = temp.MakeFolder("folder");
     EXPECT_PLATFORM_ERROR(files.RemoveFile(folder), Operation::Remove, folder);
+}
+
+TEST(PosixFileOperations, FoldersAreMadeOnceAndTheVolumeTellsItsRoom) {
+    TempFolder temp;
+    PosixFileSystem files;
+    const std::string folder = temp.PathOf("made");
+    files.CreateFolder(folder);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_NO_THROW(files.CreateFolder(folder));
+    const std::string file = temp.WriteFile("file", "x");
+    EXPECT_PLATFORM_ERROR(files.CreateFolder(file), Operation::Create, file);
+    const std::string orphan = temp.PathOf("missing/below");
+    EXPECT_PLATFORM_ERROR(files.CreateFolder(orphan), Operation::Create, orphan);
+
+    const VolumeSpace space = files.SpaceOf(folder);
+    struct statvfs info {};
+    ASSERT_EQ(::statvfs(folder.c_str(), &info), 0);
+    EXPECT_EQ(space.blockBytes, static_cast<std::int64_t>(info.f_frsize));
+    EXPECT_GE(space.freeBytes, 0);
+    EXPECT_LE(space.freeBytes,
+              static_cast<std::int64_t>(info.f_blocks) * static_cast<std::int64_t>(info.f_frsize));
+    EXPECT_PLATFORM_ERROR(files.SpaceOf(orphan), Operation::ReadAttributes, orphan);
 }
 
 // One claim on a file at a time, across open files as across processes (flock); the

@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "app/draw_options.h"
+#include "app/text_catalogue.h"
+#include "app/translation.h"
 #include "engine/output_methods.h"
+#include "engine/selection_run.h"
 #include "tests/reliability/native_run.h"
 
 namespace tumblot::test {
@@ -193,6 +197,75 @@ TEST_F(RealVolumesTest, AFullDestinationEndsTheRunWithOnlyWholeCopies) {
         EXPECT_EQ(ReadWholeFile(full->Path() + "/" + name), ReadWholeFile(target + "/" + name))
             << name;
     EXPECT_TRUE(LeftoverTemporaries(full->Path()).empty());
+}
+
+// Filling a small volume: files are passed over until no remaining one fits the room left,
+// and no copy fails for want of room.
+TEST_F(RealVolumesTest, FillTakesFilesUntilNoneLeftFitsTheVolume) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::Tmpfs(temp.Path(), "1M", whyNot);
+    if (!stick) GTEST_SKIP() << "no small volume to fill: " << whyNot;
+    for (int i = 1; i <= 6; ++i)
+        temp.WriteFile("music/big" + std::to_string(i) + ".mp3", std::string(300 * 1024, 'b'));
+    for (int i = 1; i <= 5; ++i)
+        temp.WriteFile("music/small" + std::to_string(i) + ".mp3", std::string(10 * 1024, 's'));
+    window.toFolder = stick->Path();
+    DrawOptions options;
+    options.fill = true;
+    RunSelection(window, Services(), options);
+
+    EXPECT_TRUE(ErrorBoxes().empty()) << ErrorBoxes().front();
+    const std::set<std::string> copies = NamesIn(stick->Path());
+    const VolumeSpace left = native.Files().SpaceOf(stick->Path());
+    for (const auto& entry : fs::directory_iterator(target)) {
+        const std::string name = entry.path().filename().string();
+        if (copies.count(name) != 0) continue;
+        const auto room = static_cast<std::int64_t>(entry.file_size());
+        EXPECT_GT(room, left.freeBytes) << name << " would still have fitted";
+    }
+    EXPECT_GE(copies.size(), 3u);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].text,
+              Tr(texts::kFilesDidNotFit, {std::to_string(11 - copies.size())}));
+}
+
+// On exFAT every file takes whole clusters: the fill counts them, so the stick never runs
+// full and a file is passed over only when its clusters no longer fit.
+TEST_F(RealVolumesTest, FillOnAnExFatStickCountsItsClusters) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
+    if (!stick) GTEST_SKIP() << "no exFAT stick to fill: " << whyNot;
+    for (int i = 1; i <= 12; ++i)
+        temp.WriteFile("music/big" + std::to_string(i) + ".mp3", std::string(6 << 20, 'b'));
+    for (int i = 1; i <= 40; ++i)
+        temp.WriteFile("music/small" + std::to_string(i) + ".mp3", std::string(1000, 's'));
+    window.toFolder = stick->Path();
+    window.counter = "1";
+    DrawOptions options;
+    options.fill = true;
+    options.numberCopies = true;
+    options.copyPlaylist = true;
+    RunSelection(window, Services(), options);
+
+    EXPECT_TRUE(ErrorBoxes().empty()) << ErrorBoxes().front();
+    const VolumeSpace left = native.Files().SpaceOf(stick->Path());
+    int big = 0;
+    int small = 0;
+    for (const std::string& name : NamesIn(stick->Path())) {
+        big += name.find(" big") != std::string::npos;
+        small += name.find(" small") != std::string::npos;
+    }
+    EXPECT_GT(big, 0);
+    // What was left out no longer fitted in the clusters left.
+    if (big < 12) {
+        EXPECT_LT(left.freeBytes, (6 << 20) + left.blockBytes) << big;
+    }
+    if (small < 40) {
+        EXPECT_LT(left.freeBytes, left.blockBytes) << small;
+    }
+    ASSERT_FALSE(dialogs.Messages().empty());
+    EXPECT_EQ(dialogs.Messages().back().text,
+              Tr(texts::kFilesDidNotFit, {std::to_string(52 - big - small)}));
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ QMap<QString, QString> ShownTexts(const QWidget& window) {
 // The texts of the three windows in Japanese, exactly as the program has always shown them.
 const QMap<QString, QString> kJapanese = {
     {"Mainform/title", "Tumblot"},
+    {"Mainform/ShowOptions", "オプション(&O)..."},
     {"Mainform/Showver", "バージョン情報(&V)..."},
     {"Mainform/Label1", "対象フォルダ名"},
     {"Mainform/Command2", "参照..."},
@@ -105,13 +106,10 @@ const QMap<QString, QString> kJapanese = {
 
 // A few of the English texts, as a user of an English desktop reads them.
 const QMap<QString, QString> kEnglishSamples = {
-    {"Mainform/Label1", "Source folder"},
-    {"Mainform/Command2", "Browse"},
-    {"Mainform/Label3", "files"},
-    {"Mainform/CMBOut4", "Html (rel.)"},
-    {"Mainform/Command1", "Start random pick♪"},
-    {"FolderSelect/title", "Choose a folder"},
-    {"AboutForm/title", "About Tumblot"},
+    {"Mainform/ShowOptions", "&Options..."},   {"Mainform/Label1", "Source folder"},
+    {"Mainform/Command2", "Browse"},           {"Mainform/Label3", "files"},
+    {"Mainform/CMBOut4", "Html (rel.)"},       {"Mainform/Command1", "Start random pick♪"},
+    {"FolderSelect/title", "Choose a folder"}, {"AboutForm/title", "About Tumblot"},
     {"AboutForm/Version", " Version: 3.5"},
 };
 

@@ -197,12 +197,14 @@ class MainformTest : public QObject {
         QCOMPARE(window().focusWidget(), control<QWidget>("TBXExt"));
         QCOMPARE(window().State().ToorFrom, 0);
 
-        // One entry straight on the menu bar, no submenu.
+        // Two entries straight on the menu bar, the options left of the version, no submenu.
         QList<QAction*> entries = window().menuBar()->actions();
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries[0]->objectName(), QString("Showver"));
-        QCOMPARE(entries[0]->text(), QString("バージョン情報(&V)..."));
-        QVERIFY(!entries[0]->menu());
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0]->objectName(), QString("ShowOptions"));
+        QCOMPARE(entries[0]->text(), QString("オプション(&O)..."));
+        QCOMPARE(entries[1]->objectName(), QString("Showver"));
+        QCOMPARE(entries[1]->text(), QString("バージョン情報(&V)..."));
+        for (const QAction* entry : entries) QVERIFY(!entry->menu());
     }
 
     // Every control inside the client area or its frame, none on top of another.
@@ -446,14 +448,16 @@ class MainformTest : public QObject {
         QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
         window().menuBar()->actions().first()->trigger();
+        window().menuBar()->actions().last()->trigger();
 
-        QCOMPARE(m_dialogs.shown.size(), std::size_t(3));
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(4));
         for (const auto& shown : m_dialogs.shown) QCOMPARE(shown.kind, std::string("window"));
         QCOMPARE(m_dialogs.shown[0].text, std::string("FolderSelect"));
         QCOMPARE(toorFrom[0], -1);
         QCOMPARE(m_dialogs.shown[1].text, std::string("FolderSelect"));
         QCOMPARE(toorFrom[1], 0);
-        QCOMPARE(m_dialogs.shown[2].text, std::string("AboutForm"));
+        QCOMPARE(m_dialogs.shown[2].text, std::string("OptionsForm"));
+        QCOMPARE(m_dialogs.shown[3].text, std::string("AboutForm"));
         QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString());  // cancelled
     }
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#include "platform/replaced_file.h"
+
+#include <memory>
+
+#include "platform/platform_error.h"
+
+namespace tumblot {
+
+void WriteReplacing(FileOperations& files, const std::string& path, const std::string& temporary,
+                    const std::function<void(TextWriter& writer)>& writeLines) {
+    try {
+        {
+            std::unique_ptr<TextWriter> writer = files.CreateTextFile(temporary);
+            writeLines(*writer);
+            writer->Close();
+        }
+        files.ReplaceFile(temporary, path);
+    } catch (const PlatformError&) {
+        try {
+            files.RemoveFile(temporary);
+        } catch (const PlatformError&) {
+            // The error that stopped the writing is the one worth reporting.
+        }
+        throw;
+    }
+}
+
+}  // namespace tumblot
