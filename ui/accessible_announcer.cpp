@@ -1,14 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessible_announcer.h"
 
-namespace tumblot {
+#include <QAccessible>
+#include <QAccessibleWidget>
 
-AccessibleAnnouncer::AccessibleAnnouncer(QWidget* control, QObject* parent)
-    : QObject(parent), m_control(control) {}
+namespace tumblot {
+namespace {
+
+QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object) {
+    if (auto* announcer = qobject_cast<AccessibleAnnouncer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    return nullptr;
+}
+
+}  // namespace
+
+AccessibleAnnouncer::AccessibleAnnouncer(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&AnnouncerFactory);
+        return true;
+    }();
+    (void)installed;
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
 
 void AccessibleAnnouncer::announce(const QString& text) {
-    if (!m_control) return;
-    m_control->setAccessibleDescription(text);  // sends the change, also of a repeated text
+    setAccessibleName(text);
+    // Each appearance is told, also of a repeated text.
+    hide();
+    show();
     emit announced(text);
 }
 

@@ -58,6 +58,17 @@ void FolderTree::keyPressEvent(QKeyEvent* event) {
     QTreeWidget::keyPressEvent(event);
 }
 
+// Qt tells assistive tools of the current item only when it changes while the list has the
+// focus; a screen reader entering the list would hear the list and not the folder it is on.
+// The current item is made current again, which tells it.
+void FolderTree::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
 // Opens a folder other than the current one; false when there is none to open.
 bool FolderTree::openItem(QTreeWidgetItem* item) {
     if (!item) return false;
