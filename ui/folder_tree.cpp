@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "app/texts.h"
 #include "platform/paths.h"
@@ -60,13 +61,16 @@ void FolderTree::keyPressEvent(QKeyEvent* event) {
 
 // Qt tells assistive tools of the current item only when it changes while the list has the
 // focus; a screen reader entering the list would hear the list and not the folder it is on.
-// The current item is made current again, which tells it.
+// The current item is made current again once the list's own focus has been told, which
+// tells the item after it.
 void FolderTree::focusInEvent(QFocusEvent* event) {
     QTreeWidget::focusInEvent(event);
-    const QModelIndex current = currentIndex();
-    if (!current.isValid()) return;
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid()) return;
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    });
 }
 
 // Opens a folder other than the current one; false when there is none to open.
