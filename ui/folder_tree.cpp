@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_text.h"
+#include "ui/desktop_font.h"
 #include "ui/qt_translation.h"
 
 namespace tumblot {
@@ -29,7 +30,9 @@ FolderTree::FolderTree(const Platform& platform, QWidget* parent)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
-    setIndentation(style()->pixelMetric(QStyle::PM_SmallIconSize) / 2);
+    // Room for the branch arrows, which grow with the desktop's font.
+    setIndentation(
+        static_cast<int>(style()->pixelMetric(QStyle::PM_SmallIconSize) / 2 * DesktopFontScale()));
     // The column grows with its widest item, so deep names scroll into view instead of
     // being cut at the list's edge.
     header()->setStretchLastSection(false);

@@ -29,6 +29,7 @@
 #include "ui/handlers/accessible_names.h"
 #include "ui/message_box_accessible.h"
 #include "ui/qt_translation.h"
+#include "ui/readable_style.h"
 #include "ui/twips.h"
 #include "ui/up_down_arrows.h"
 
@@ -69,6 +70,7 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
       m_progress([this](const std::string& text) { m_progressTeller->announce(toQt(text)); },
                  [this](const std::string& text) { m_endTeller->announce(toQt(text)); }) {
     initMainformResources();
+    InstallReadableStyle();
     // Before any control exists: Qt keeps the first accessible made for a control.
     InstallChoiceListAccessible();
     InstallMessageBoxAccessible();
