@@ -241,7 +241,7 @@
     <message>
         <source>参照...</source>
         <extracomment>The two browse buttons, each beside its folder box.</extracomment>
-        <translation>Browse…</translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>コピー</source>

@@ -104,7 +104,7 @@ const QMap<QString, QString> kJapanese = {
 // A few of the English texts, as a user of an English desktop reads them.
 const QMap<QString, QString> kEnglishSamples = {
     {"Mainform/Label1", "Source folder"},
-    {"Mainform/Command2", "Browse…"},
+    {"Mainform/Command2", "Browse..."},
     {"Mainform/Label3", "files"},
     {"Mainform/CMBOut4", "Relative HTML"},
     {"Mainform/Command1", "Pick files at random♪"},
