@@ -4,23 +4,21 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/accessible_factory.h"
+
 namespace tumblot {
 namespace {
 
-QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object) {
-    if (auto* announcer = qobject_cast<AccessibleAnnouncer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
-    return nullptr;
-}
+class NotificationAccessible : public QAccessibleWidget {
+  public:
+    explicit NotificationAccessible(AccessibleAnnouncer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+};
 
 }  // namespace
 
 AccessibleAnnouncer::AccessibleAnnouncer(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(&AnnouncerFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFor<AccessibleAnnouncer, NotificationAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 
+#include "ui/accessible_factory.h"
+
 namespace tumblot {
 namespace {
 
@@ -91,20 +93,8 @@ class ChoiceListAccessible : public QAccessibleWidget, public QAccessibleTextInt
     QString current() const { return list()->currentText(); }
 };
 
-QAccessibleInterface* ChoiceListFactory(const QString&, QObject* object) {
-    auto* list = qobject_cast<QComboBox*>(object);
-    if (list && !list->isEditable()) return new ChoiceListAccessible(list);
-    return nullptr;
-}
-
 }  // namespace
 
-void InstallChoiceListAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ChoiceListFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallChoiceListAccessible() { InstallAccessibleFor<QComboBox, ChoiceListAccessible>(); }
 
 }  // namespace tumblot

@@ -8,7 +8,7 @@ namespace tumblot {
 // its current item as its value and as a text it holds wholly selected, and each change of
 // the current item (by keys too) told as that text inserted anew. Its choices are not children
 // of their own: none of them would carry the selected state a reader looks for. Installed
-// once, for every list that cannot be typed in.
+// once, for every drop-down list of the program (none of them can be typed in).
 void InstallChoiceListAccessible();
 
 }  // namespace tumblot

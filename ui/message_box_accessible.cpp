@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/qt/qt_text.h"
+#include "ui/accessible_factory.h"
 #include "ui/handlers/accessible_names.h"
 
 namespace tumblot {
@@ -24,19 +25,8 @@ class MessageBoxAccessible : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* MessageBoxFactory(const QString&, QObject* object) {
-    if (auto* box = qobject_cast<QMessageBox*>(object)) return new MessageBoxAccessible(box);
-    return nullptr;
-}
-
 }  // namespace
 
-void InstallMessageBoxAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MessageBoxFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallMessageBoxAccessible() { InstallAccessibleFor<QMessageBox, MessageBoxAccessible>(); }
 
 }  // namespace tumblot
