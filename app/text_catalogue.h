@@ -70,6 +70,13 @@ inline constexpr Text kIconPictureName = TUMBLOT_TEXT("Accessible", "Tumblot の
 //: The small picture at the end of the About box's notice of authorship.
 inline constexpr Text kSealImageName = TUMBLOT_TEXT("Accessible", "作者の印");
 
+// Heard by a screen reader as it speaks: the end of a stopped draw, and the error box's
+// title as a word (the title shown is spelt out letter by letter).
+//: Heard when the user stops a draw (Esc); %1 is the number of files delivered.
+inline constexpr Text kStoppedAnnouncement = TUMBLOT_TEXT("Accessible", "出力中止 %1 ファイル");
+//: The error box's title as heard.
+inline constexpr Text kErrorTitleName = TUMBLOT_TEXT("Accessible", "エラー");
+
 // The folder chooser.
 inline constexpr Text kChooserTitle = TUMBLOT_TEXT("FolderSelect", "フォルダの選択");
 inline constexpr Text kChooserOk = TUMBLOT_TEXT("FolderSelect", "OK");

@@ -3,7 +3,8 @@
 # What a screen reader hears of Tumblot, read through AT-SPI. Starts the program given as
 # the first argument (its settings must name a folder to draw from), prints every control of
 # its windows as role, name, description, the label it is tied to and its value, then
-# presses the start button and listens to the run, then steps the spin box up once.
+# presses the start button and listens to the run (told by notifications that appear, which
+# a screen reader speaks wherever the focus is), then steps the spin box up once.
 # Fails when a control that takes the focus has no name or the name of another control of
 # its window, when the run is told more than twelve times or not to its end, when the
 # start button's name changes during the run, or when a step of the spin box is not told
@@ -123,16 +124,16 @@ class Check:
         if event.source == self.spin_box and event.type.endswith("accessible-value"):
             self.value_changes += 1
             return
-        if event.source != self.start_button:
-            return
-        if event.type.endswith("accessible-name"):
-            self.name_changes += 1
-        elif event.type.endswith("accessible-description"):
-            description = self.start_button.description
-            self.descriptions.append(description)
-            if description.startswith(FINISHED) and not self.finished:
+        if event.type == "object:state-changed:showing" and event.detail1 \
+           and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            told = event.source.name
+            self.descriptions.append(told)
+            if told.startswith(FINISHED) and not self.finished:
                 self.finished = True
                 GLib.timeout_add(500, self.step_spin_box)
+            return
+        if event.source == self.start_button and event.type.endswith("accessible-name"):
+            self.name_changes += 1
 
     def read_tree(self):
         app = find_application()
@@ -236,7 +237,8 @@ def main():
     # Listening before the program starts: it learns of the listeners when it connects.
     # Qt sends value changes only to those who asked for them by name.
     pyatspi.Registry.registerEventListener(check.on_event, "object:property-change",
-                                           "object:property-change:accessible-value")
+                                           "object:property-change:accessible-value",
+                                           "object:state-changed:showing")
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([PROGRAM], env=env)
     GLib.timeout_add(500, check.read_tree)

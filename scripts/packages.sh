@@ -17,6 +17,9 @@ CHECK_PACKAGES=(clang-format shellcheck)
 # What a screen reader hears (scripts/test-accessibility): a virtual display, the session
 # and accessibility buses, and the AT-SPI reader for Python.
 ACCESSIBILITY_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi)
+# What the screen reader itself speaks (scripts/test-orca): Orca, speaking through
+# espeak-ng, on a virtual display with the session and accessibility buses, driven by keys.
+ORCA_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core orca speech-dispatcher-espeak-ng xdotool)
 # The Debian package (scripts/package: debhelper builds it from debian/) and its checks
 # (scripts/test-package).
 PACKAGE_PACKAGES=(dpkg-dev debhelper fakeroot file lintian xz-utils)

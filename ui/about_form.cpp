@@ -95,6 +95,9 @@ AboutForm::AboutForm(const Platform& platform, const QIcon& icon, QWidget* paren
     setWindowTitle(TrQt(texts::kAboutTitle, {kApplicationTitle}));
     versionLabel->setText(versionText());
     titleLabel->setText(kApplicationTitle);
+    // A screen reader opening the box reads only its labels of three words or more: the
+    // title heard with the version, whose own line is shorter.
+    titleLabel->setAccessibleName(QString(kApplicationTitle) + versionText());
     const QPixmap picture = icon.pixmap(32, 32);
     if (!picture.isNull()) {
         iconPicture->setPixmap(picture);

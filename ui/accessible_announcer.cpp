@@ -1,14 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessible_announcer.h"
 
-namespace tumblot {
+#include <QAccessible>
+#include <QAccessibleWidget>
 
-AccessibleAnnouncer::AccessibleAnnouncer(QWidget* control, QObject* parent)
-    : QObject(parent), m_control(control) {}
+#include "ui/accessible_factory.h"
+
+namespace tumblot {
+namespace {
+
+class NotificationAccessible : public QAccessibleWidget {
+  public:
+    explicit NotificationAccessible(AccessibleAnnouncer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+};
+
+}  // namespace
+
+AccessibleAnnouncer::AccessibleAnnouncer(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleFor<AccessibleAnnouncer, NotificationAccessible>();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
 
 void AccessibleAnnouncer::announce(const QString& text) {
-    if (!m_control) return;
-    m_control->setAccessibleDescription(text);  // sends the change, also of a repeated text
+    setAccessibleName(text);
+    // Each appearance is told, also of a repeated text.
+    hide();
+    show();
     emit announced(text);
 }
 

@@ -1,29 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include <QString>
 #include <QWidget>
 
 namespace tumblot {
 
-// Tells assistive tools a short text about a control without changing what is shown: the
-// text becomes the control's accessible description, and the change is sent to them (a
-// screen reader speaks it while the control has the focus). Qt of this generation has no
-// announcement event of its own.
-class AccessibleAnnouncer : public QObject {
+// Tells assistive tools a short text without changing what is shown: a notification of no
+// size that paints nothing, named by the text and shown anew for each one. A screen reader
+// speaks a notification as it appears, wherever the focus is (Qt of this generation has no
+// announcement event of its own, and a changed description is heard, if at all, only on
+// the control that has the focus).
+class AccessibleAnnouncer : public QWidget {
     Q_OBJECT
 
   public:
-    AccessibleAnnouncer(QWidget* control, QObject* parent);
+    explicit AccessibleAnnouncer(QWidget* parent);
 
     void announce(const QString& text);
 
   signals:
     void announced(const QString& text);
-
-  private:
-    QPointer<QWidget> m_control;
 };
 
 }  // namespace tumblot

@@ -4,12 +4,14 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/readable_style.h"
+
 namespace tumblot {
 
 void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int captionHeight = fontMetrics().height();
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setPen(FrameLineColor(palette()));
     painter.drawRoundedRect(
         QRectF(rect().adjusted(0, captionHeight / 2, -1, -1)).translated(0.5, 0.5), 2, 2);
 

@@ -3,10 +3,12 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "app/text_catalogue.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_text.h"
+#include "ui/desktop_font.h"
 #include "ui/qt_translation.h"
 
 namespace tumblot {
@@ -28,7 +30,9 @@ FolderTree::FolderTree(const Platform& platform, QWidget* parent)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
-    setIndentation(style()->pixelMetric(QStyle::PM_SmallIconSize) / 2);
+    // Room for the branch arrows, which grow with the desktop's font.
+    setIndentation(
+        static_cast<int>(style()->pixelMetric(QStyle::PM_SmallIconSize) / 2 * DesktopFontScale()));
     // The column grows with its widest item, so deep names scroll into view instead of
     // being cut at the list's edge.
     header()->setStretchLastSection(false);
@@ -56,6 +60,20 @@ void FolderTree::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+// Qt tells assistive tools of the current item only when it changes while the list has the
+// focus; a screen reader entering the list would hear the list and not the folder it is on.
+// The current item is made current again once the list's own focus has been told, which
+// tells the item after it.
+void FolderTree::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid()) return;
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    });
 }
 
 // Opens a folder other than the current one; false when there is none to open.

@@ -30,6 +30,7 @@ class FolderTree final : public QTreeWidget, public DirectoryList {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     QTreeWidgetItem* addFolderItem(QTreeWidgetItem* parentItem, const std::string& folder,

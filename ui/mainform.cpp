@@ -21,13 +21,17 @@
 #include "ui/about_form.h"
 #include "ui/accessible_announcer.h"
 #include "ui/accessible_events.h"
+#include "ui/caption_fit.h"
 #include "ui/caption_frame.h"
+#include "ui/choice_list_accessible.h"
 #include "ui/desktop_font.h"
 #include "ui/folder_drop_edit.h"
 #include "ui/folder_select.h"
 #include "ui/handlers/accessible_names.h"
+#include "ui/message_box_accessible.h"
 #include "ui/options_form.h"
 #include "ui/qt_translation.h"
+#include "ui/readable_style.h"
 #include "ui/twips.h"
 #include "ui/up_down_arrows.h"
 
@@ -65,8 +69,13 @@ QIcon tumblotIcon() {
 Mainform::Mainform(const Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       m_platform(platform),
-      m_progress([this](const std::string& text) { m_announcer->announce(toQt(text)); }) {
+      m_progress([this](const std::string& text) { m_progressTeller->announce(toQt(text)); },
+                 [this](const std::string& text) { m_endTeller->announce(toQt(text)); }) {
     initMainformResources();
+    InstallReadableStyle();
+    // Before any control exists: Qt keeps the first accessible made for a control.
+    InstallChoiceListAccessible();
+    InstallMessageBoxAccessible();
     setObjectName("Mainform");
     setWindowTitle(kApplicationTitle);
     setWindowIcon(tumblotIcon());
@@ -135,6 +144,9 @@ void Mainform::buildControls() {
     for (QPushButton* button : {m_browseTargetButton, m_browseDestinationButton, m_startButton})
         button->setAutoDefault(true);
     PlaceControls(*this, kLayout);
+    for (QPushButton* button : {m_browseTargetButton, m_browseDestinationButton})
+        FitButtonCaption(*button);
+    FitListItems(*m_methodList, *findChild<QLabel*>("Label5"));
 }
 
 void Mainform::setTabOrder() {
@@ -156,13 +168,14 @@ void Mainform::setTabOrder() {
 }
 
 // Names for controls whose caption does not say what they are; no visible text changes.
-// Each box is named by the label above it (a buddy: the captions gain no access key).
+// Each box is named by the label above it (a buddy: the captions gain no access key). The
+// limit's box is named by what it holds, its unit beside it told as its description: tied to
+// the unit's label, a screen reader would speak the unit in place of its name.
 void Mainform::nameForAssistiveTools() {
     const std::pair<const char*, QWidget*> buddies[] = {{"Label1", m_targetFolderBox},
                                                         {"Label2", m_patternBox},
                                                         {"Label4", m_destinationFolderBox},
-                                                        {"Label5", m_methodList},
-                                                        {"Label3", m_counterBox}};
+                                                        {"Label5", m_methodList}};
     for (const auto& [label, box] : buddies) findChild<QLabel*>(label)->setBuddy(box);
     m_browseTargetButton->setAccessibleName(TrQt(texts::kBrowseTargetName));
     m_browseDestinationButton->setAccessibleName(TrQt(texts::kBrowseDestinationName));
@@ -171,10 +184,11 @@ void Mainform::nameForAssistiveTools() {
     m_spinner->setAccessibleName(TrQt(texts::kSpinnerName));
     m_spinner->setValueSource([this] { return m_counterBox->text(); });
     // The caption changes at every taken file; the name stays (and is not told again at
-    // each change), and the progress is told now and then through the description.
+    // each change), and the progress is told now and then, wherever the focus is.
     InstallRedundantNameChangeFilter();
     m_startButton->setAccessibleName(TrQt(texts::kStartButtonName));
-    m_announcer = Named(new AccessibleAnnouncer(m_startButton, this), "announcer");
+    m_progressTeller = Named(new AccessibleAnnouncer(centralWidget()), "progressTeller");
+    m_endTeller = Named(new AccessibleAnnouncer(centralWidget()), "endTeller");
 }
 
 void Mainform::connectHandlers() {
@@ -197,7 +211,10 @@ void Mainform::connectHandlers() {
     // goes on, so Esc keeps its meaning elsewhere.
     m_stopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_stopShortcut->setEnabled(false);
-    connect(m_stopShortcut, &QShortcut::activated, this, [this] { m_state.StopRequested = true; });
+    connect(m_stopShortcut, &QShortcut::activated, this, [this] {
+        m_state.StopRequested = true;
+        m_stoppedByUser = true;
+    });
     connect(m_targetFolderBox, &FolderDropEdit::pathsDropped, this,
             [this](const std::vector<std::string>& paths) {
                 dropOnFolderBox(FolderBox::Target, paths);
@@ -211,6 +228,7 @@ void Mainform::connectHandlers() {
 void Mainform::startSelection() {
     // A click during a run comes back at once: the run refuses to start a second time.
     if (m_state.RunActive) return;
+    m_stoppedByUser = false;
     m_stopShortcut->setEnabled(true);
     RunSelection(*this, m_platform, m_options.options);
     m_stopShortcut->setEnabled(false);
@@ -303,7 +321,11 @@ void Mainform::SetStartCaption(const std::string& caption) {
 
 MainWindowState& Mainform::State() { return m_state; }
 
-void Mainform::RunProgress(double percent) { m_progress.Progress(percent); }
-void Mainform::RunEnded(std::int64_t delivered) { m_progress.Finished(delivered); }
+// A run stopped by the user is not heard reaching its limit: the caption's last 100 % is
+// not told.
+void Mainform::RunProgress(double percent) {
+    if (!m_stoppedByUser) m_progress.Progress(percent);
+}
+void Mainform::RunEnded(std::int64_t delivered) { m_progress.Ended(delivered, m_stoppedByUser); }
 
 }  // namespace tumblot

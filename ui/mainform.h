@@ -92,7 +92,9 @@ class Mainform : public QMainWindow, public MainWindow {
     QCheckBox* m_subfolderBox = nullptr;
     QPushButton* m_startButton = nullptr;
     QShortcut* m_stopShortcut = nullptr;
-    AccessibleAnnouncer* m_announcer = nullptr;
+    AccessibleAnnouncer* m_progressTeller = nullptr;
+    AccessibleAnnouncer* m_endTeller = nullptr;
+    bool m_stoppedByUser = false;  // Esc during the run going on or last ended
     ProgressAnnouncer m_progress;
 };
 

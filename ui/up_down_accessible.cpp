@@ -6,6 +6,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "text/numbers.h"
+#include "ui/accessible_factory.h"
 #include "ui/up_down_arrows.h"
 
 namespace tumblot {
@@ -57,20 +58,9 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
     UpDownArrows* arrows() const { return static_cast<UpDownArrows*>(widget()); }
 };
 
-QAccessibleInterface* UpDownFactory(const QString&, QObject* object) {
-    if (auto* arrows = qobject_cast<UpDownArrows*>(object)) return new UpDownAccessible(arrows);
-    return nullptr;
-}
-
 }  // namespace
 
-void InstallUpDownAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&UpDownFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallUpDownAccessible() { InstallAccessibleFor<UpDownArrows, UpDownAccessible>(); }
 
 void NotifyUpDownValue(UpDownArrows& arrows) {
     QAccessibleValueChangeEvent event(&arrows, TextToNumber(fromQt(arrows.valueText())));

@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
+#include "ui/choice_list_accessible.h"
 #include "ui/handlers/folder_select_handlers.h"
 
 namespace tumblot {
 
 VolumeCombo::VolumeCombo(Volumes& volumes, const std::string& startPath, QWidget* parent)
     : QComboBox(parent), m_roots(volumes.Roots()) {
+    InstallChoiceListAccessible();
     for (const std::string& root : m_roots) addItem(toQt(root));
     setCurrentIndex(std::max(VolumeIndexForPath(m_roots, startPath), 0));
     m_notification = connect(this, &QComboBox::currentIndexChanged, this, [this] {

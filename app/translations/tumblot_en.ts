@@ -11,7 +11,7 @@
     <message>
         <source> Version: %1.%2</source>
         <extracomment>%1 and %2 are the major and minor version numbers; the line keeps its leading blank.</extracomment>
-        <translation> Version: %1.%2</translation>
+        <translation> Version %1.%2</translation>
     </message>
     <message>
         <source>ファイルランダム抽出ソフトウェア</source>
@@ -19,11 +19,11 @@
     </message>
     <message>
         <source>© 2026 開発チーム</source>
-        <translation>© 2026 Dev team</translation>
+        <translation>© 2026 The authors</translation>
     </message>
     <message>
         <source>警告: 本ソフトウェアの全部または一部を作者の許可なく複製・配布することは、著作権の侵害となる場合があります。</source>
-        <translation>Warning: copying or distributing this software in whole or in part without the author&apos;s permission may infringe copyright.</translation>
+        <translation>Warning: copying or distributing all or part of this software without the author&apos;s permission may infringe copyright.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>ｼｽﾃﾑ情報(&amp;S)...</source>
-        <translation>&amp;System Info</translation>
+        <translation>&amp;System Info...</translation>
     </message>
     <message>
         <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
-        <translation>System information is not available at this time.</translation>
+        <translation>System Information is not available on this computer.</translation>
     </message>
 </context>
 <context>
@@ -60,32 +60,32 @@
     </message>
     <message>
         <source>ランダムセレクト開始</source>
-        <translation>Start random pick</translation>
+        <translation>Pick files at random</translation>
     </message>
     <message>
         <source>単位: MB</source>
         <extracomment>The description of the limit&apos;s box when the limit is a total size.</extracomment>
-        <translation>Unit: MB</translation>
+        <translation>In megabytes</translation>
     </message>
     <message>
         <source>単位: ファイル数</source>
         <extracomment>The description of the limit&apos;s box when the limit is a number of files.</extracomment>
-        <translation>Unit: files</translation>
+        <translation>Number of files</translation>
     </message>
     <message>
         <source>出力中 %1%</source>
         <extracomment>Heard during a draw; %1 is the whole percentage of the limit reached.</extracomment>
-        <translation>Working %1%</translation>
+        <translation>%1% done</translation>
     </message>
     <message>
         <source>出力完了 %1 ファイル</source>
         <extracomment>Heard when a draw ends; %1 is the number of files delivered.</extracomment>
-        <translation>Done, %1 files</translation>
+        <translation>Finished. Files delivered: %1</translation>
     </message>
     <message>
         <source>選択したフォルダ</source>
         <extracomment>The folder chooser&apos;s box of the folder chosen.</extracomment>
-        <translation>Chosen folder</translation>
+        <translation>Selected folder</translation>
     </message>
     <message>
         <source>フォルダ一覧</source>
@@ -102,28 +102,38 @@
     </message>
     <message>
         <source>Tumblot のアイコン</source>
-        <translation>Tumblot&apos;s icon</translation>
+        <translation>Tumblot icon</translation>
     </message>
     <message>
         <source>作者の印</source>
         <extracomment>The small picture at the end of the About box&apos;s notice of authorship.</extracomment>
-        <translation>The author&apos;s seal</translation>
+        <translation>Author&apos;s seal</translation>
+    </message>
+    <message>
+        <source>出力中止 %1 ファイル</source>
+        <extracomment>Heard when the user stops a draw (Esc); %1 is the number of files delivered.</extracomment>
+        <translation>Stopped. Files delivered: %1</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <extracomment>The error box&apos;s title as heard.</extracomment>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>フォルダからファイルをランダムに選び、コピー・ショートカット・リスト・HTML で出力します。入力は Setting.ini に保存されます。</source>
-        <translation>Draws files at random from a folder and delivers them as copies, shortcuts, a list or an HTML page. The inputs are kept in Setting.ini.</translation>
+        <translation>Picks files at random from a folder and delivers them as copies, links, a list or an HTML page. The settings are kept in Setting.ini.</translation>
     </message>
     <message>
         <source>このヘルプを表示する。</source>
-        <translation>Displays this help.</translation>
+        <translation>Show this help.</translation>
     </message>
     <message>
         <source>tumblot: 引数は指定できません: %1</source>
         <extracomment>%1 is the refused arguments.</extracomment>
-        <translation>tumblot: arguments are not accepted: %1</translation>
+        <translation>tumblot: unexpected arguments: %1</translation>
     </message>
     <message>
         <source>%1 個のファイル、合計 %2 MB（%3 バイト）</source>
@@ -299,51 +309,51 @@
     </message>
     <message>
         <source>フォルダの内容を読み取れませんでした。</source>
-        <translation>The folder&apos;s contents could not be read.</translation>
+        <translation>Could not read the contents of the folder.</translation>
     </message>
     <message>
         <source>ファイルの属性を読み取れませんでした。</source>
-        <translation>The file&apos;s attributes could not be read.</translation>
+        <translation>Could not read the attributes of the file.</translation>
     </message>
     <message>
         <source>ファイルのサイズを読み取れませんでした。</source>
-        <translation>The file&apos;s size could not be read.</translation>
+        <translation>Could not read the size of the file.</translation>
     </message>
     <message>
         <source>ファイルをコピーできませんでした。</source>
-        <translation>The file could not be copied.</translation>
+        <translation>Could not copy the file.</translation>
     </message>
     <message>
         <source>ファイルを作成できませんでした。</source>
-        <translation>The file could not be created.</translation>
+        <translation>Could not create the file.</translation>
     </message>
     <message>
         <source>ファイルに書き込めませんでした。</source>
-        <translation>The file could not be written.</translation>
+        <translation>Could not write to the file.</translation>
     </message>
     <message>
         <source>ファイルの書き込みを完了できませんでした。</source>
-        <translation>The file could not be written to the end.</translation>
+        <translation>Could not finish writing the file.</translation>
     </message>
     <message>
         <source>ファイルを開けませんでした。</source>
-        <translation>The file could not be opened.</translation>
+        <translation>Could not open the file.</translation>
     </message>
     <message>
         <source>ファイルを読み取れませんでした。</source>
-        <translation>The file could not be read.</translation>
+        <translation>Could not read the file.</translation>
     </message>
     <message>
         <source>ファイルを置き換えられませんでした。</source>
-        <translation>The file could not be replaced.</translation>
+        <translation>Could not replace the file.</translation>
     </message>
     <message>
         <source>ファイルを削除できませんでした。</source>
-        <translation>The file could not be removed.</translation>
+        <translation>Could not delete the file.</translation>
     </message>
     <message>
         <source>プログラムを起動できませんでした。</source>
-        <translation>The program could not be started.</translation>
+        <translation>Could not start the program.</translation>
     </message>
     <message>
         <source>ファイルの操作に失敗しました。</source>
@@ -352,7 +362,7 @@
     <message>
         <source>システムの文字コードで表せない文字を含んでいます。</source>
         <extracomment>The reason given for a line the system&apos;s narrow code page cannot hold (Windows).</extracomment>
-        <translation>It holds characters that the system&apos;s code page cannot represent.</translation>
+        <translation>It contains characters that the system&apos;s code page cannot represent.</translation>
     </message>
 </context>
 <context>
@@ -396,7 +406,7 @@
     <name>Mainform</name>
     <message>
         <source>バージョン情報(&amp;V)...</source>
-        <translation>&amp;About...</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>対象フォルダ名</source>
@@ -404,7 +414,7 @@
     </message>
     <message>
         <source>対象ファイル名</source>
-        <translation>File names</translation>
+        <translation>File pattern</translation>
     </message>
     <message>
         <source>出力先フォルダ名</source>
@@ -417,15 +427,15 @@
     <message>
         <source>参照...</source>
         <extracomment>The two browse buttons, each beside its folder box.</extracomment>
-        <translation>Browse</translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>コピー</source>
-        <translation>Copy</translation>
+        <translation>Copies</translation>
     </message>
     <message>
         <source>ｼｮｰﾄｶｯﾄ</source>
-        <translation>Shortcut</translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>リスト</source>
@@ -434,29 +444,29 @@
     <message>
         <source>Html(絶対)</source>
         <extracomment>An HTML page of links with absolute targets.</extracomment>
-        <translation>Html (abs.)</translation>
+        <translation>Absolute HTML</translation>
     </message>
     <message>
         <source>Html(相対)</source>
         <extracomment>An HTML page of links with targets relative to the destination folder.</extracomment>
-        <translation>Html (rel.)</translation>
+        <translation>Relative HTML</translation>
     </message>
     <message>
         <source>設定</source>
         <extracomment>The frame around the limit of a draw.</extracomment>
-        <translation>Limit</translation>
+        <translation>Stop after</translation>
     </message>
     <message>
         <source>指定ファイル数まで</source>
-        <translation>Up to a file count</translation>
+        <translation>A number of files</translation>
     </message>
     <message>
         <source>指定の容量まで</source>
-        <translation>Up to a total size</translation>
+        <translation>A total size</translation>
     </message>
     <message>
         <source>サブフォルダも検索</source>
-        <translation>Search subfolders</translation>
+        <translation>Include subfolders</translation>
     </message>
     <message>
         <source>Files</source>
@@ -476,7 +486,7 @@
     <message>
         <source>ランダムセレクト開始♪</source>
         <extracomment>The start button.</extracomment>
-        <translation>Start random pick♪</translation>
+        <translation>Pick files at random♪</translation>
     </message>
     <message>
         <source>出力中...</source>
@@ -661,7 +671,7 @@
     <name>Run</name>
     <message>
         <source>Html(相対)では対象フォルダと出力先のドライブが同一でなくてはなりません。</source>
-        <translation>Html (relative) needs the source folder and the destination on the same drive.</translation>
+        <translation>&quot;HTML, relative&quot; needsquot;Relative HTML&quot;HTML, relative&quot; needsquot; needs the source folder and the destination folder on the same drive.</translation>
     </message>
     <message>
         <source>対象フォルダあるいは出力先のフォルダが入力されていません。</source>
@@ -669,13 +679,13 @@
     </message>
     <message>
         <source>ファイル数が範囲外です。-32768 から 32767 までの数を入力してください。</source>
-        <translation>The file count is out of range. Enter a number from -32768 to 32767.</translation>
+        <translation>The number of files is out of range. Enter a number no greater than 32767.</translation>
     </message>
     <message>
         <source>対象ファイル名にフォルダの区切り文字は使えません。
 %1</source>
         <extracomment>%1 is the file name pattern as typed.</extracomment>
-        <translation>The file names cannot hold a folder separator.
+        <translation>The file pattern cannot contain a folder separator.
 %1</translation>
     </message>
     <message>
@@ -699,11 +709,11 @@
     <message>
         <source>出力ファイル名を入力してください。</source>
         <extracomment>The title of the box that asks for the output file name.</extracomment>
-        <translation>Enter the output file name.</translation>
+        <translation>Name the output file</translation>
     </message>
     <message>
         <source>出力はキャンセルされました｡</source>
-        <translation>The output was cancelled.</translation>
+        <translation>Cancelled: nothing was delivered.</translation>
     </message>
     <message>
         <source>情報</source>
@@ -712,7 +722,7 @@
     </message>
     <message>
         <source>ファイルを上書きしてよろしいですか？</source>
-        <translation>Overwrite the file?</translation>
+        <translation>Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1は既に存在します。</source>
@@ -723,18 +733,18 @@
         <source>出力ファイル名にフォルダの区切り文字は使えません。
 %1</source>
         <extracomment>%1 is the output file name as typed.</extracomment>
-        <translation>The output file name cannot hold a folder separator.
+        <translation>The output file name cannot contain a folder separator.
 %1</translation>
     </message>
     <message>
         <source>ショートカットを作成できませんでした。</source>
         <extracomment>The shortcut maker&apos;s own messages follow, one a line.</extracomment>
-        <translation>The shortcuts could not be made.</translation>
+        <translation>Could not create the links.</translation>
     </message>
     <message>
         <source>(ほか %1 件)</source>
         <extracomment>After the first few messages of the shortcut maker; %1 is how many more it wrote.</extracomment>
-        <translation>(%1 more)</translation>
+        <translation>(and %1 more)</translation>
     </message>
     <message>
         <source>終了コード: %1</source>
@@ -752,7 +762,7 @@
         <source>対象のファイルが多すぎます。扱えるのは %1 個までです。
 %2</source>
         <extracomment>%1 is the largest number of files a draw handles, %2 the folder or pattern counted.</extracomment>
-        <translation>Too many files: at most %1 can be drawn from.
+        <translation>Too many files to pick from: the most a draw can take is %1.
 %2</translation>
     </message>
     <message>
@@ -760,8 +770,8 @@
 最初に飛ばしたもの:
 %3</source>
         <extracomment>After a draw: %1 folders and %2 files could not be read; %3 is the first of them, and the system&apos;s reason may follow on a line of its own.</extracomment>
-        <translation>Passed over what could not be read: folders %1, files %2.
-The first one passed over:
+        <translation>Some items could not be read and were skipped (folders: %1, files: %2).
+The first one skipped:
 %3</translation>
     </message>
     <message>
@@ -775,7 +785,7 @@ The first one passed over:
         <source>対象フォルダが見つからなくなったため、ファイル %1 個を出力したところで終了しました。
 %2</source>
         <extracomment>After a draw whose source folder went away: %1 files had been delivered; %2 is the source folder as typed.</extracomment>
-        <translation>The source folder could no longer be found: the run ended after delivering %1 files.
+        <translation>The source folder disappeared during the draw, which ended there. Files delivered: %1.
 %2</translation>
     </message>
     <message>
@@ -783,8 +793,8 @@ The first one passed over:
 最初に飛ばしたもの:
 %3</source>
         <extracomment>After a draw: as kPassedOver, when some of the files could not be written to the destination either (too large for it, a name it refuses).</extracomment>
-        <translation>Passed over what could not be read or written to the destination: folders %1, files %2.
-The first one passed over:
+        <translation>Some items could not be read or written to the destination and were skipped (folders: %1, files: %2).
+The first one skipped:
 %3</translation>
     </message>
     <message>
@@ -793,7 +803,7 @@ The first one passed over:
 %2
 → %3</source>
         <extracomment>After a draw: %1 files were copied under names with &quot;_&quot; for the characters the destination refuses; %2 is the first of them, %3 its copy.</extracomment>
-        <translation>Copied under other names, with &quot;_&quot; for the characters the destination refuses: %1 files.
+        <translation>Some files were copied under new names, with &quot;_&quot; in place of characters the destination does not allow (files: %1).
 The first one:
 %2
 → %3</translation>
@@ -811,7 +821,7 @@ The first one:
 %1
 %2</source>
         <extracomment>%1 is the folder that could not be made, %2 the system&apos;s reason.</extracomment>
-        <translation>The folder for Setting.ini could not be made.
+        <translation>Could not create the folder for Setting.ini.
 %1
 %2</translation>
     </message>

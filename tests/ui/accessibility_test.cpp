@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include "ui/accessible_announcer.h"
 #include "ui/folder_select.h"
 #include "ui/mainform.h"
+#include "ui/message_box_accessible.h"
 #include "ui/up_down_arrows.h"
 
 namespace {
@@ -121,13 +123,13 @@ class AccessibilityTest : public QObject {
     }
 
     // Each label with a box is tied to it, without an access key in its caption; the
-    // drop-down list is labelled 出力方法 for assistive tools.
+    // drop-down list is labelled 出力方法 for assistive tools. The unit beside the limit's
+    // box labels nothing: a screen reader would speak it in place of the box's name.
     void labelsAreTiedToTheirBoxes() {
         const QList<std::pair<const char*, const char*>> buddies = {{"Label1", "TBXFolderName"},
                                                                     {"Label2", "TBXExt"},
                                                                     {"Label4", "TBXToFolder"},
-                                                                    {"Label5", "CMBOut"},
-                                                                    {"Label3", "TBXCounter"}};
+                                                                    {"Label5", "CMBOut"}};
         for (const auto& [label, box] : buddies) {
             QCOMPARE(control<QLabel>(*m_window, label)->buddy(), control<QWidget>(*m_window, box));
             QVERIFY(!control<QLabel>(*m_window, label)->text().contains('&'));
@@ -136,6 +138,60 @@ class AccessibilityTest : public QObject {
             accessible(control<QComboBox>(*m_window, "CMBOut"))->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels[0].first->text(QAccessible::Name), QString("出力方法"));
+        QCOMPARE(control<QLabel>(*m_window, "Label3")->buddy(), nullptr);
+        for (const auto& [label, relation] :
+             accessible(control<QLineEdit>(*m_window, "TBXCounter"))->relations(QAccessible::Label))
+            QVERIFY(label->object() != control<QLabel>(*m_window, "Label3"));
+    }
+
+    // The drop-down lists are named by their label or name, not by their current item; the
+    // current item is their value and a text held wholly selected (what a screen reader
+    // speaks on the focus and at each change), and the choices are no children.
+    void theListsTellTheirCurrentItem() {
+        auto* methods = control<QComboBox>(*m_window, "CMBOut");
+        methods->setCurrentIndex(0);
+        QAccessibleInterface* list = accessible(methods);
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Name), QString("出力方法"));
+        QCOMPARE(list->childCount(), 0);
+        methods->setFocus();
+        QTest::keyClick(methods, Qt::Key_Down);
+        QCOMPARE(list->text(QAccessible::Value), QString("ｼｮｰﾄｶｯﾄ"));
+        QAccessibleTextInterface* text = list->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QString("ｼｮｰﾄｶｯﾄ"));
+        int start = -1, end = -1;
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 7));
+
+        tumblot::test::FakeMainWindow form;
+        tumblot::FolderSelect chooser(form, m_platform->Services());
+        QAccessibleInterface* drives = accessible(control<QComboBox>(chooser, "Drive1"));
+        QCOMPARE(drives->text(QAccessible::Name), QString("ドライブ"));
+        QCOMPARE(drives->text(QAccessible::Value),
+                 control<QComboBox>(chooser, "Drive1")->currentText());
+    }
+
+    // The error box shows its title as designed and is heard by it as a word; the About box
+    // is heard with its title and version together.
+    void boxesAreHeardByTheirTitles() {
+        tumblot::InstallMessageBoxAccessible();
+        QMessageBox box;
+        box.setWindowTitle("Ｅｒｒｏｒ");
+        box.setText("ファイルを開けませんでした。");
+        QCOMPARE(accessible(&box)->text(QAccessible::Name), QString("エラー"));
+        QCOMPARE(accessible(&box)->text(QAccessible::Value),
+                 QString("ファイルを開けませんでした。"));
+        QCOMPARE(box.windowTitle(), QString("Ｅｒｒｏｒ"));
+        QMessageBox information;
+        information.setWindowTitle("情報");
+        QCOMPARE(accessible(&information)->text(QAccessible::Name), QString("情報"));
+
+        tumblot::AboutForm about(m_platform->Services(), QIcon());
+        QCOMPARE(accessible(control<QLabel>(about, "lblTitle"))->text(QAccessible::Name),
+                 "Tumblot" + control<QLabel>(about, "Version")->text());
+        QCOMPARE(control<QLabel>(about, "lblTitle")->text(), QString("Tumblot"));
     }
 
     // The counter is named for the limit; its description gives the unit and follows the
@@ -204,19 +260,28 @@ class AccessibilityTest : public QObject {
     void aRunIsToldAtMostTwelveTimes() {
         prepareListRun(150);
         m_window->SetCounterText("100");
-        auto* announcer = m_window->findChild<tumblot::AccessibleAnnouncer*>();
-        QVERIFY(announcer);
-        QSignalSpy heard(announcer, &tumblot::AccessibleAnnouncer::announced);
+        auto* progress = m_window->findChild<tumblot::AccessibleAnnouncer*>("progressTeller");
+        auto* end = m_window->findChild<tumblot::AccessibleAnnouncer*>("endTeller");
+        QVERIFY(progress && end);
+        QSignalSpy heard(progress, &tumblot::AccessibleAnnouncer::announced);
+        QSignalSpy ended(end, &tumblot::AccessibleAnnouncer::announced);
         int takenFiles = 0;  // one pass of events each, after its caption
         m_platform->dialogs.onProcessEvents = [&] { ++takenFiles; };
         click("Command1");
         QCOMPARE(takenFiles, 101);  // the last one crosses the limit
-        QVERIFY2(heard.size() >= 2 && heard.size() <= 12,
+        QVERIFY2(heard.size() >= 1 && heard.size() <= 11,
                  qPrintable(QString::number(heard.size())));
-        QCOMPARE(heard.last().at(0).toString(), QString("出力完了 100 ファイル"));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.last().at(0).toString(), QString("出力完了 100 ファイル"));
+        // Told as a notification that appears, which a screen reader speaks wherever the
+        // focus is; nothing of it is seen.
+        QAccessibleInterface* told = accessible(end);
+        QCOMPARE(told->role(), QAccessible::Notification);
+        QCOMPARE(told->text(QAccessible::Name), QString("出力完了 100 ファイル"));
+        QVERIFY(end->isVisible());
+        QCOMPARE(end->size(), QSize(0, 0));
         QAccessibleInterface* start = accessible(control<QPushButton>(*m_window, "Command1"));
         QCOMPARE(start->text(QAccessible::Name), QString("ランダムセレクト開始"));
-        QCOMPARE(start->text(QAccessible::Description), QString("出力完了 100 ファイル"));
         QCOMPARE(control<QPushButton>(*m_window, "Command1")->text(),
                  QString("ランダムセレクト開始♪"));
     }
@@ -226,6 +291,8 @@ class AccessibilityTest : public QObject {
     void escapeStopsARunAndKeepsTheWindow() {
         prepareListRun(20);
         m_window->SetCounterText("20");
+        auto* end = m_window->findChild<tumblot::AccessibleAnnouncer*>("endTeller");
+        QSignalSpy ended(end, &tumblot::AccessibleAnnouncer::announced);
         int pumps = 0;
         m_platform->dialogs.onProcessEvents = [&] {
             if (++pumps == 3) QTest::keyClick(m_window.get(), Qt::Key_Escape);
@@ -236,6 +303,8 @@ class AccessibilityTest : public QObject {
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_window->StartCaption(), std::string("ランダムセレクト開始♪"));
         QVERIFY(!m_window->State().CloseRequested);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.last().at(0).toString(), QString("出力中止 3 ファイル"));
 
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         QVERIFY(m_window->isVisible());
@@ -244,6 +313,7 @@ class AccessibilityTest : public QObject {
         m_platform->dialogs.messageAnswers = {tumblot::MessageAnswer::Yes};
         click("Command1");
         QCOMPARE(m_platform->fs.Lines("D:\\lists\\List.txt").size(), std::size_t(20));
+        QCOMPARE(ended.last().at(0).toString(), QString("出力完了 20 ファイル"));
     }
 };
 

@@ -107,10 +107,10 @@ const QMap<QString, QString> kJapanese = {
 // A few of the English texts, as a user of an English desktop reads them.
 const QMap<QString, QString> kEnglishSamples = {
     {"Mainform/ShowOptions", "&Options..."},   {"Mainform/Label1", "Source folder"},
-    {"Mainform/Command2", "Browse"},           {"Mainform/Label3", "files"},
-    {"Mainform/CMBOut4", "Html (rel.)"},       {"Mainform/Command1", "Start random pick♪"},
+    {"Mainform/Command2", "Browse..."},        {"Mainform/Label3", "files"},
+    {"Mainform/CMBOut4", "Relative HTML"},     {"Mainform/Command1", "Pick files at random♪"},
     {"FolderSelect/title", "Choose a folder"}, {"AboutForm/title", "About Tumblot"},
-    {"AboutForm/Version", " Version: 3.5"},
+    {"AboutForm/Version", " Version 3.5"},
 };
 
 // Setting.ini as the window writes it after the unit was toggled to MB and back to a count.
@@ -225,7 +225,7 @@ class LanguagesTest : public QObject {
         tumblot::RunSelection(window, m_platform->Services());
         const std::vector<std::string> expected =
             english() ? std::vector<std::string>{"Working...", "Working... 10% done",
-                                                 "Working... 100% done", "Start random pick♪"}
+                                                 "Working... 100% done", "Pick files at random♪"}
                       : std::vector<std::string>{"出力中...", "出力中...10%完了",
                                                  "出力中...100%完了", "ランダムセレクト開始♪"};
         QCOMPARE(captions, expected);
@@ -286,7 +286,7 @@ class LanguagesTest : public QObject {
         program.start(TUMBLOT_PROGRAM, {"--help"});
         QVERIFY(program.waitForFinished(30000));
         const QString help = QString::fromUtf8(program.readAllStandardOutput());
-        QVERIFY2(help.contains(english() ? "Displays this help." : "このヘルプを表示する。"),
+        QVERIFY2(help.contains(english() ? "Show this help." : "このヘルプを表示する。"),
                  qPrintable(help));
         QCOMPARE(HasJapanese(help), !english());
 #endif

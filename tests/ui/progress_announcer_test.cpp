@@ -16,14 +16,17 @@ namespace tumblot::test {
 namespace {
 
 TEST(ProgressAnnouncerTest, TellsEachNewTenthOnceAndBeyondAHundredAsAHundred) {
-    std::vector<std::string> heard;
-    ProgressAnnouncer announcer([&](const std::string& text) { heard.push_back(text); });
+    std::vector<std::string> progress, ends;
+    ProgressAnnouncer announcer([&](const std::string& text) { progress.push_back(text); },
+                                [&](const std::string& text) { ends.push_back(text); });
     for (double percent : {0.0, 3.0, 9.9, 37.5, 39.0, 20.0, 99.0, 250.0, std::nan(""), 100.0})
         announcer.Progress(percent);
-    announcer.Finished(7);
+    announcer.Ended(7, false);
     announcer.Progress(5);  // the next run starts again
-    EXPECT_EQ(heard, (std::vector<std::string>{"出力中 0%", "出力中 37%", "出力中 99%",
-                                               "出力中 100%", "出力完了 7 ファイル", "出力中 5%"}));
+    announcer.Ended(1, true);
+    EXPECT_EQ(progress, (std::vector<std::string>{"出力中 0%", "出力中 37%", "出力中 99%",
+                                                  "出力中 100%", "出力中 5%"}));
+    EXPECT_EQ(ends, (std::vector<std::string>{"出力完了 7 ファイル", "出力中止 1 ファイル"}));
 }
 
 // The window of a run, telling its progress as the Qt window does.
@@ -31,10 +34,11 @@ class AnnouncingWindow : public FakeMainWindow {
   public:
     std::vector<std::string> heard;
     void RunProgress(double percent) override { announcer_.Progress(percent); }
-    void RunEnded(std::int64_t delivered) override { announcer_.Finished(delivered); }
+    void RunEnded(std::int64_t delivered) override { announcer_.Ended(delivered, false); }
 
   private:
-    ProgressAnnouncer announcer_{[this](const std::string& text) { heard.push_back(text); }};
+    ProgressAnnouncer announcer_{[this](const std::string& text) { heard.push_back(text); },
+                                 [this](const std::string& text) { heard.push_back(text); }};
 };
 
 class AnnouncedRunTest : public ::testing::Test {

@@ -10,12 +10,20 @@ std::string CounterDescription(const std::string& unit) {
     return Tr(IsSizeUnit(unit) ? texts::kMegabyteUnitName : texts::kFileCountUnitName);
 }
 
+std::string SpokenBoxTitle(const std::string& title) {
+    return title == Tr(texts::kErrorTitle) ? Tr(texts::kErrorTitleName) : title;
+}
+
 std::string ProgressAnnouncement(int percent) {
     return Tr(texts::kProgressAnnouncement, {std::to_string(percent)});
 }
 
 std::string FinishedAnnouncement(std::int64_t delivered) {
     return Tr(texts::kFinishedAnnouncement, {std::to_string(delivered)});
+}
+
+std::string StoppedAnnouncement(std::int64_t delivered) {
+    return Tr(texts::kStoppedAnnouncement, {std::to_string(delivered)});
 }
 
 }  // namespace tumblot

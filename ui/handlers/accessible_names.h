@@ -15,8 +15,13 @@ namespace tumblot {
 // The counter's description: the unit of the limit.
 std::string CounterDescription(const std::string& unit);
 
-// Spoken while a run goes on and once when it ends.
+// A box's title as heard: the error boxes' title is spelt in full-width letters, which a
+// speech synthesiser reads out one by one.
+std::string SpokenBoxTitle(const std::string& title);
+
+// Spoken while a run goes on and once when it ends, or when the user stops it.
 std::string ProgressAnnouncement(int percent);
 std::string FinishedAnnouncement(std::int64_t delivered);
+std::string StoppedAnnouncement(std::int64_t delivered);
 
 }  // namespace tumblot

@@ -14,12 +14,12 @@ void ProgressAnnouncer::Progress(double percent) {
     const int tenth = heard / 10;
     if (tenth <= lastTenth_) return;
     lastTenth_ = tenth;
-    announce_(ProgressAnnouncement(heard));
+    tellProgress_(ProgressAnnouncement(heard));
 }
 
-void ProgressAnnouncer::Finished(std::int64_t delivered) {
+void ProgressAnnouncer::Ended(std::int64_t delivered, bool stopped) {
     lastTenth_ = -1;
-    announce_(FinishedAnnouncement(delivered));
+    tellEnd_(stopped ? StoppedAnnouncement(delivered) : FinishedAnnouncement(delivered));
 }
 
 }  // namespace tumblot
