@@ -65,7 +65,9 @@ std::int64_t MonotonicNanoseconds() {
 
 bool MeansNoFolder(int error) { return error == ENOENT || error == ENOTDIR; }
 
-// Half the descriptors the process may open, so that stamps never starve the rest of it.
+// Half the descriptors the process may open now, so that stamps never starve the rest of
+// it; asked as a run's stamping starts, so a limit raised at start (or lowered since)
+// counts.
 std::size_t StampBudget() {
     struct rlimit limit;
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
@@ -76,7 +78,7 @@ std::size_t StampBudget() {
 }  // namespace
 
 PosixFolderReader::PosixFolderReader(ReadAhead readAhead)
-    : buffer_(kBufferBytes), stampBudget_(StampBudget()), readAheadWhen_(readAhead) {}
+    : buffer_(kBufferBytes), readAheadWhen_(readAhead) {}
 
 PosixFolderReader::~PosixFolderReader() { Release(); }
 
@@ -233,6 +235,7 @@ bool PosixFolderReader::StatFolder(const std::string& prefix, struct stat& info)
     int parent = Open(prefix, parentEnd + 1);
     if (parent < 0) return false;
     name_.assign(prefix, parentEnd + 1, prefix.size() - parentEnd - 2);
+    if (stamps_.empty()) stampBudget_ = StampBudget();
     if (stamps_.size() < stampBudget_) {
         int fd = ::openat(parent, name_.c_str(), kStampFlags);
         if (fd >= 0) {

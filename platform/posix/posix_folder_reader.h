@@ -27,7 +27,9 @@ namespace tumblot {
 // costs one fstat. A descriptor follows its folder, not the path, so the stamps below a
 // folder are let go whenever that folder is read (its subfolders may have been replaced),
 // and a folder removed (no links left) has no time. Stamps take at most half the
-// process's descriptor limit; beyond that a folder is stamped through its parent.
+// process's soft descriptor limit as it stands when the first stamp is taken (the start
+// raises it to the hard one: RaiseDescriptorLimit); beyond that a folder is stamped
+// through its parent.
 class PosixFolderReader : public FolderReader {
   public:
     // When a tree's folders are read ahead of its count (posix_read_ahead.h): once the
@@ -71,7 +73,7 @@ class PosixFolderReader : public FolderReader {
     std::vector<Held> held_;
     std::vector<char> buffer_;
     std::unordered_map<std::string, int> stamps_;
-    std::size_t stampBudget_;
+    std::size_t stampBudget_ = 0;  // measured when the first stamp is taken
     std::string name_;  // the name a folder is stamped by, kept to spare an allocation
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/descriptor_limit.h"
 #include "platform/posix/posix_error.h"
 
 namespace tumblot {
@@ -33,6 +34,7 @@ namespace {
         FailInChild(pipeFd);
     // The program inherits none of our files; the pipe stays open until the exec.
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+    RestoreDescriptorLimitInChild();
     if (std::string_view(program).find('/') != std::string_view::npos)
         ::execv(program, argv);
     else
