@@ -74,7 +74,7 @@ class PosixFolderReader : public FolderReader {
     std::vector<char> buffer_;
     std::unordered_map<std::string, int> stamps_;
     std::size_t stampBudget_ = 0;  // measured when the first stamp is taken
-    std::string name_;  // the name a folder is stamped by, kept to spare an allocation
+    std::string name_;             // the name a folder is stamped by, kept to spare an allocation
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;
     ReadAhead readAheadWhen_;
