@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/posix/posix_change_watch.h"
 
+#include <linux/magic.h>
 #include <sys/inotify.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +16,28 @@ namespace {
 // into a file (IN_MODIFY) alters neither.
 constexpr std::uint32_t kEntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                         IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+// The kernel's magic numbers of the file systems whose changes may come from elsewhere,
+// where inotify hears only this machine's own: NFS, SMB (the old smbfs, CIFS and SMB3
+// clients) and FUSE (a share through gvfs, sshfs, a phone over MTP).
+constexpr long kCifsMagic = 0xFF534D42;
+constexpr long kSmb2Magic = 0xFE534D42;
+constexpr long kFuseMagic = 0x65735546;
+
+bool SeesOnlyLocalChanges(const std::string& prefix) {
+    struct statfs info;
+    if (::statfs(prefix.c_str(), &info) != 0) return false;
+    switch (info.f_type) {
+        case NFS_SUPER_MAGIC:
+        case SMB_SUPER_MAGIC:
+        case kCifsMagic:
+        case kSmb2Magic:
+        case kFuseMagic:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -28,6 +52,8 @@ bool PosixChangeWatch::Begin(const std::string&, bool) {
 
 bool PosixChangeWatch::WatchFolder(const std::string& prefix) {
     if (fd_ < 0) return false;
+    // Such a folder goes unwatched, checked by its time instead.
+    if (SeesOnlyLocalChanges(prefix)) return false;
     if (::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges) >= 0) return true;
     // A folder without read permission cannot be listed either, so the walk passes it over;
     // a change of its permissions shows in its parent's watch. At the watch limit

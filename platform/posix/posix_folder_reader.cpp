@@ -77,8 +77,8 @@ std::size_t StampBudget() {
 
 }  // namespace
 
-PosixFolderReader::PosixFolderReader(ReadAhead readAhead)
-    : buffer_(kBufferBytes), readAheadWhen_(readAhead) {}
+PosixFolderReader::PosixFolderReader(ReadAhead readAhead, int readAheadThreads)
+    : buffer_(kBufferBytes), readAheadWhen_(readAhead), readAheadThreads_(readAheadThreads) {}
 
 PosixFolderReader::~PosixFolderReader() { Release(); }
 
@@ -87,7 +87,7 @@ void PosixFolderReader::BeginTree(const std::string& rootPrefix) {
     if (readAheadWhen_ == ReadAhead::Never) return;
     tree_ = rootPrefix;
     if (readAheadWhen_ == ReadAhead::AtOnce)
-        readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix);
+        readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix, readAheadThreads_);
 }
 
 void PosixFolderReader::EndTree() {
@@ -108,7 +108,7 @@ ssize_t PosixFolderReader::ReadBatch(int fd, bool timed) {
 // entries, so it starts once the count has waited for the disk.
 void PosixFolderReader::NoteDiskWait() {
     if (++diskWaits_ == kDiskWaitsBeforeReadAhead)
-        readAhead_ = std::make_unique<PosixReadAhead>(*tree_);
+        readAhead_ = std::make_unique<PosixReadAhead>(*tree_, readAheadThreads_);
 }
 
 void PosixFolderReader::Release() {

@@ -36,7 +36,9 @@ class PosixFolderReader : public FolderReader {
     // count has waited for the disk a few times, from the start, or never.
     enum class ReadAhead { Never, WhenWaiting, AtOnce };
 
-    explicit PosixFolderReader(ReadAhead readAhead = ReadAhead::WhenWaiting);
+    // The read-ahead's threads are readAheadThreads (the benchmarks try others).
+    explicit PosixFolderReader(ReadAhead readAhead = ReadAhead::WhenWaiting,
+                               int readAheadThreads = PosixReadAhead::kThreads);
     ~PosixFolderReader() override;
     PosixFolderReader(const PosixFolderReader&) = delete;
     PosixFolderReader& operator=(const PosixFolderReader&) = delete;
@@ -78,6 +80,7 @@ class PosixFolderReader : public FolderReader {
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;
     ReadAhead readAheadWhen_;
+    int readAheadThreads_;
     std::optional<std::string> tree_;  // the root of the tree announced, during its count
     int diskWaits_ = 0;
     std::unique_ptr<PosixReadAhead> readAhead_;

@@ -357,6 +357,34 @@ TEST_F(FolderWalkTest, WithoutAWatchFoldersAreCheckedByTheirTimes) {
     }
 }
 
+// A share mounted inside the tree (NFS, SMB, FUSE) takes no watch, since a watch would
+// miss the server's changes: its folders go by their times, at a 2-second granularity,
+// while the local folders keep their watch and the index stays.
+TEST_F(FolderWalkTest, FoldersOnANetworkFileSystemAreCheckedByTheirTimes) {
+    const std::int64_t second = 1'000'000'000;
+    fs.MountNetworkFolder("C:\\pics\\old");
+    FolderWalk walk = Walk(true);
+    FolderWalk reference = Walk();
+    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    // Within the granularity a change leaves the time as it was: the share is read again.
+    fs.AdvanceClock(second);
+    fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1);
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
+    EXPECT_TRUE(fs.Watching());
+    fs.AdvanceClock(3 * second);
+    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 8);
+    fs.AdvanceClock(3 * second);
+    // Its times vouch for it: a lookup reads nothing the index holds.
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 3), "C:\\pics\\old\\o.jpg");
+    int readings = fs.CallCount(Operation::List);
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 3), "C:\\pics\\old\\o.jpg");
+    EXPECT_EQ(fs.CallCount(Operation::List), readings);
+    // After it, the server's change shows in the time.
+    fs.RemoveFile("C:\\pics\\old\\o.jpg");
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
+    EXPECT_TRUE(fs.Watching());
+}
+
 // A copy the run makes into a folder of the tree is taken in: that folder is read again
 // at the next lookup, the index and its watch stay, and the copy is a candidate there.
 TEST_F(FolderWalkTest, TheRunsOwnCopyIntoTheTreeKeepsTheIndex) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/output_methods.h"
+#include "platform/posix/posix_change_watch.h"
 #include "tests/reliability/native_run.h"
 
 namespace tumblot::test {
@@ -145,6 +146,19 @@ TEST_F(RealVolumesTest, CopiesOntoAnExFatStickTakeTheNamesItKeeps) {
         "最初のもの:\n" +
         target + "/"))
         << dialogs.Messages()[0].text;
+}
+
+// A FUSE mount's changes may come from elsewhere (a share, a phone), which inotify never
+// hears: its folders take no watch and go by their times, while a local folder beside it
+// is watched.
+TEST_F(RealVolumesTest, FoldersOnAFuseMountTakeNoWatch) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
+    if (!stick) GTEST_SKIP() << "no FUSE mount to watch: " << whyNot;
+    PosixChangeWatch watch;
+    ASSERT_TRUE(watch.Begin(temp.Path() + "/", true));
+    EXPECT_TRUE(watch.WatchFolder(target + "/"));
+    EXPECT_FALSE(watch.WatchFolder(stick->Path() + "/"));
 }
 
 // A full destination ends the run with its error box; every copy on it is whole.
