@@ -36,7 +36,8 @@ FolderWalk::FolderWalk(DirectoryListing& listing, FileOperations& files,
       filePattern_(std::move(filePattern)),
       separator_(std::move(separator)),
       finished_(kMaxDepth + 1) {
-    if (reader != nullptr) indexed_ = std::make_unique<IndexedWalk>(*this, *reader, watch);
+    if (reader != nullptr)
+        indexed_ = std::make_unique<IndexedWalk>(static_cast<PlainWalk&>(*this), *reader, watch);
 }
 
 FolderWalk::~FolderWalk() = default;
@@ -71,7 +72,7 @@ std::int32_t FolderWalk::CountTreeFiles(const std::string& rootPrefix) {
 std::int32_t FolderWalk::CountTreeByWalk(const std::string& rootPrefix) {
     std::int64_t count = 0;
     WalkTree(rootPrefix, [&](const std::string& prefix) {
-        CountFiles(prefix + filePattern_(), prefix, count, rootPrefix, nullptr);
+        CountFiles(prefix + filePattern_(), prefix, count, rootPrefix);
         return false;
     });
     return static_cast<std::int32_t>(count);
@@ -103,7 +104,7 @@ std::int32_t FolderWalk::CountFolderFiles(const std::string& pattern) {
     StartCount();
     if (indexed_) return indexed_->CountFolder(pattern);
     std::int64_t count = 0;
-    CountFiles(pattern, FolderPart(pattern, separator_), count, pattern, nullptr);
+    CountFiles(pattern, FolderPart(pattern, separator_), count, pattern);
     return static_cast<std::int32_t>(count);
 }
 
@@ -213,17 +214,19 @@ std::string FolderWalk::ChooseSubfolder(const std::string& prefix, int depth) {
 // Takes the names of one listing of a folder's files, counting each as a candidate; a
 // failure passes over the rest of the folder. The number of names taken.
 std::int32_t FolderWalk::CountFiles(const std::string& listingPattern, const std::string& folder,
-                                    std::int64_t& count, const std::string& where,
-                                    const NameStep& take) {
+                                    std::int64_t& count, const std::string& where) {
     std::int32_t names = 0;
-    ListNames(listingPattern, kListCandidates, folder, [&](const std::string& name) {
+    ListNames(listingPattern, kListCandidates, folder, [&](const std::string&) {
         CountCandidate(count, where);
         ++names;
-        if (take) take(name);
         return false;
     });
     return names;
 }
+
+const std::string& FolderWalk::Separator() const { return separator_; }
+
+std::string FolderWalk::FilePattern() const { return filePattern_(); }
 
 bool FolderWalk::IsSubfolderEntry(const std::string& prefix, const std::string& name) {
     entryPath_.assign(prefix).append(name);

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/plain_walk.h"
 #include "platform/change_watch.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
@@ -37,7 +38,7 @@ class IndexedWalk;
 // A folder that cannot be listed (or whose entries cannot be told apart) is passed over
 // like an empty one from the failure on, and reported once per count. A descent below
 // depth kMaxDepth or more than kMaxCandidates candidates throws LimitError.
-class FolderWalk {
+class FolderWalk : private PlainWalk {
   public:
     static constexpr int kMaxDepth = 255;
     // The generator's 24-bit resolution: more candidates could not all be drawn.
@@ -86,13 +87,15 @@ class FolderWalk {
     // The bare name of the n-th of those names, or "" when n is below 1 or beyond them.
     std::string FindFolderFile(const std::string& pattern, std::int32_t n);
 
-  private:
-    friend class IndexedWalk;
+    // The limits, which the index keeps as the walk does: one more candidate counted,
+    // refused beyond kMaxCandidates; a descent refused below kMaxDepth.
+    static void CountCandidate(std::int64_t& count, const std::string& where);
+    [[noreturn]] static void ThrowTooDeep(const std::string& prefix);
 
+  private:
     // Called with each folder prefix whose files are due, in tree order; answers true to
     // end the walk there.
     using FilesStep = std::function<bool(const std::string& prefix)>;
-    using NameStep = std::function<void(const std::string& name)>;
     using NameUntil = std::function<bool(const std::string& name)>;
 
     std::int32_t CountTreeByWalk(const std::string& rootPrefix);
@@ -103,16 +106,18 @@ class FolderWalk {
     void EnterOnWalk(int depth, const std::string& prefix);
     void ListNames(const std::string& pattern, int admitted, const std::string& folder,
                    const NameUntil& take);
-    void ListSubfolders(const std::string& prefix, const NameStep& take);
     std::string ChooseSubfolder(const std::string& prefix, int depth);
-    std::int32_t CountFiles(const std::string& prefix, const std::string& pattern,
-                            std::int64_t& count, const std::string& where, const NameStep& take);
     bool IsSubfolderEntry(const std::string& prefix, const std::string& name);
     void PassOver(const std::string& folder, const PlatformError& error);
-    [[noreturn]] static void ThrowTooDeep(const std::string& prefix);
-    static void CountCandidate(std::int64_t& count, const std::string& where);
-    void Idle();
-    void IdleAfterName();
+
+    // The plain walk's steps, as the index takes them.
+    const std::string& Separator() const override;
+    std::string FilePattern() const override;
+    void ListSubfolders(const std::string& prefix, const NameStep& take) override;
+    std::int32_t CountFiles(const std::string& listingPattern, const std::string& folder,
+                            std::int64_t& count, const std::string& where) override;
+    void Idle() override;
+    void IdleAfterName() override;
 
     DirectoryListing& listing_;
     FileOperations& files_;

@@ -11,7 +11,7 @@
 
 namespace tumblot {
 
-IndexedWalk::IndexedWalk(FolderWalk& walk, FolderReader& reader, ChangeWatch* watch)
+IndexedWalk::IndexedWalk(PlainWalk& walk, FolderReader& reader, ChangeWatch* watch)
     : walk_(walk), reader_(reader), watch_(watch) {}
 
 IndexedWalk::~IndexedWalk() { Discard(); }
@@ -63,75 +63,103 @@ bool IndexedWalk::EnterFolder(TreeIndex& tree, std::int32_t folder, const std::s
     return true;
 }
 
+namespace {
+
+// Whatever way a count ends, the reader stops reading ahead before it returns.
+class TreeRead {
+  public:
+    TreeRead(FolderReader& reader, const std::string& rootPrefix) : reader_(reader) {
+        reader_.BeginTree(rootPrefix);
+    }
+    ~TreeRead() { reader_.EndTree(); }
+    TreeRead(const TreeRead&) = delete;
+    TreeRead& operator=(const TreeRead&) = delete;
+
+  private:
+    FolderReader& reader_;
+};
+
+}  // namespace
+
+// A count of the tree in progress: the index it builds, the path of folders entered from
+// the root, the prefix of the last of them and the candidates counted.
+struct IndexedWalk::TreeCount {
+    struct Frame {
+        std::int32_t folder;
+        std::int32_t toEnter;  // the subfolders not yet entered, from the first on
+        bool read;             // by the reader, its files held
+    };
+    std::unique_ptr<TreeIndex> tree;
+    std::vector<Frame> path;
+    std::string prefix;
+    std::int64_t count = 0;
+    bool keep = true;  // whether the index describes the folders at the count's end
+};
+
 // The walk's numbering: subfolders entered from the last to the first, a folder's files
 // after everything below it.
 std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
-    // Whatever way the count ends, the reader stops reading ahead before it returns.
-    struct TreeRead {
-        FolderReader& reader;
-        TreeRead(FolderReader& r, const std::string& root) : reader(r) { reader.BeginTree(root); }
-        ~TreeRead() { reader.EndTree(); }
-        TreeRead(const TreeRead&) = delete;
-        TreeRead& operator=(const TreeRead&) = delete;
-    } treeRead(reader_, rootPrefix);
+    TreeRead treeRead(reader_, rootPrefix);
     try {
-        auto tree = std::make_unique<TreeIndex>(rootPrefix, walk_.separator_);
+        TreeCount counting{
+            std::make_unique<TreeIndex>(rootPrefix, walk_.Separator()), {}, rootPrefix};
         watching_ = watch_ != nullptr && watch_->Begin(rootPrefix, true);
-        indexPattern_ = walk_.filePattern_();
-        bool keep = true;
-        struct Frame {
-            std::int32_t folder;
-            std::int32_t toEnter;  // the subfolders not yet entered, from the first on
-            bool read;             // by the reader, its files held
-        };
-        std::vector<Frame> path;
-        std::string prefix = rootPrefix;
-        std::int64_t count = 0;
-        auto enter = [&](std::int32_t folder) {
-            bool read = EnterFolder(*tree, folder, prefix, count, keep);
-            std::int32_t subfolders = tree->ChildCount(folder);
-            if (subfolders > 0 && path.size() == FolderWalk::kMaxDepth)
-                FolderWalk::ThrowTooDeep(prefix);
-            path.push_back({folder, subfolders, read});
-        };
-        enter(TreeIndex::kRoot);
-        while (!path.empty()) {
-            Frame& top = path.back();
+        indexPattern_ = walk_.FilePattern();
+        EnterOnCount(counting, TreeIndex::kRoot);
+        while (!counting.path.empty()) {
+            TreeCount::Frame& top = counting.path.back();
             if (top.toEnter > 0) {
-                std::int32_t child = tree->FirstChild(top.folder) + --top.toEnter;
-                prefix.append(tree->Name(child)).append(walk_.separator_);
-                enter(child);
-                continue;
+                std::int32_t child = counting.tree->FirstChild(top.folder) + --top.toEnter;
+                counting.prefix.append(counting.tree->Name(child)).append(walk_.Separator());
+                EnterOnCount(counting, child);
+            } else {
+                LeaveOnCount(counting);
             }
-            // The pattern is read again where the walk reads it, before a folder's files;
-            // edited during the count, it leaves an index no pattern describes, and the
-            // folders after the edit count by the new one, as the walk counts them.
-            std::string pattern = walk_.filePattern_();
-            if (pattern != indexPattern_) keep = false;
-            if (pattern != indexPattern_ || !top.read) {
-                count -= tree->Files(top.folder);
-                if (walk_.CountFiles(prefix + pattern, prefix, count, rootPrefix, nullptr) > 0)
-                    keep = false;
-            }
-            tree->Finish(top.folder);
-            path.pop_back();
-            if (!path.empty()) prefix.resize(ParentPrefixLength(prefix, walk_.separator_));
-            walk_.Idle();
         }
-        if (keep && !(watching_ && watch_->Changed())) {
-            tree_ = std::move(tree);
+        if (counting.keep && !(watching_ && watch_->Changed())) {
+            tree_ = std::move(counting.tree);
         } else {
             Discard();
         }
-        return static_cast<std::int32_t>(count);
+        return static_cast<std::int32_t>(counting.count);
     } catch (...) {
         Discard();
         throw;
     }
 }
 
+void IndexedWalk::EnterOnCount(TreeCount& counting, std::int32_t folder) {
+    bool read = EnterFolder(*counting.tree, folder, counting.prefix, counting.count, counting.keep);
+    std::int32_t subfolders = counting.tree->ChildCount(folder);
+    if (subfolders > 0 && counting.path.size() == FolderWalk::kMaxDepth)
+        FolderWalk::ThrowTooDeep(counting.prefix);
+    counting.path.push_back({folder, subfolders, read});
+}
+
+// Leaves the last folder of the path once everything below it is counted: its files come
+// now, from the reading or, where the reader failed, from the walk's listing.
+void IndexedWalk::LeaveOnCount(TreeCount& counting) {
+    const TreeCount::Frame& top = counting.path.back();
+    // The pattern is read again where the walk reads it, before a folder's files; edited
+    // during the count, it leaves an index no pattern describes, and the folders after the
+    // edit count by the new one, as the walk counts them.
+    std::string pattern = walk_.FilePattern();
+    if (pattern != indexPattern_) counting.keep = false;
+    if (pattern != indexPattern_ || !top.read) {
+        counting.count -= counting.tree->Files(top.folder);
+        if (walk_.CountFiles(counting.prefix + pattern, counting.prefix, counting.count,
+                             counting.tree->RootPrefix()) > 0)
+            counting.keep = false;
+    }
+    counting.tree->Finish(top.folder);
+    counting.path.pop_back();
+    if (!counting.path.empty())
+        counting.prefix.resize(ParentPrefixLength(counting.prefix, walk_.Separator()));
+    walk_.Idle();
+}
+
 bool IndexedWalk::TreeServes(const std::string& rootPrefix) {
-    if (tree_ && rootPrefix == tree_->RootPrefix() && walk_.filePattern_() == indexPattern_ &&
+    if (tree_ && rootPrefix == tree_->RootPrefix() && walk_.FilePattern() == indexPattern_ &&
         !(watching_ && watch_->Changed()))
         return true;
     Discard();
@@ -309,7 +337,7 @@ bool IndexedWalk::ReadFlat(const std::string& pattern, std::int64_t& count) {
 }
 
 std::int32_t IndexedWalk::CountFolder(const std::string& pattern) {
-    flatFolder_ = FolderPart(pattern, walk_.separator_);
+    flatFolder_ = FolderPart(pattern, walk_.Separator());
     std::int64_t count = 0;
     try {
         watching_ = watch_ != nullptr && !flatFolder_.empty() && watch_->Begin(flatFolder_, false);
@@ -317,7 +345,7 @@ std::int32_t IndexedWalk::CountFolder(const std::string& pattern) {
         if (flatFolder_.empty() || !ReadFlat(pattern, count)) {
             Discard();
             count = 0;
-            walk_.CountFiles(pattern, flatFolder_, count, pattern, nullptr);
+            walk_.CountFiles(pattern, flatFolder_, count, pattern);
             return static_cast<std::int32_t>(count);
         }
     } catch (...) {

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "engine/folder_index.h"
+#include "engine/plain_walk.h"
 #include "platform/change_watch.h"
 #include "platform/folder_reader.h"
 
 namespace tumblot {
-
-class FolderWalk;
 
 // The folder walk's index: a count reads every folder it enters once through the folder
 // reader and keeps what it learnt (folder_index.h), so that a lookup lists nothing while
@@ -26,10 +25,11 @@ class FolderWalk;
 // apart, or into which the run put a file of its own, is read again at that lookup: a
 // new reading of its files takes the place of the old one, renumbering the candidates
 // after it. Anything else (a changed subfolder, a change the watch saw, another root,
-// pattern or pair) discards the index, and the walk answers from then on.
+// pattern or pair) discards the index, and the walk answers from then on. Where the reader
+// cannot read a folder, the plain walk's own listings count it.
 class IndexedWalk {
   public:
-    IndexedWalk(FolderWalk& walk, FolderReader& reader, ChangeWatch* watch);
+    IndexedWalk(PlainWalk& walk, FolderReader& reader, ChangeWatch* watch);
     ~IndexedWalk();
     IndexedWalk(const IndexedWalk&) = delete;
     IndexedWalk& operator=(const IndexedWalk&) = delete;
@@ -46,7 +46,10 @@ class IndexedWalk {
 
   private:
     enum class Check { Clean, ReadAgain, Gone };
+    struct TreeCount;
 
+    void EnterOnCount(TreeCount& counting, std::int32_t folder);
+    void LeaveOnCount(TreeCount& counting);
     bool EnterFolder(TreeIndex& tree, std::int32_t folder, const std::string& prefix,
                      std::int64_t& count, bool& keep);
     bool TreeServes(const std::string& rootPrefix);
@@ -58,7 +61,7 @@ class IndexedWalk {
     bool NeedsReading(std::optional<std::int64_t> vouching, const std::string& prefix);
     bool ReadFlat(const std::string& pattern, std::int64_t& count);
 
-    FolderWalk& walk_;
+    PlainWalk& walk_;
     FolderReader& reader_;
     ChangeWatch* watch_;
     bool watching_ = false;

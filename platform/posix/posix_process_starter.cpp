@@ -154,10 +154,75 @@ void LeaveToFinish(pid_t child, int errorOutput) {
     }).detach();
 }
 
+constexpr int kWaitSlice = ProcessStarter::kWaitSliceMilliseconds;
+
 int ExitCodeOf(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return -1;
+}
+
+// Runs the program as a child with its standard error on the error pipe; its process id
+// once it has been executed. Throws, the child reaped, when it could not be.
+pid_t StartWaitedChild(const std::string& program, const ArgumentVector& argv,
+                       StartDescriptors& fds) {
+    pid_t child = ::fork();
+    if (child == 0)
+        ExecuteWithStdio(program.c_str(), argv.get(), fds.devNull, fds.errorPipe[1],
+                         fds.execPipe[1]);
+    int forkError = child < 0 ? errno : 0;
+    StartDescriptors::Close(fds.execPipe[1]);
+    StartDescriptors::Close(fds.errorPipe[1]);
+    int error = forkError != 0 ? forkError : ReadChildError(fds.execPipe[0]);
+    if (error != 0) {
+        if (child > 0) WaitFor(child);
+        throw ErrnoError(Operation::Start, program, error);
+    }
+    return child;
+}
+
+// The caller's turn while a program is waited for: once every wait slice, also while the
+// program writes without a pause.
+class CallerTurns {
+  public:
+    explicit CallerTurns(const std::function<void()>& whileWaiting)
+        : whileWaiting_(whileWaiting), sliceStart_(std::chrono::steady_clock::now()) {}
+
+    void Offer() {
+        auto now = std::chrono::steady_clock::now();
+        if (now - sliceStart_ < std::chrono::milliseconds(kWaitSlice)) return;
+        sliceStart_ = now;
+        if (whileWaiting_) whileWaiting_();
+    }
+
+  private:
+    const std::function<void()>& whileWaiting_;
+    std::chrono::steady_clock::time_point sliceStart_;
+};
+
+// Reads a program's standard error until the program closes it; its first
+// ProcessStarter::kMaxErrorOutput bytes.
+std::string DrainErrorOutput(int fd, CallerTurns& turns) {
+    std::string kept;
+    for (bool open = true; open;) {
+        pollfd ready = {fd, POLLIN, 0};
+        int n = ::poll(&ready, 1, kWaitSlice);
+        if (n > 0) open = ReadErrorOutput(fd, kept);
+        if (n < 0 && errno != EINTR) open = false;
+        turns.Offer();
+    }
+    return kept;
+}
+
+// Waits for a child's end and collects it; its wait status.
+int Reap(pid_t child, CallerTurns& turns) {
+    int status = 0;
+    for (;;) {
+        pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child || (ended < 0 && errno != EINTR)) return status;
+        ::usleep(kWaitSlice * 1000);
+        turns.Offer();
+    }
 }
 
 }  // namespace
@@ -189,50 +254,17 @@ ProcessOutcome PosixProcessStarter::StartAndWait(const std::string& program,
                                                  const std::function<void()>& whileWaiting) {
     ArgumentVector argv(program, arguments);
     StartDescriptors fds(program, true);
-
-    pid_t child = ::fork();
-    if (child == 0)
-        ExecuteWithStdio(program.c_str(), argv.get(), fds.devNull, fds.errorPipe[1],
-                         fds.execPipe[1]);
-    int forkError = child < 0 ? errno : 0;
-    StartDescriptors::Close(fds.execPipe[1]);
-    StartDescriptors::Close(fds.errorPipe[1]);
-    int error = forkError != 0 ? forkError : ReadChildError(fds.execPipe[0]);
-    if (error != 0) {
-        if (child > 0) WaitFor(child);
-        throw ErrnoError(Operation::Start, program, error);
-    }
-
-    // The caller gets its turn every slice, also while the program writes without a pause.
-    auto sliceStart = std::chrono::steady_clock::now();
-    auto letCallerWork = [&] {
-        auto now = std::chrono::steady_clock::now();
-        if (now - sliceStart < std::chrono::milliseconds(kWaitSliceMilliseconds)) return;
-        sliceStart = now;
-        if (whileWaiting) whileWaiting();
-    };
+    pid_t child = StartWaitedChild(program, argv, fds);
+    CallerTurns turns(whileWaiting);
     ProcessOutcome outcome;
-    int status = 0;
     try {
         // First until the program closes its standard error, then until it ends.
-        for (bool open = true; open;) {
-            pollfd ready = {fds.errorPipe[0], POLLIN, 0};
-            int n = ::poll(&ready, 1, kWaitSliceMilliseconds);
-            if (n > 0) open = ReadErrorOutput(fds.errorPipe[0], outcome.errorOutput);
-            if (n < 0 && errno != EINTR) open = false;
-            letCallerWork();
-        }
-        for (;;) {
-            pid_t ended = ::waitpid(child, &status, WNOHANG);
-            if (ended == child || (ended < 0 && errno != EINTR)) break;
-            ::usleep(kWaitSliceMilliseconds * 1000);
-            letCallerWork();
-        }
+        outcome.errorOutput = DrainErrorOutput(fds.errorPipe[0], turns);
+        outcome.exitCode = ExitCodeOf(Reap(child, turns));
     } catch (...) {
         LeaveToFinish(child, std::exchange(fds.errorPipe[0], -1));
         throw;
     }
-    outcome.exitCode = ExitCodeOf(status);
     return outcome;
 }
 
