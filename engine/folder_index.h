@@ -146,6 +146,9 @@ class TreeIndex {
     void MarkStale(std::int32_t folder);
     // Whether any folder needs more than the watch before a lookup.
     bool NeedsChecks() const { return unwatched_ > 0 || stale_ > 0; }
+    // The folders no watch covers, and those the run's own output went into.
+    std::int32_t Unwatched() const { return unwatched_; }
+    std::int32_t StaleCount() const { return stale_; }
 
     // The subfolder entries of folder as the count recorded them, in listing order.
     std::vector<std::string_view> Subfolders(std::int32_t folder) const;

@@ -83,6 +83,8 @@ class SelectionRun {
         // live; a close request ends a large copy between two of its pieces. Folders the
         // walk cannot list are passed over and named in the box after the run.
         walk_.SetIdleHandler([this] { KeepLive(); });
+        walk_.CheckTimesEvery(platform.clock);
+        pump_.SetAfterEvents([this] { walk_.NoteEventPass(); });
         walk_.SetPassedOverHandler([this](const std::string& folder, const std::string& reason) {
             passedOver_.AddFolder(folder, reason);
         });

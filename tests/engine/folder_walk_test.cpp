@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/indexed_walk.h"
 #include "engine/limit_error.h"
 #include "platform/attributes.h"
 #include "platform/memory/memory_file_system.h"
 #include "platform/platform_error.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/walk_differential.h"
 
 namespace tumblot::test {
@@ -355,6 +357,29 @@ TEST_F(FolderWalkTest, WithoutAWatchFoldersAreCheckedByTheirTimes) {
             EXPECT_EQ(all(walk), all(reference));
         }
     }
+}
+
+// Without a watch, the folders' times are compared in one pass per check interval, not
+// before every lookup: the lookups between two passes cost no check and give the walk of
+// the tree as the last pass saw it; the first lookup after the interval sees the change.
+TEST_F(FolderWalkTest, WithoutAWatchTheTimesAreCheckedOncePerInterval) {
+    fs.SetWatchLimit(0);
+    fs.AdvanceClock(1'000'000'000);
+    ManualClock checks;
+    FolderWalk walk = Walk(true);
+    walk.CheckTimesEvery(checks);
+    FolderWalk reference = Walk();
+    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    std::vector<std::string> before = AllInOrder(reference, "C:\\pics\\");
+    fs.AdvanceClock(1'000'000'000);
+    fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1);
+    int stamps = fs.CallCount(Operation::ReadAttributes);
+    for (std::int32_t n = 1; n <= 7; ++n)
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", n), before[static_cast<std::size_t>(n - 1)]);
+    EXPECT_EQ(fs.CallCount(Operation::ReadAttributes), stamps);
+    checks.Advance(IndexedWalk::kCheckInterval);
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 2), "C:\\pics\\old\\deep\\e.jpg");
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
 }
 
 // A share mounted inside the tree (NFS, SMB, FUSE) takes no watch, since a watch would
