@@ -60,6 +60,10 @@ void FolderWalk::CheckTimesEvery(Clock& clock) {
     if (indexed_) indexed_->CheckTimesEvery(clock);
 }
 
+void FolderWalk::SetNameBudget(std::size_t bytes) {
+    if (indexed_) indexed_->SetNameBudget(bytes);
+}
+
 void FolderWalk::NoteEventPass() {
     if (indexed_) indexed_->NoteEventPass();
 }

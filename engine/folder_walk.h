@@ -79,6 +79,9 @@ class FolderWalk : private PlainWalk {
     // The index checks the folders no watch covers by their times in one pass at most
     // every IndexedWalk::kCheckInterval of clock, instead of before every lookup.
     void CheckTimesEvery(Clock& clock);
+    // The index holds small folders' names within bytes from the next count on, in place of
+    // its budget (TreeIndex): the tests reach both sides of it.
+    void SetNameBudget(std::size_t bytes);
     // Tells the walk that the run processed the window's events: the index reads its watch
     // once after each such pass instead of at every lookup.
     void NoteEventPass();

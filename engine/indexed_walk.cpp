@@ -59,6 +59,7 @@ bool IndexedWalk::EnterFolder(TreeIndex& tree, std::int32_t folder, const std::s
         tree.SetWatch(folder, std::nullopt, watched);
         return false;
     }
+    tree.EndFiles(folder);
     tree.SetWatch(folder, time, watched);
     return true;
 }
@@ -101,8 +102,10 @@ struct IndexedWalk::TreeCount {
 std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
     TreeRead treeRead(reader_, rootPrefix);
     try {
-        TreeCount counting{
-            std::make_unique<TreeIndex>(rootPrefix, walk_.Separator()), {}, rootPrefix};
+        TreeCount counting{std::make_unique<TreeIndex>(rootPrefix, walk_.Separator(),
+                                                       TreeIndex::kNamesHeldFrom, nameBudget_),
+                           {},
+                           rootPrefix};
         watching_ = watch_ != nullptr && watch_->Begin(rootPrefix, true);
         indexPattern_ = walk_.FilePattern();
         EnterOnCount(counting, TreeIndex::kRoot);
@@ -199,28 +202,21 @@ bool IndexedWalk::FindTreeFile(const std::string& rootPrefix, std::int32_t n, st
     return true;
 }
 
-// The candidate at a location whose folder's names are not held, from a new reading; ""
-// when the folder has fewer. The reading's names are held for the later lookups when they
-// are as many as counted, as the checks before this lookup found the folder unchanged.
-// They are gathered in one buffer kept from lookup to lookup, which spares an allocation
-// per name.
+// The candidate at a location whose folder's names are not held (beyond the budget), from
+// a new reading; "" when the folder has fewer.
 std::string IndexedWalk::ReadCandidate(const std::string& prefix,
                                        const TreeIndex::Location& location) {
-    const bool hold = tree_->MayHoldNames();
     std::string name;
     std::int32_t files = 0;
-    readNames_.clear();
     reader_.ReadFolder(prefix, indexPattern_, [&](std::string_view entry, FolderReader::Kind kind) {
-        if (kind != FolderReader::Kind::File) return;
-        if (++files == location.place) name = entry;
-        if (hold) readNames_.append(entry).push_back('\0');
+        if (kind == FolderReader::Kind::File && ++files == location.place) name = entry;
     });
-    if (hold && files == tree_->Files(location.folder))
-        tree_->HoldNames(location.folder, readNames_);
     return name;
 }
 
 void IndexedWalk::CheckTimesEvery(Clock& clock) { clock_ = &clock; }
+
+void IndexedWalk::SetNameBudget(std::size_t bytes) { nameBudget_ = bytes; }
 
 void IndexedWalk::NoteEventPass() {
     watchReadAtPasses_ = true;

@@ -54,6 +54,9 @@ class IndexedWalk {
     // from a walk at the lookup itself; without a clock, every lookup is such a pass.
     static constexpr std::chrono::milliseconds kCheckInterval{40};
     void CheckTimesEvery(Clock& clock);
+    // The small folders' names held within bytes from the next count on, in place of
+    // TreeIndex's budget.
+    void SetNameBudget(std::size_t bytes);
     // Tells that the run processed the window's events: from then on the watch is read
     // once after each such pass instead of at every lookup.
     void NoteEventPass();
@@ -84,13 +87,13 @@ class IndexedWalk {
     ChangeWatch* watch_;
     bool watching_ = false;
     std::string indexPattern_;
-    std::string readNames_;  // the names of the folder read at a lookup, each ended by a NUL
 
     std::unique_ptr<TreeIndex> tree_;
     // The lookup each folder was last checked for, so a lookup checks each folder once.
     std::vector<std::uint32_t> checkedAt_;
     std::uint32_t lookup_ = 0;
     Clock* clock_ = nullptr;
+    std::optional<std::size_t> nameBudget_;
     std::chrono::steady_clock::time_point lastTimePass_;
     bool watchReadAtPasses_ = false;
     bool watchDue_ = true;

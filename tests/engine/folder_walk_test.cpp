@@ -287,18 +287,12 @@ TEST_F(FolderWalkTest, CountReadsEachFolderOnceAndALookupAtMostTheFolderOfItsNum
     EXPECT_EQ(fs.CallCount(Operation::ReadAttributes), 0);
     EXPECT_TRUE(listing.started.empty());
     // 0many comes last in the listing, so the walk enters it first; the root's files come
-    // last in walk order, and its reading at the first of them serves the second.
-    for (auto [n, readings] :
-         std::vector<std::pair<std::int32_t, int>>{{-1, 0},
-                                                   {1, 0},
-                                                   {TreeIndex::kNamesHeldFrom, 0},
-                                                   {count, 1},
-                                                   {count - 1, 0},
-                                                   {count, 0},
-                                                   {count + 1, 0}}) {
+    // last in walk order. The count held every folder's names, 0many's for their number and
+    // the small folders' within the budget, so no lookup reads a folder.
+    for (std::int32_t n : {-1, 1, TreeIndex::kNamesHeldFrom, count, count - 1, count + 1}) {
         int before = fs.CallCount(Operation::List);
         walk.FindTreeFile("C:\\pics\\", n);
-        EXPECT_EQ(fs.CallCount(Operation::List) - before, readings) << n;
+        EXPECT_EQ(fs.CallCount(Operation::List), before) << n;
     }
     EXPECT_TRUE(listing.started.empty());
     EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder("C:\\pics\\"));
@@ -340,10 +334,9 @@ TEST_F(FolderWalkTest, WithoutAWatchFoldersAreCheckedByTheirTimes) {
             ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 4);
             int readings = tree.CallCount(Operation::List);
             for (std::int32_t n = 1; n <= 5; ++n) walk.FindTreeFile("C:\\pics\\", n);
-            // Nothing changed: where the times vouch, each lookup reads only the (small)
-            // folder holding its number.
+            // Nothing changed: where the times vouch, no lookup reads a folder.
             if (!withinGranularity) {
-                EXPECT_EQ(tree.CallCount(Operation::List) - readings, 4);
+                EXPECT_EQ(tree.CallCount(Operation::List), readings);
             }
             EXPECT_EQ(all(walk), all(reference));
             // Each change, in a folder with or without a watch.

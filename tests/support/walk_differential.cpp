@@ -102,6 +102,10 @@ void WalkDifferential::DrawTree(int maxEntries) {
     // Watches for every folder, for none (the folders' times alone vouch) or for some.
     static constexpr int kWatchLimits[] = {-1, 0, 2, -1};
     fs.SetWatchLimit(Pick(kWatchLimits, Byte()));
+    // The small folders' names held within the budget: none, some (held at the count, the
+    // others at their lookups), or all.
+    static constexpr std::size_t kNameBudgets[] = {0, 40, 200, TreeIndex::kNameBudgetBytes};
+    indexed_.SetNameBudget(Pick(kNameBudgets, Byte()));
     for (int entries = 1 + Byte() % maxEntries; entries > 0; --entries) AddEntry();
 }
 

@@ -30,7 +30,8 @@ class WalkDifferential {
     // Builds the tree below C:\t from up to maxEntries drawn entries: files, plain, hidden
     // and system folders, folders named like the pattern, empty folders, chains and wide
     // folders, in drawn creation order (the listing order). The number of folders a watch
-    // can cover is drawn too (all, none or a few: the rest go by their times).
+    // can cover is drawn too (all, none or a few: the rest go by their times), and so is
+    // the budget of the small folders' names held.
     void DrawTree(int maxEntries = 48);
     // A new run: both walks count. The first disagreement, or "".
     std::string CountAndCompare();
