@@ -6,6 +6,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -41,20 +42,41 @@ bool SeesOnlyLocalChanges(const std::string& prefix) {
 
 }  // namespace
 
-PosixChangeWatch::~PosixChangeWatch() { End(); }
+PosixChangeWatch::PosixChangeWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+
+PosixChangeWatch::~PosixChangeWatch() {
+    End();
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void PosixChangeWatch::Drain() {
+    alignas(inotify_event) char events[4096];
+    for (;;) {
+        ssize_t n = ::read(fd_, events, sizeof events);
+        if (n <= 0 && !(n < 0 && errno == EINTR)) return;
+    }
+}
 
 bool PosixChangeWatch::Begin(const std::string&, bool) {
     End();
-    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    changed_ = fd_ < 0;
-    return fd_ >= 0;
+    // Made again where the system refused it at first (its limit of instances reached).
+    if (fd_ < 0) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ < 0) return false;
+    Drain();
+    watching_ = true;
+    changed_ = false;
+    return true;
 }
 
 bool PosixChangeWatch::WatchFolder(const std::string& prefix) {
-    if (fd_ < 0) return false;
+    if (!watching_) return false;
     // Such a folder goes unwatched, checked by its time instead.
     if (SeesOnlyLocalChanges(prefix)) return false;
-    if (::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges) >= 0) return true;
+    int watch = ::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges);
+    if (watch >= 0) {
+        watches_.push_back(watch);
+        return true;
+    }
     // A folder without read permission cannot be listed either, so the walk passes it over;
     // a change of its permissions shows in its parent's watch. At the watch limit
     // (ENOSPC), for a folder gone already or on a file system without notifications, this
@@ -65,7 +87,7 @@ bool PosixChangeWatch::WatchFolder(const std::string& prefix) {
 // The kernel queues an event before the call that made the change returns, so whatever
 // changed before this call is seen; an overflowed queue also reads as an event.
 bool PosixChangeWatch::Changed() {
-    if (changed_ || fd_ < 0) return true;
+    if (changed_ || !watching_) return true;
     alignas(inotify_event) char events[4096];
     ssize_t n = ::read(fd_, events, sizeof events);
     if (n > 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) changed_ = true;
@@ -75,9 +97,11 @@ bool PosixChangeWatch::Changed() {
 // Adding a watch for a folder watched already gives back its watch descriptor, which
 // tells its events from the others queued.
 bool PosixChangeWatch::Absorb(const std::string& prefix) {
-    if (changed_ || fd_ < 0) return false;
+    if (changed_ || !watching_) return false;
     int folder = ::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges | IN_MASK_ADD);
     if (folder < 0) return false;
+    if (std::find(watches_.begin(), watches_.end(), folder) == watches_.end())
+        watches_.push_back(folder);
     alignas(inotify_event) char events[4096];
     for (;;) {
         ssize_t n = ::read(fd_, events, sizeof events);
@@ -96,8 +120,9 @@ bool PosixChangeWatch::Absorb(const std::string& prefix) {
 }
 
 void PosixChangeWatch::End() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    for (int watch : watches_) ::inotify_rm_watch(fd_, watch);
+    watches_.clear();
+    watching_ = false;
     changed_ = true;
 }
 
