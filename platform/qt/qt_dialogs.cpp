@@ -126,6 +126,17 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
 
 void QtDialogs::OpenWindow(ModalWindow& window) { window.RunModal(); }
 
-void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(); }
+// A run processes events after every taken file, thousands of times a second. Asking the
+// window system for its events costs a system call each time, so that is done at most once
+// a frame; in between only the events already queued in the program (a repaint, a close
+// asked by the program itself) are delivered.
+void QtDialogs::ProcessEvents() {
+    if (m_lastPoll.isValid() && m_lastPoll.elapsed() < kPollFrameMilliseconds) {
+        QCoreApplication::sendPostedEvents();
+        return;
+    }
+    QCoreApplication::processEvents();
+    m_lastPoll.start();
+}
 
 }  // namespace tumblot

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +26,8 @@ class QtDialogs : public Dialogs {
     std::string AskText(const std::string& prompt, const std::string& title,
                         const std::string& defaultAnswer) override;
     void OpenWindow(ModalWindow& window) override;
+    // The window system's events are asked for at most this often (ProcessEvents).
+    static constexpr int kPollFrameMilliseconds = 16;
     void ProcessEvents() override;
 
   private:
@@ -33,6 +36,7 @@ class QtDialogs : public Dialogs {
 
     QPointer<QWidget> m_parent;
     QPointer<QInputDialog> m_inputBox;  // made at the first question, then used again
+    QElapsedTimer m_lastPoll;
 };
 
 }  // namespace tumblot
