@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@
 #include "bench/measure.h"
 #include "bench/peak_memory.h"
 #include "bench/shapes.h"
+#include "bench/slow_mount_shape.h"
 #include "platform/descriptor_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -53,6 +55,9 @@ constexpr int kColdK = 100;
 constexpr std::int64_t kSparseFileBytes = std::int64_t{5} << 30;
 constexpr std::int64_t kDenseFileBytes = std::int64_t{1} << 30;
 constexpr double kCloseAfterSeconds = 0.1;
+// The share that answers each look-up and listing 1 ms late, against find | shuf on it.
+constexpr int kLateMicroseconds = 1000;
+constexpr double kSlowMountTarget = 0.5;
 
 double ListTarget(int k) { return k > 1000 ? kManyDrawsTarget : kListTarget; }
 
@@ -102,7 +107,8 @@ class DesktopDescriptorLimit {
 };
 
 const std::vector<std::string>& OtherCaseNames() {
-    static const std::vector<std::string> names = {"size", "copy", "copyinside", "sparse"};
+    static const std::vector<std::string> names = {"size", "copy", "copyinside", "sparse",
+                                                   "slowmount"};
     return names;
 }
 
@@ -213,6 +219,8 @@ class Bench {
             MeasureCopyInside(MakeEqualNamesSource(temp_.Path()));
         else if (shapeName == "sparse")
             MeasureSparseCopy();
+        else if (shapeName == "slowmount")
+            MeasureSlowMount();
         else
             MeasureList(MakeListShape(shapeName, temp_.Path()));
     }
@@ -241,6 +249,12 @@ class Bench {
             "find | shuf:\n\n",
             kColdK);
         cold_.Print();
+        std::printf(
+            "The music library through a FUSE mount that answers each look-up and listing "
+            "%d ms late (names and attributes kept by the kernel for a second, every listing "
+            "asked for again), list runs against find | shuf on the same mount:\n\n",
+            kLateMicroseconds / 1000);
+        slowMount_.Print();
         std::printf("Peak resident memory growth during a list run, in a fresh process:\n\n");
         memory_.Print();
         std::printf("Copy run against find | shuf -n %d | xargs cp -t DEST:\n\n", kCopyFiles);
@@ -310,6 +324,32 @@ class Bench {
                 break;
         }
         return "once the count waits for the disk";
+    }
+
+    // The music library served through the late share (slow_mount.cpp), mounted for these
+    // runs alone: with the change watch offered, as the program runs, which the share's
+    // folders refuse, so they go by their times.
+    void MeasureSlowMount() {
+        if (SlowMountProgram().empty() || ::geteuid() != 0) {
+            notes_.push_back(
+                "the late share needs tumblot_slow_mount (built with libfuse3) and root to "
+                "mount it: left out");
+            return;
+        }
+        Shape source = MakeListShape("music", temp_.MakeFolder("share-source"));
+        Shape shape = source;
+        shape.name = "slowmount";
+        shape.description = "music library, 1 ms late";
+        shape.root = temp_.Path() + "/share";
+        SlowMount mount(source.root, shape.root, kLateMicroseconds);
+        // The index holds every name of the library, so a run costs its count whatever its
+        // K: no estimate from the draws holds the larger K back.
+        RunLimits limits = options_.limits;
+        limits.budgetSeconds = std::numeric_limits<double>::infinity();
+        std::vector<ListRunResult> results = CompareListRuns(
+            shape, {100, 1000}, limits, [&](int k) { runs_.ListRun(shape, k, output_); }, output_);
+        for (const ListRunResult& result : results)
+            slowMount_.Add(ListRunRow(shape, result, kSlowMountTarget));
     }
 
     void MeasureMemory(const Shape& shape, int k) {
@@ -483,6 +523,7 @@ class Bench {
                                          "no watch, 1,024 ms", "1,024 / find", "within"});
         return Table(headings);
     }();
+    Table slowMount_{ListRunHeadings("run", kSlowMountTarget)};
     Table size_{{"shape", "files listed", "run ms", "find \\| shuf \\| awk ms", "ratio",
                  "within " + RatioText(kSizeTarget) + "×"}};
     Table cold_{{"shape", "K", "run ms", "find \\| shuf ms", "ratio",

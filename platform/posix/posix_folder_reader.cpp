@@ -96,10 +96,10 @@ void PosixFolderReader::EndTree() {
     diskWaits_ = 0;
 }
 
-ssize_t PosixFolderReader::ReadBatch(int fd, bool timed) {
-    std::int64_t from = timed ? MonotonicNanoseconds() : 0;
+ssize_t PosixFolderReader::ReadBatch(int fd, std::int64_t timedFrom) {
     ssize_t size = ::getdents64(fd, buffer_.data(), buffer_.size());
-    if (timed && size > 0 && MonotonicNanoseconds() - from > kDiskWait + size * kDiskWaitPerByte)
+    if (timedFrom > 0 && size > 0 &&
+        MonotonicNanoseconds() - timedFrom > kDiskWait + size * kDiskWaitPerByte)
         NoteDiskWait();
     return size;
 }
@@ -191,6 +191,9 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
     if (!stamps_.empty()) DropStampsBelow(prefix);
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
+    // The wait timed runs from the opening: on a cold disk or a share, finding the folder
+    // waits as much as its first entries.
+    const std::int64_t timedFrom = tree_ && !readAhead_ ? MonotonicNanoseconds() : 0;
     int fd = Open(prefix, prefix.size());
     if (fd < 0) {
         if (MeansNoFolder(errno)) return std::nullopt;
@@ -204,7 +207,7 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
     if (::lseek(fd, 0, SEEK_SET) != 0) throw ErrnoError(Operation::List, prefix, errno);
     bool everyName = namePattern.empty() || namePattern == "*" || namePattern == "*.*";
     for (bool first = true;; first = false) {
-        ssize_t size = ReadBatch(fd, first && tree_ && !readAhead_);
+        ssize_t size = ReadBatch(fd, first ? timedFrom : 0);
         if (size < 0 && errno == EINTR) continue;
         if (size < 0) throw ErrnoError(Operation::List, prefix, errno);
         if (size == 0) return time;

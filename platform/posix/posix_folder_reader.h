@@ -68,8 +68,9 @@ class PosixFolderReader : public FolderReader {
     bool StatFolder(const std::string& prefix, struct stat& info);
     void DropStampsBelow(const std::string& prefix);
     std::int64_t GranularityOf(int fd, dev_t device);
-    // One getdents64 into the buffer; timed, a wait for the disk is noted.
-    ssize_t ReadBatch(int fd, bool timed);
+    // One getdents64 into the buffer; timed from timedFrom (0: untimed), a wait for the
+    // disk is noted.
+    ssize_t ReadBatch(int fd, std::int64_t timedFrom);
     void NoteDiskWait();
 
     std::vector<Held> held_;
