@@ -27,7 +27,8 @@ bool ParseLimitOption(const char* argument, RunLimits& limits) {
 std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector<int>& ks,
                                            const RunLimits& limits,
                                            const std::function<void(int k)>& ourRun,
-                                           const std::string& outputFolder) {
+                                           const std::string& outputFolder,
+                                           const std::function<void()>& prepare) {
     std::string findOutput = outputFolder + "/find.txt";
     RunShell(FindShufPipeline(shape.root, shape.tree, 10, shape.pattern) + " > " +
              ShellQuote(findOutput));
@@ -35,8 +36,8 @@ std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector
     std::optional<ListRunResult> last;
     for (int k : ks) {
         std::fprintf(stderr, "  %s: list run of %d\n", shape.name.c_str(), k);
-        Contender ours{nullptr, [&] { ourRun(k); }};
-        Contender find{nullptr, [&] {
+        Contender ours{prepare, [&] { ourRun(k); }};
+        Contender find{prepare, [&] {
                            RunShell(FindShufPipeline(shape.root, shape.tree, k, shape.pattern) +
                                     " > " + ShellQuote(findOutput));
                        }};

@@ -31,11 +31,13 @@ struct ListRunResult {
 
 // For each k in ascending order, a list run of ours against find | shuf -n k into a file,
 // alternated. The first k is always run; a later k whose run the last measured k estimates
-// beyond the budget is not, and find | shuf is then timed alone.
+// beyond the budget is not, and find | shuf is then timed alone. prepare (when given) runs
+// untimed before every timed run of either side.
 std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector<int>& ks,
                                            const RunLimits& limits,
                                            const std::function<void(int k)>& ourRun,
-                                           const std::string& outputFolder);
+                                           const std::string& outputFolder,
+                                           const std::function<void()>& prepare = {});
 
 // The largest k whose run was measured; 0 when none was.
 int LargestMeasured(const std::vector<ListRunResult>& results);

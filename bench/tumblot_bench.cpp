@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -78,13 +79,13 @@ std::vector<std::string> FurtherCells(const ListRunResult& result, double target
 }
 
 // The peak memory growth a list run may take per candidate, on the shapes whose growth is
-// measured (0 for the others): the index's records and compressed names (16 bytes), more
-// where the names themselves are long and unlike each other (/usr/share's, the random
-// ones).
+// measured (0 for the others): the index's records and the large folders' compressed names
+// (16 bytes), and on a tree the small folders' names within their budget (16 more); with
+// 48-byte random names, which no compression shortens, 64.
 int MemoryTarget(const Shape& shape) {
-    if (shape.name == "big" || shape.name == "flat" || shape.name == "music") return 16;
-    if (shape.name == "usrshare") return 24;
-    if (shape.name == "names48") return 56;
+    if (shape.name == "flat") return 16;
+    if (shape.name == "big" || shape.name == "music" || shape.name == "usrshare") return 32;
+    if (shape.name == "names48") return 64;
     return 0;
 }
 
@@ -251,8 +252,9 @@ class Bench {
         cold_.Print();
         std::printf(
             "The music library through a FUSE mount that answers each look-up and listing "
-            "%d ms late (names and attributes kept by the kernel for a second, every listing "
-            "asked for again), list runs against find | shuf on the same mount:\n\n",
+            "%d ms late (names and attributes kept by the kernel for a second, listings while "
+            "their folder's time stands), list runs against find | shuf on the same mount, "
+            "each side started after what the kernel kept expired:\n\n",
             kLateMicroseconds / 1000);
         slowMount_.Print();
         std::printf("Peak resident memory growth during a list run, in a fresh process:\n\n");
