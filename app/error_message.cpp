@@ -4,32 +4,30 @@
 #include <cstddef>
 #include <iterator>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 
 namespace tumblot {
 namespace {
 
-// Every operation once, in the order of the enum, with its name and the sentence its
-// failure shows.
+// Every operation once, in the order of the enum, with the sentence its failure shows.
 struct OperationTexts {
     Operation operation;
-    const char* name;
     Text failure;
 };
 
 constexpr OperationTexts kOperations[] = {
-    {Operation::List, "List", texts::kListFailed},
-    {Operation::ReadAttributes, "ReadAttributes", texts::kReadAttributesFailed},
-    {Operation::ReadLength, "ReadLength", texts::kReadLengthFailed},
-    {Operation::Copy, "Copy", texts::kCopyFailed},
-    {Operation::Create, "Create", texts::kCreateFailed},
-    {Operation::Write, "Write", texts::kWriteFailed},
-    {Operation::Close, "Close", texts::kCloseFailed},
-    {Operation::Open, "Open", texts::kOpenFailed},
-    {Operation::Read, "Read", texts::kReadFailed},
-    {Operation::Rename, "Rename", texts::kRenameFailed},
-    {Operation::Remove, "Remove", texts::kRemoveFailed},
-    {Operation::Start, "Start", texts::kStartFailed},
+    {Operation::List, texts::kListFailed},
+    {Operation::ReadAttributes, texts::kReadAttributesFailed},
+    {Operation::ReadLength, texts::kReadLengthFailed},
+    {Operation::Copy, texts::kCopyFailed},
+    {Operation::Create, texts::kCreateFailed},
+    {Operation::Write, texts::kWriteFailed},
+    {Operation::Close, texts::kCloseFailed},
+    {Operation::Open, texts::kOpenFailed},
+    {Operation::Read, texts::kReadFailed},
+    {Operation::Rename, texts::kRenameFailed},
+    {Operation::Remove, texts::kRemoveFailed},
+    {Operation::Start, texts::kStartFailed},
 };
 
 constexpr bool EveryOperationInEnumOrder() {
@@ -59,11 +57,6 @@ std::string ErrorMessage(const PlatformError& error) {
     const std::string reason = ReasonText(error);
     if (!reason.empty()) message += "\n" + reason;
     return message;
-}
-
-const char* OperationName(Operation operation) {
-    const OperationTexts* entry = TextsOf(operation);
-    return entry ? entry->name : "an unknown operation";
 }
 
 }  // namespace tumblot

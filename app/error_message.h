@@ -16,7 +16,4 @@ std::string ReasonText(const PlatformError& error);
 // empty).
 std::string ErrorMessage(const PlatformError& error);
 
-// The operation's name as the code spells it ("ReadAttributes"), for test output and logs.
-const char* OperationName(Operation operation);
-
 }  // namespace tumblot

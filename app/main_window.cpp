@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/main_window.h"
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "text/case_insensitive.h"
 
 namespace tumblot {

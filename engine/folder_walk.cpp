@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "engine/indexed_walk.h"
 #include "engine/limit_error.h"
 #include "platform/attributes.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "engine/html_file_list.h"
 #include "engine/prefixes.h"
 #include "platform/attributes.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/passed_over.h"
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 
 namespace tumblot {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/error_message.h"
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "engine/folder_walk.h"
 #include "engine/limit_error.h"
 #include "engine/output_methods.h"

@@ -22,9 +22,18 @@ ChangeWatch& NativeServices::Changes() { return impl_->changes; }
 FolderReader& NativeServices::Folders() { return impl_->folders; }
 
 Platform NativeServices::Bind(Dialogs& dialogs) {
-    return Platform{impl_->fileSystem, impl_->fileSystem, impl_->processes, impl_->random,
-                    dialogs,           impl_->app,        impl_->paths,     impl_->registry,
-                    impl_->volumes,    SteadyClock(),     &impl_->changes,  &impl_->folders};
+    return Platform{.listing = impl_->fileSystem,
+                    .files = impl_->fileSystem,
+                    .processes = impl_->processes,
+                    .random = impl_->random,
+                    .dialogs = dialogs,
+                    .app = impl_->app,
+                    .paths = impl_->paths,
+                    .registry = impl_->registry,
+                    .volumes = impl_->volumes,
+                    .clock = SteadyClock(),
+                    .changes = &impl_->changes,
+                    .folders = &impl_->folders};
 }
 
 }  // namespace tumblot

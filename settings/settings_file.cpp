@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/error_message.h"
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "platform/attributes.h"
 #include "platform/platform_error.h"
 #include "text/case_insensitive.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "platform/app_identity.h"
 #include "ui/desktop_font.h"
 #include "ui/handlers/about_form_handlers.h"

@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "ui/desktop_font.h"
 #include "ui/folder_text_edit.h"
 #include "ui/folder_tree.h"

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_text.h"
 #include "ui/qt_translation.h"

@@ -4,7 +4,7 @@
 #include <QSocketNotifier>
 #include <cstdio>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "platform/descriptor_limit.h"
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"

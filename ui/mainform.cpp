@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "engine/selection_run.h"
 #include "platform/qt/qt_text.h"
 #include "settings/settings_file.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/language.h"
-#include "app/text.h"
+#include "app/translation.h"
 
 namespace tumblot {
 

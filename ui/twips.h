@@ -37,11 +37,6 @@ inline QSize SetClientTwips(QWidget& window, const QRect& twips) {
     return TwipsRect(window, twips).size();
 }
 
-// The size in pixels of the client area the window was designed with.
-inline QSize ClientTwipsSize(const QWidget& window) {
-    return TwipsRect(window, window.property(kClientTwipsProperty).toRect()).size();
-}
-
 inline QPoint TwipsPoint(const QWidget& widget, int x, int y) {
     const double scale = DesktopFontScale();
     return QPoint(TwipsToPixels(x, widget.logicalDpiX(), scale),

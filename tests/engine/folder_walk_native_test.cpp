@@ -92,7 +92,13 @@ int InotifyWatches() {
     return watches;
 }
 
+// The threads of the process. ThreadSanitizer's runtime starts a thread of its own with the
+// program's first thread, so one is started and joined before the first count.
 int Threads() {
+    [[maybe_unused]] static const bool runtimeThreadsStarted = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
     int count = 0;
     for (auto it = fs::directory_iterator("/proc/self/task"); it != fs::directory_iterator(); ++it)
         ++count;

@@ -14,14 +14,11 @@
 #include "app/error_message.h"
 #include "engine/output_methods.h"
 #include "engine/selection_run.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_process_starter.h"
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_main_window.h"
-#include "tests/support/fake_registry.h"
-#include "tests/support/fake_volumes.h"
 #include "tests/support/japanese_texts.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/platform_builder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
@@ -66,9 +63,12 @@ class SelectionRunNativeTest : public ::testing::Test {
         dialogs.textAnswers = {"List.txt"};
     }
 
+    // The native services without the index, with scripted draws and a settings folder of
+    // the test's own.
     void Run() {
-        RunSelection(window, Platform{files, files, processes, random, dialogs, app, paths,
-                                      registry, volumes});
+        RunSelection(
+            window,
+            PlatformBuilder(native, dialogs).Random(random).App(app).WithoutIndex().Build());
     }
 
     std::vector<std::string> ErrorBoxes() const {
@@ -115,14 +115,10 @@ class SelectionRunNativeTest : public ::testing::Test {
     TempFolder temp;
     std::string target;
     std::string destination;
-    PosixFileSystem files;
-    PosixProcessStarter processes;
+    NativeServices native;
     ScriptedRandom random;
     ScriptedDialogs dialogs;
     FakeAppIdentity app;
-    PosixPathStyle paths;
-    FakeRegistry registry;
-    FakeVolumes volumes;
     FakeMainWindow window;
 };
 

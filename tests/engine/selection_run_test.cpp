@@ -19,6 +19,7 @@
 #include "tests/support/fake_main_window.h"
 #include "tests/support/japanese_texts.h"
 #include "tests/support/memory_platform.h"
+#include "tests/support/platform_builder.h"
 
 namespace tumblot::test {
 namespace {
@@ -1062,8 +1063,7 @@ TEST_F(SelectionRunTest, CountsBeyondSixteenBitsAndUpToTheCapAreDrawn) {
     };
     for (const Case& c : cases) {
         GeneratedListing listing("C:\\music\\*.*", c.count);
-        Platform generated{listing, mp.fs,    mp.processes, mp.random,  mp.dialogs,
-                           mp.app,  mp.paths, mp.registry,  mp.volumes, mp.clock};
+        Platform generated = PlatformBuilder(mp.Services()).Listing(listing).WithoutIndex().Build();
         mp.fs.Remove(kList);
         mp.dialogs.shown.clear();
         mp.dialogs.textAnswers = {"List.txt"};

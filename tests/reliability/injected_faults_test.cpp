@@ -27,6 +27,7 @@
 #include "tests/reliability/native_run.h"
 #include "tests/support/japanese_texts.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/platform_builder.h"
 
 namespace tumblot::test {
 namespace {
@@ -326,9 +327,8 @@ TEST_F(InjectedFaultsTest, SettingsFolderThatCannotBeMadeGivesTheRealReason) {
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     PosixAppIdentity installed("/nonexistent-tumblot-folder/bin/tumblot");
     Platform platform = Services();
-    const Platform installedPlatform{
-        platform.listing, platform.files, platform.processes, platform.random,  platform.dialogs,
-        installed,        platform.paths, platform.registry,  platform.volumes, platform.clock};
+    const Platform installedPlatform =
+        PlatformBuilder(platform).App(installed).WithoutIndex().Build();
     const char* oldConfigHome = std::getenv("XDG_CONFIG_HOME");
     const std::string savedConfigHome = oldConfigHome != nullptr ? oldConfigHome : "";
     ::setenv("XDG_CONFIG_HOME", (locked + "/xdg").c_str(), 1);

@@ -18,6 +18,7 @@
 #include "tests/support/fake_main_window.h"
 #include "tests/support/japanese_texts.h"
 #include "tests/support/memory_platform.h"
+#include "tests/support/platform_builder.h"
 #include "ui/handlers/mainform_handlers.h"
 
 namespace tumblot::test {
@@ -402,9 +403,10 @@ TEST_F(SettingsFileTest, TwoCopiesSavingAtOnceLeaveOneWholeFile) {
     FakeAppIdentity otherApp;
     otherApp.instanceId = "2";
     ScriptedDialogs otherDialogs;
-    const Platform other{platform.fs,      platform.fs,    platform.processes, platform.random,
-                         otherDialogs,     otherApp,       platform.paths,     platform.registry,
-                         platform.volumes, platform.clock, &platform.fs};
+    const Platform other = PlatformBuilder(platform.Services(otherDialogs, platform.clock))
+                               .App(otherApp)
+                               .WithoutFolderReader()
+                               .Build();
     FakeMainWindow otherWindow;
     otherWindow.folderName = "D:\\Other";
     otherWindow.toFolder = "E:\\Other";
@@ -437,9 +439,8 @@ TEST_F(SettingsFileTest, UnmakeableSettingsFolderIsNamedInTheBox) {
             throw PlatformError(Operation::Create, "/.config", "Permission denied");
         }
     } refusing;
-    const Platform services{platform.fs,      platform.fs,    platform.processes, platform.random,
-                            platform.dialogs, refusing,       platform.paths,     platform.registry,
-                            platform.volumes, platform.clock, &platform.fs};
+    const Platform services =
+        PlatformBuilder(platform.Services()).App(refusing).WithoutFolderReader().Build();
     SaveSettings(window, services);
     const auto messages = platform.dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);

@@ -17,6 +17,11 @@
 
 namespace tumblot::test {
 
+// The size in pixels of the client area the window was designed with.
+inline QSize ClientTwipsSize(const QWidget& window) {
+    return TwipsRect(window, window.property(kClientTwipsProperty).toRect()).size();
+}
+
 // What is wrong with a window's layout, one text per fault: a named control that lies
 // outside its parent (the client area, or the frame that holds it), or that overlaps a
 // sibling by more than a border's width (30 twips: a designed layout lets a button sit on

@@ -34,8 +34,18 @@ struct MemoryPlatform {
     Platform Services() { return Services(dialogs, clock); }
     // The same with boxes and a clock from elsewhere (the window's own, say).
     Platform Services(Dialogs& otherDialogs, Clock& otherClock) {
-        return Platform{fs,    fs,       processes, random,     otherDialogs, app,
-                        paths, registry, volumes,   otherClock, &fs,          &fs};
+        return Platform{.listing = fs,
+                        .files = fs,
+                        .processes = processes,
+                        .random = random,
+                        .dialogs = otherDialogs,
+                        .app = app,
+                        .paths = paths,
+                        .registry = registry,
+                        .volumes = volumes,
+                        .clock = otherClock,
+                        .changes = &fs,
+                        .folders = &fs};
     }
 };
 

@@ -11,6 +11,7 @@ namespace tumblot::test {
 // the scripted boxes always, and where asked a fake identity (its own settings folder),
 // other file operations, a listing or a random generator of its own. Like the program's
 // own bundle it has the native change watch and folder reader unless told to go without.
+// Made from another bundle (the in-memory one, say), it changes the parts asked of that.
 class PlatformBuilder {
   public:
     PlatformBuilder(NativeServices& native, Dialogs& dialogs)
@@ -23,8 +24,23 @@ class PlatformBuilder {
           paths_(&native.Paths()),
           registry_(&native.SystemRegistry()),
           volumes_(&native.SystemVolumes()),
+          clock_(&SteadyClock()),
           changes_(&native.Changes()),
           folders_(&native.Folders()) {}
+    // Another bundle, to put parts of its own in their place.
+    explicit PlatformBuilder(const Platform& services)
+        : listing_(&services.listing),
+          files_(&services.files),
+          processes_(&services.processes),
+          random_(&services.random),
+          dialogs_(&services.dialogs),
+          app_(&services.app),
+          paths_(&services.paths),
+          registry_(&services.registry),
+          volumes_(&services.volumes),
+          clock_(&services.clock),
+          changes_(services.changes),
+          folders_(services.folders) {}
 
     PlatformBuilder& Listing(DirectoryListing& listing) {
         listing_ = &listing;
@@ -57,8 +73,18 @@ class PlatformBuilder {
     }
 
     Platform Build() const {
-        return Platform{*listing_, *files_,    *processes_, *random_,      *dialogs_, *app_,
-                        *paths_,   *registry_, *volumes_,   SteadyClock(), changes_,  folders_};
+        return Platform{.listing = *listing_,
+                        .files = *files_,
+                        .processes = *processes_,
+                        .random = *random_,
+                        .dialogs = *dialogs_,
+                        .app = *app_,
+                        .paths = *paths_,
+                        .registry = *registry_,
+                        .volumes = *volumes_,
+                        .clock = *clock_,
+                        .changes = changes_,
+                        .folders = folders_};
     }
 
   private:
@@ -71,6 +97,7 @@ class PlatformBuilder {
     const PathStyle* paths_;
     Registry* registry_;
     Volumes* volumes_;
+    Clock* clock_;
     ChangeWatch* changes_;
     FolderReader* folders_;
 };

@@ -8,7 +8,6 @@
 #include <ostream>
 #include <string>
 
-#include "app/error_message.h"
 #include "platform/platform_error.h"
 
 // EXPECT_PLATFORM_ERROR(statement, operation, path): statement throws a PlatformError for
@@ -32,6 +31,37 @@
             GTEST_NONFATAL_FAILURE_(tumblot_platform_error_.message())
 
 namespace tumblot {
+
+// The operation's name as the code spells it ("ReadAttributes").
+inline const char* OperationName(Operation operation) {
+    switch (operation) {
+        case Operation::List:
+            return "List";
+        case Operation::ReadAttributes:
+            return "ReadAttributes";
+        case Operation::ReadLength:
+            return "ReadLength";
+        case Operation::Copy:
+            return "Copy";
+        case Operation::Create:
+            return "Create";
+        case Operation::Write:
+            return "Write";
+        case Operation::Close:
+            return "Close";
+        case Operation::Open:
+            return "Open";
+        case Operation::Read:
+            return "Read";
+        case Operation::Rename:
+            return "Rename";
+        case Operation::Remove:
+            return "Remove";
+        case Operation::Start:
+            return "Start";
+    }
+    return "an unknown operation";
+}
 
 // Operations print by name in every failure message, EXPECT_EQ's included.
 inline void PrintTo(Operation operation, std::ostream* out) { *out << OperationName(operation); }

@@ -74,7 +74,7 @@ class AboutFormTest : public QObject {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
         const QStringList cut = tumblot::test::CaptionFaults(*about);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
-        QCOMPARE(about->size(), tumblot::ClientTwipsSize(*about));
+        QCOMPARE(about->size(), tumblot::test::ClientTwipsSize(*about));
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
 

@@ -198,7 +198,7 @@ class FolderSelectTest : public QObject {
     // the tool-window frame.
     void layoutTabOrderAndFrame() {
         open();
-        QCOMPARE(m_chooser->size(), tumblot::ClientTwipsSize(*m_chooser));
+        QCOMPARE(m_chooser->size(), tumblot::test::ClientTwipsSize(*m_chooser));
         QCOMPARE(m_chooser->minimumSize(), m_chooser->maximumSize());
         const QStringList names = {"Drive1", "Dir1", "TBNOK", "BTNCancel", "CurFolder"};
         const QStringList faults = tumblot::test::LayoutFaults(*m_chooser, names);

@@ -160,7 +160,7 @@ class MainformTest : public QObject {
     void initialState() {
         QCOMPARE(window().windowTitle(), QString("Tumblot"));
         QCOMPARE(window().windowIcon().availableSizes(), QList<QSize>({{32, 32}, {16, 16}}));
-        QCOMPARE(window().centralWidget()->size(), tumblot::ClientTwipsSize(window()));
+        QCOMPARE(window().centralWidget()->size(), tumblot::test::ClientTwipsSize(window()));
         QVERIFY(!window().windowIcon().pixmap(16).isNull());
         QCOMPARE(control<QLabel>("Label1")->text(), QString("対象フォルダ名"));
         QCOMPARE(control<QLabel>("Label2")->text(), QString("対象ファイル名"));

@@ -3,13 +3,11 @@
 
 #include <cstdio>
 
-#include "platform/build_info.h"
-
 namespace tumblot {
 
 bool AnswerInformationOption(std::string_view argument) {
     if (argument == "--version" || argument == "-v") {
-        std::printf("lnkforge (Tumblot) %s\n", kVersionText);
+        std::printf("lnkforge (Tumblot) %s\n", LNKFORGE_VERSION);
         return true;
     }
     if (argument == "--help" || argument == "-h") {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <exception>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 #include "platform/attributes.h"
 
 namespace tumblot {

@@ -2,7 +2,7 @@
 #include "ui/handlers/accessible_names.h"
 
 #include "app/main_window.h"
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 
 namespace tumblot {
 

@@ -10,7 +10,7 @@ namespace tumblot {
 // the names of controls whose caption does not say what they are, and the spoken progress
 // of a run. None of these is shown on the screen.
 
-// The names themselves are in the texts catalogue (app/texts.h, "Accessible").
+// The names themselves are in the texts catalogue (app/text_catalogue.h, "Accessible").
 
 // The counter's description: the unit of the limit.
 std::string CounterDescription(const std::string& unit);

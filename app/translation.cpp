@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/text.h"
+#include "app/translation.h"
 
 #include <vector>
 

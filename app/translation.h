@@ -6,7 +6,7 @@
 
 namespace tumblot {
 
-// One text of the catalogue (app/texts.h): the context it is translated in, as Qt
+// One text of the catalogue (app/text_catalogue.h): the context it is translated in, as Qt
 // Linguist groups texts, and its Japanese source, which is the text shown when no
 // translation is in force.
 struct Text {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/text.h"
+#include "app/translation.h"
 
 // The catalogue: every text the program shows, in Japanese, the language it is written in
 // and the one shown when no translation is in force. %1, %2, ... stand for the numbers and
-// paths filled in (Tr in app/text.h). Qt Linguist's lupdate reads this file alone
+// paths filled in (Tr in app/translation.h). Qt Linguist's lupdate reads this file alone
 // (TUMBLOT_TEXT is its QT_TRANSLATE_NOOP) into the translations under app/translations/;
 // a "//:" line before a text is the translator's note. No Qt here: the engine and the
 // settings use the catalogue too.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "app/text.h"
+#include "app/translation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/texts.h"
+#include "app/text_catalogue.h"
 
 namespace tumblot::test {
 namespace {
