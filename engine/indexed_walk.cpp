@@ -281,6 +281,8 @@ bool IndexedWalk::CheckFolders(std::int32_t last, bool times) {
                 prefix.append(tree_->Name(folder)).append(tree_->Separator());
             Check result = CheckFolder(folder, prefix, times);
             if (result == Check::Gone) return false;
+            // A pass over a slow share's folders keeps the window live as a count does.
+            walk_.IdleAfterName();
             renumbered = result == Check::ReadAgain;
             std::int32_t first = tree_->FirstChild(folder);
             for (std::int32_t child = first; child < first + tree_->ChildCount(folder); ++child)

@@ -51,16 +51,21 @@ class RunLivenessTest : public QObject {
         window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(method);
     }
 
+    // Ends every box that shows with the answer, looking every given milliseconds.
+    static void answerBoxes(QTimer& timer, QDialog::DialogCode answer, int milliseconds) {
+        connect(&timer, &QTimer::timeout, [answer] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->done(answer);
+        });
+        timer.start(milliseconds);
+    }
+
     // Starts a run and asks the window to close 300 ms into it: the run must have been
     // going then, and must end within a second of the request.
     void closeDuringTheRun(tumblot::Mainform& window) {
         // A box would stop the run where no test answers it: close any at once.
         QTimer boxCloser;
-        connect(&boxCloser, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        boxCloser.start(10);
+        answerBoxes(boxCloser, QDialog::Rejected, 10);
         QElapsedTimer clock;
         qint64 closeAskedAt = -1;
         bool runActiveAtClose = false;
@@ -154,11 +159,7 @@ class RunLivenessTest : public QObject {
         button->installEventFilter(&counter);
         // The name box answered with its default name as soon as it shows.
         QTimer boxAnswerer;
-        connect(&boxAnswerer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                box->accept();
-        });
-        boxAnswerer.start(0);
+        answerBoxes(boxAnswerer, QDialog::Accepted, 0);
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(button, Qt::LeftButton);
