@@ -393,8 +393,14 @@ class SelectionRun {
         return Candidate{std::move(path), std::move(relativePath), std::move(fileNamePart)};
     }
 
+    // The caption is formed again only when the percentage moves: thousands of files a
+    // second share a hundred captions.
     void ShowProgress(double percent) {
-        window_.SetStartCaption(ProgressCaption(percent));
+        if (percent != captionPercent_) {
+            progressCaption_ = ProgressCaption(percent);
+            captionPercent_ = percent;
+        }
+        window_.SetStartCaption(progressCaption_);
         window_.RunProgress(percent);
     }
 
@@ -462,6 +468,8 @@ class SelectionRun {
     OutputMethod method_ = MethodAtIndex(-1);
     bool prepared_ = false;
     bool finishing_ = false;
+    double captionPercent_ = std::numeric_limits<double>::quiet_NaN();
+    std::string progressCaption_;
 };
 
 }  // namespace
