@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "platform/posix/posix_change_watch.h"
 
-#include <linux/magic.h>
+#include <mntent.h>
 #include <sys/inotify.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace tumblot {
 namespace {
@@ -18,26 +21,28 @@ namespace {
 constexpr std::uint32_t kEntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                         IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
-// The kernel's magic numbers of the file systems whose changes may come from elsewhere,
-// where inotify hears only this machine's own: NFS, SMB (the old smbfs, CIFS and SMB3
-// clients) and FUSE (a share through gvfs, sshfs, a phone over MTP).
-constexpr long kCifsMagic = 0xFF534D42;
-constexpr long kSmb2Magic = 0xFE534D42;
-constexpr long kFuseMagic = 0x65735546;
+// Whether a file system's changes may come from elsewhere, where inotify hears only this
+// machine's own: NFS, SMB (the old smbfs, CIFS and SMB3 clients) and FUSE (a share through
+// gvfs, sshfs, a phone over MTP), by their types in the mount table.
+bool SeesOnlyLocalChanges(std::string_view type) {
+    return type == "nfs" || type == "nfs4" || type == "smbfs" || type == "cifs" || type == "smb3" ||
+           type == "fuse" || type == "fuseblk" || type.starts_with("fuse.");
+}
 
-bool SeesOnlyLocalChanges(const std::string& prefix) {
-    struct statfs info;
-    if (::statfs(prefix.c_str(), &info) != 0) return false;
-    switch (info.f_type) {
-        case NFS_SUPER_MAGIC:
-        case SMB_SUPER_MAGIC:
-        case kCifsMagic:
-        case kSmb2Magic:
-        case kFuseMagic:
-            return true;
-        default:
-            return false;
+// The folders such file systems are mounted on, each ending in "/", from the mount table.
+std::vector<std::string> MountsSeeingOnlyLocalChanges() {
+    std::vector<std::string> mounts;
+    // getmntent decodes the octal escapes (\040 for a blank) of the mount table.
+    if (FILE* table = ::setmntent("/proc/self/mounts", "r")) {
+        while (const mntent* entry = ::getmntent(table)) {
+            std::string folder = entry->mnt_dir;
+            if (!SeesOnlyLocalChanges(entry->mnt_type) || !folder.starts_with('/')) continue;
+            if (!folder.ends_with('/')) folder.push_back('/');
+            mounts.push_back(std::move(folder));
+        }
+        ::endmntent(table);
     }
+    return mounts;
 }
 
 }  // namespace
@@ -49,6 +54,14 @@ PosixChangeWatch::~PosixChangeWatch() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+bool PosixChangeWatch::OnMountSeeingOnlyLocalChanges(const std::string& prefix) const {
+    if (elsewhereMounts_.empty()) return false;
+    std::string real =
+        prefix.starts_with(rootPrefix_) ? realRoot_ + prefix.substr(rootPrefix_.size()) : prefix;
+    return std::any_of(elsewhereMounts_.begin(), elsewhereMounts_.end(),
+                       [&real](const std::string& mount) { return real.starts_with(mount); });
+}
+
 void PosixChangeWatch::Drain() {
     alignas(inotify_event) char events[4096];
     for (;;) {
@@ -57,8 +70,15 @@ void PosixChangeWatch::Drain() {
     }
 }
 
-bool PosixChangeWatch::Begin(const std::string&, bool) {
+bool PosixChangeWatch::Begin(const std::string& rootPrefix, bool) {
     End();
+    elsewhereMounts_ = MountsSeeingOnlyLocalChanges();
+    rootPrefix_ = rootPrefix;
+    // The walk follows no link to a folder, so below the root a folder's real path is the
+    // root's and the names after it.
+    char real[PATH_MAX];
+    realRoot_ = ::realpath(rootPrefix.c_str(), real) != nullptr ? std::string(real) : rootPrefix;
+    if (!realRoot_.ends_with('/')) realRoot_.push_back('/');
     // Made again where the system refused it at first (its limit of instances reached).
     if (fd_ < 0) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd_ < 0) return false;
@@ -71,7 +91,7 @@ bool PosixChangeWatch::Begin(const std::string&, bool) {
 bool PosixChangeWatch::WatchFolder(const std::string& prefix) {
     if (!watching_) return false;
     // Such a folder goes unwatched, checked by its time instead.
-    if (SeesOnlyLocalChanges(prefix)) return false;
+    if (OnMountSeeingOnlyLocalChanges(prefix)) return false;
     int watch = ::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges);
     if (watch >= 0) {
         watches_.push_back(watch);

@@ -29,11 +29,19 @@ class PosixChangeWatch : public ChangeWatch {
   private:
     // Reads the queued events: what the watches removed last left there.
     void Drain();
+    // Whether the folder lies on a network or FUSE file system, whose changes may come from
+    // elsewhere: a watch there would miss them.
+    bool OnMountSeeingOnlyLocalChanges(const std::string& prefix) const;
 
     int fd_ = -1;
     bool watching_ = false;
     bool changed_ = true;
     std::vector<int> watches_;
+    // The folders network and FUSE file systems are mounted on, as the watch began, and
+    // the root's real path.
+    std::vector<std::string> elsewhereMounts_;
+    std::string rootPrefix_;
+    std::string realRoot_;
 };
 
 }  // namespace tumblot
