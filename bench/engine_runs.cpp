@@ -76,9 +76,12 @@ float SeededRandom::NextValue() {
     return static_cast<float>(state_ >> 40) / 16777216.0f;
 }
 
-EngineRuns::EngineRuns()
-    : platform_(test::PlatformBuilder(services_, dialogs_).Random(random_).Build()),
+EngineRuns::EngineRuns(ReadAheadChoice readAhead)
+    : reader_(readAhead.when, readAhead.threads),
+      platform_(test::PlatformBuilder(services_, dialogs_).Random(random_).Build()),
       withoutWatch_(platform_) {
+    platform_.folders = &reader_;
+    withoutWatch_.folders = &reader_;
     withoutWatch_.changes = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "bench/shapes.h"
 #include "platform/native_services.h"
 #include "platform/platform.h"
+#include "platform/posix/posix_folder_reader.h"
 #include "platform/random_generator.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/scripted_dialogs.h"
@@ -24,11 +25,17 @@ class SeededRandom : public RandomGenerator {
     unsigned long long state_ = 0;
 };
 
+// How the runs' folder reader reads a tree ahead of its count: when, and on how many threads.
+struct ReadAheadChoice {
+    PosixFolderReader::ReadAhead when = PosixFolderReader::ReadAhead::WhenWaiting;
+    int threads = PosixReadAhead::kThreads;
+};
+
 // Whole runs of the start button through the engine on the native platform, with the main
 // window in memory and every name box answered with the default name.
 class EngineRuns {
   public:
-    EngineRuns();
+    explicit EngineRuns(ReadAheadChoice readAhead = {});
 
     // A list run of k files from the shape into outputFolder/List.txt; throws
     // std::runtime_error when the run shows a message or lists another number of files.
@@ -52,6 +59,7 @@ class EngineRuns {
     void Run(test::FakeMainWindow& window, bool watch = true, const DrawOptions& options = {});
 
     NativeServices services_;
+    PosixFolderReader reader_;
     SeededRandom random_;
     test::ScriptedDialogs dialogs_;
     Platform platform_;

@@ -28,7 +28,7 @@ std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector
                                            const RunLimits& limits,
                                            const std::function<void(int k)>& ourRun,
                                            const std::string& outputFolder,
-                                           const std::function<double(int k)>& firstEstimate) {
+                                           const std::function<void()>& prepare) {
     std::string findOutput = outputFolder + "/find.txt";
     RunShell(FindShufPipeline(shape.root, shape.tree, 10, shape.pattern) + " > " +
              ShellQuote(findOutput));
@@ -36,15 +36,13 @@ std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector
     std::optional<ListRunResult> last;
     for (int k : ks) {
         std::fprintf(stderr, "  %s: list run of %d\n", shape.name.c_str(), k);
-        Contender ours{nullptr, [&] { ourRun(k); }};
-        Contender find{nullptr, [&] {
+        Contender ours{prepare, [&] { ourRun(k); }};
+        Contender find{prepare, [&] {
                            RunShell(FindShufPipeline(shape.root, shape.tree, k, shape.pattern) +
                                     " > " + ShellQuote(findOutput));
                        }};
         ListRunResult result{k};
-        double estimate = last            ? EstimateRun(last->oursSeconds, last->k, k)
-                          : firstEstimate ? firstEstimate(k)
-                                          : 0;
+        double estimate = last ? EstimateRun(last->oursSeconds, last->k, k) : 0;
         if (estimate > limits.budgetSeconds) {
             result.oursSeconds = estimate;
             result.findSeconds = MedianSeconds(find, limits.rounds);
@@ -83,7 +81,7 @@ std::vector<std::string> ListRunRow(const Shape& shape, const ListRunResult& res
     if (!result.measured) {
         row.insert(row.end(),
                    {"not run, est. " + Milliseconds(result.oursSeconds),
-                    Milliseconds(result.findSeconds), "est. " + RatioText(ratio), "no (est.)"});
+                    Milliseconds(result.findSeconds), "est. " + RatioText(ratio), "not measured"});
     } else {
         row.insert(row.end(), {Milliseconds(result.oursSeconds), Milliseconds(result.findSeconds),
                                RatioText(ratio), ratio <= target ? "yes" : "no"});

@@ -30,19 +30,20 @@ struct ListRunResult {
 };
 
 // For each k in ascending order, a list run of ours against find | shuf -n k into a file,
-// alternated. A k whose run the last measured k estimates beyond the budget is not run, and
-// find | shuf is then timed alone; before any k is measured, firstEstimate (when given)
-// estimates it, else the first k is always run.
+// alternated. The first k is always run; a later k whose run the last measured k estimates
+// beyond the budget is not, and find | shuf is then timed alone. prepare (when given) runs
+// untimed before every timed run of either side.
 std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector<int>& ks,
                                            const RunLimits& limits,
                                            const std::function<void(int k)>& ourRun,
                                            const std::string& outputFolder,
-                                           const std::function<double(int k)>& firstEstimate = {});
+                                           const std::function<void()>& prepare = {});
 
 // The largest k whose run was measured; 0 when none was.
 int LargestMeasured(const std::vector<ListRunResult>& results);
 
-// The shape, K, our run, find | shuf, the ratio and whether it is within target.
+// The shape, K, our run, find | shuf, the ratio and whether it is within target; a run not
+// measured shows its estimate and is neither within target nor a failure.
 std::vector<std::string> ListRunHeadings(const std::string& ours, double target);
 std::vector<std::string> ListRunRow(const Shape& shape, const ListRunResult& result, double target);
 

@@ -153,6 +153,15 @@ std::vector<std::string> SplitList(const std::string& text) {
     return items;
 }
 
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    if (!(file >> one >> five >> fifteen)) return "";
+    return one + " " + five + " " + fifteen;
+}
+
 std::string Milliseconds(double seconds) {
     char text[32];
     double ms = seconds * 1e3;

@@ -67,6 +67,10 @@ std::string OptionValue(const char* argument, const char* option);
 int ParseCount(const std::string& text);
 std::vector<std::string> SplitList(const std::string& text);
 
+// The system's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them; "" where
+// it cannot be read.
+std::string LoadAverage();
+
 // Figures as the tables print them.
 std::string Milliseconds(double seconds);
 std::string RatioText(double ratio);

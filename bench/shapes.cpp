@@ -66,6 +66,23 @@ void WriteWide(ShapeWriter& writer, const std::string& root) {
         writer.FolderOfFiles(root + "/artist " + std::to_string(a), 15, "song");
 }
 
+// A music library of 300 artists: 212 with five albums, 88 with four, 1,412 albums of 15
+// songs and 220 of them with a 16th (21,400 songs in 1,713 folders), each album with a
+// cover that is no candidate.
+void WriteMusic(ShapeWriter& writer, const std::string& root) {
+    writer.Folder(root);
+    int album = 0;
+    for (int a = 0; a < 300; ++a) {
+        std::string artist = root + "/artist " + std::to_string(a);
+        writer.Folder(artist);
+        for (int b = 0; b < (a < 212 ? 5 : 4); ++b, ++album) {
+            std::string folder = artist + "/album " + std::to_string(b);
+            writer.FolderOfFiles(folder, album < 220 ? 16 : 15, "track");
+            std::ofstream(folder + "/cover.jpg");
+        }
+    }
+}
+
 // 20 x 10 x 25: 5,000 albums of 20 files below 220 folders without files.
 void WriteBig(ShapeWriter& writer, const std::string& root) {
     writer.Folder(root);
@@ -133,6 +150,7 @@ const std::vector<ShapeKind>& ListShapeKinds() {
     static const std::vector<ShapeKind> kinds = {
         {"tree", "tree, 3 levels", true, WriteTree},
         {"wide", "wide, 2,000 x 15", true, WriteWide},
+        {"music", "music library, 300 artists", true, WriteMusic},
         {"big", "tree, 100,000 files", true, WriteBig},
         {"flat", "flat folder", false, WriteFlat},
         {"chain", "chain of 255 folders", true, WriteChain},
@@ -158,13 +176,15 @@ const std::vector<std::string>& ListShapeNames() {
         std::vector<std::string> result;
         for (const ShapeKind& kind : ListShapeKinds()) result.push_back(kind.name);
         result.push_back("usrshare");
+        result.push_back("usrlib");
         return result;
     }();
     return names;
 }
 
 Shape MakeListShape(const std::string& name, const std::string& base) {
-    if (name == "usrshare") return SystemShareShape();
+    if (name == "usrshare") return SystemFolderShape("usrshare", "/usr/share");
+    if (name == "usrlib") return SystemFolderShape("usrlib", "/usr/lib");
     for (const ShapeKind& kind : ListShapeKinds()) {
         if (name != kind.name) continue;
         Shape shape = MakeShape(kind.name, kind.description, kind.tree, kind.write, base);
@@ -174,10 +194,10 @@ Shape MakeListShape(const std::string& name, const std::string& base) {
     throw std::invalid_argument("unknown shape: " + name);
 }
 
-Shape SystemShareShape() {
-    Shape shape{"usrshare", "/usr/share", "/usr/share", true};
+Shape SystemFolderShape(const std::string& name, const std::string& root) {
+    Shape shape{name, root, root, true};
     shape.pattern = "*";
-    if (!fs::is_directory(shape.root)) return Shape{"usrshare", "/usr/share", ""};
+    if (!fs::is_directory(shape.root)) return Shape{name, root, ""};
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(
              shape.root, fs::directory_options::skip_permission_denied, error);

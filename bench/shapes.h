@@ -32,9 +32,9 @@ Shape MakeListShape(const std::string& name, const std::string& base);
 // Generates 10 folders of 10 files of 4 MB each below base, the source of the copy runs.
 Shape MakeCopySource(const std::string& base);
 
-// /usr/share as it is, every file a candidate (pattern "*"); files counted by find -type f.
-// Empty root when there is no such folder.
-Shape SystemShareShape();
+// A system folder as it is (/usr/share, /usr/lib), every file a candidate (pattern "*");
+// files counted by find -type f. Empty root when there is no such folder.
+Shape SystemFolderShape(const std::string& name, const std::string& root);
 
 // 2,000 files of 1 MB each, holes only (they take no room), in 20 folders of 100: the source
 // of the size-limit runs.

@@ -6,15 +6,18 @@
 // against the same copy elsewhere, the peak memory growth of a list run, and the full walk's
 // count and lookup beside them. Run by hand; --help lists the options.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,18 +30,26 @@
 #include "bench/measure.h"
 #include "bench/peak_memory.h"
 #include "bench/shapes.h"
+#include "bench/slow_mount_shape.h"
+#include "platform/descriptor_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace tumblot::bench;
+using tumblot::PosixFolderReader;
+using tumblot::PosixReadAhead;
 
-constexpr double kListTarget = 1.5;
+constexpr double kListTarget = 1.0;
+// The flat folder's 32,767 draws, where the run's own work per file shows most.
+constexpr double kManyDrawsTarget = 1.2;
+// A desktop session's soft descriptor limit, where the hard one is no higher.
+constexpr rlim_t kDesktopDescriptorLimit = 1024;
+constexpr double kSizeTarget = 1.5;
 constexpr double kCopyTarget = 1.2;
 constexpr double kCopyInsideTarget = 1.5;
 constexpr double kColdTarget = 1.2;
-constexpr int kBytesPerCandidateTarget = 16;
 constexpr int kCopyFiles = 100;
 constexpr int kCopyInsideFiles = 200;
 constexpr int kSizeLimitMegabytes = 500;
@@ -57,21 +68,62 @@ constexpr const char* kCommandLineProgram = TUMBLOT_CLI_PROGRAM;
 #else
 constexpr const char* kCommandLineProgram = "";
 #endif
+// The share that answers each look-up and listing 1 ms late, against find | shuf on it.
+constexpr int kLateMicroseconds = 1000;
+constexpr double kSlowMountTarget = 0.5;
+
+double ListTarget(int k) { return k > 1000 ? kManyDrawsTarget : kListTarget; }
+// The history of no repeats across runs, in memory during a run.
+constexpr double kBytesPerHistoryEntryTarget = 16;
 
 // Without a change watch a list run may take this many times find | shuf: K up to 100, beyond.
-double NoWatchTarget(int k) { return k <= 100 ? 10 : 25; }
+double NoWatchTarget(int k) { return k <= 100 ? 3 : 5; }
 
-std::string WithinText(double target) { return Thousands(static_cast<long long>(target)) + "×: "; }
+std::string WithinText(double target) { return RatioText(target) + "×: "; }
 
-// The shapes whose peak memory growth is measured.
-bool IsMemoryShape(const Shape& shape) {
-    return shape.name == "big" || shape.name == "flat" || shape.name == "usrshare" ||
-           shape.name == "names48";
+// The cells of a comparison beside the first: our time, the ratio and whether it is
+// within target; an estimate is neither.
+std::vector<std::string> FurtherCells(const ListRunResult& result, double target) {
+    double ratio = result.oursSeconds / result.findSeconds;
+    if (!result.measured)
+        return {"not run, est. " + Milliseconds(result.oursSeconds), "est. " + RatioText(ratio),
+                "not measured"};
+    return {Milliseconds(result.oursSeconds), RatioText(ratio),
+            WithinText(target) + (ratio <= target ? "yes" : "no")};
 }
+
+// The peak memory growth a list run may take per candidate, on the shapes whose growth is
+// measured (0 for the others): the index's records and the large folders' compressed names
+// (16 bytes), and on a tree the small folders' names within their budget (16 more); with
+// 48-byte random names, which no compression shortens, 64.
+int MemoryTarget(const Shape& shape) {
+    if (shape.name == "flat") return 16;
+    if (shape.name == "big" || shape.name == "music" || shape.name == "usrshare") return 32;
+    if (shape.name == "names48") return 64;
+    return 0;
+}
+
+// The soft limit of open descriptors lowered to a desktop session's for a scope, the hard
+// one kept, and set back after it.
+class DesktopDescriptorLimit {
+  public:
+    DesktopDescriptorLimit() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        struct rlimit lowered = saved_;
+        lowered.rlim_cur = std::min(saved_.rlim_cur, kDesktopDescriptorLimit);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DesktopDescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    DesktopDescriptorLimit(const DesktopDescriptorLimit&) = delete;
+    DesktopDescriptorLimit& operator=(const DesktopDescriptorLimit&) = delete;
+
+  private:
+    struct rlimit saved_ {};
+};
 
 const std::vector<std::string>& OtherCaseNames() {
     static const std::vector<std::string> names = {"size", "copy", "copyinside", "sparse",
-                                                   "options"};
+                                                   "options", "slowmount"};
     return names;
 }
 
@@ -80,7 +132,15 @@ struct Options {
     std::vector<int> ks = {10, 100, 1000};
     RunLimits limits;
     bool quick = false;
+    ReadAheadChoice readAhead;
 };
+
+PosixFolderReader::ReadAhead ParseReadAhead(const std::string& value) {
+    if (value == "never") return PosixFolderReader::ReadAhead::Never;
+    if (value == "waiting") return PosixFolderReader::ReadAhead::WhenWaiting;
+    if (value == "atonce") return PosixFolderReader::ReadAhead::AtOnce;
+    throw std::invalid_argument("--read-ahead takes never, waiting or atonce: " + value);
+}
 
 void PrintUsage() {
     std::string shapes;
@@ -89,9 +149,13 @@ void PrintUsage() {
     shapes.pop_back();
     std::printf(
         "tumblot_bench [--shapes=%s] [--ks=10,100,1000] [--rounds=3] [--budget=20] [--quick]\n"
-        "  --budget: seconds; a run estimated to take longer is not run, its estimate shown\n"
-        "  --quick:  --ks=10,100 --rounds=1 --budget=5, no extra K\n",
-        shapes.c_str());
+        "              [--read-ahead=never|waiting|atonce] [--threads=%d]\n"
+        "  --budget:     seconds; a run estimated to take longer is not run, its estimate shown\n"
+        "  --quick:      --ks=10,100 --rounds=1 --budget=5, no extra K\n"
+        "  --read-ahead: when the count reads the tree ahead (waiting: once it waits for the\n"
+        "                disk, as the program does)\n"
+        "  --threads:    the read-ahead's threads\n",
+        shapes.c_str(), PosixReadAhead::kThreads);
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -107,6 +171,10 @@ Options ParseOptions(int argc, char** argv) {
             }
         } else if (!(value = OptionValue(argv[i], "--shapes=")).empty()) {
             options.shapes = SplitList(value);
+        } else if (!(value = OptionValue(argv[i], "--read-ahead=")).empty()) {
+            options.readAhead.when = ParseReadAhead(value);
+        } else if (!(value = OptionValue(argv[i], "--threads=")).empty()) {
+            options.readAhead.threads = ParseCount(value);
         } else if (!(value = OptionValue(argv[i], "--ks=")).empty()) {
             options.ks.clear();
             for (const std::string& k : SplitList(value)) options.ks.push_back(ParseCount(k));
@@ -150,8 +218,10 @@ void WriteSparseFile(const std::string& path, std::int64_t size) {
 
 class Bench {
   public:
-    explicit Bench(Options options) : options_(std::move(options)) {
+    explicit Bench(Options options)
+        : options_(std::move(options)), runs_(options_.readAhead), startLoad_(LoadAverage()) {
         output_ = temp_.MakeFolder("out");
+        std::fprintf(stderr, "load average at the start: %s\n", startLoad_.c_str());
     }
 
     void Measure(const std::string& shapeName) {
@@ -166,6 +236,8 @@ class Bench {
             MeasureSparseCopy();
         else if (shapeName == "options")
             MeasureOptions(MakeListShape("big", temp_.Path()));
+        else if (shapeName == "slowmount")
+            MeasureSlowMount();
         else
             MeasureList(MakeListShape(shapeName, temp_.Path()));
     }
@@ -173,12 +245,18 @@ class Bench {
     void Print() const {
         std::printf("\n%u cores; every time is the median of up to %d alternated rounds\n\n",
                     std::thread::hardware_concurrency(), options_.limits.rounds);
+        std::printf("Load average (1, 5, 15 minutes) at the start: %s; at the end: %s\n\n",
+                    startLoad_.c_str(), LoadAverage().c_str());
+        std::printf("Read-ahead: %s, %d threads\n\n", ReadAheadName(), options_.readAhead.threads);
         for (const std::string& note : notes_) std::printf("Note: %s\n\n", note.c_str());
         std::printf("The full walk (every lookup walks the folders from the root):\n\n");
         walk_.Print();
         std::printf(
             "List runs (method リスト, count limit K) against find | shuf -n K > file, with the "
-            "change watch and with none offered (as where no watch can be set):\n\n");
+            "change watch (within %s×, at K = 32,767 %s×) and with none offered (as where no "
+            "watch can be set), at the soft descriptor limit the program raises to and at a "
+            "desktop's 1,024 kept:\n\n",
+            RatioText(kListTarget).c_str(), RatioText(kManyDrawsTarget).c_str());
         lists_.Print();
         std::printf("Size limit of %d MB, against find -printf '%%s %%p' | shuf | awk:\n\n",
                     kSizeLimitMegabytes);
@@ -188,6 +266,13 @@ class Bench {
             "find | shuf:\n\n",
             kColdK);
         cold_.Print();
+        std::printf(
+            "The music library through a FUSE mount that answers each look-up and listing "
+            "%d ms late (names and attributes kept by the kernel for a second, listings while "
+            "their folder's time stands), list runs against find | shuf on the same mount, "
+            "each side started after what the kernel kept expired:\n\n",
+            kLateMicroseconds / 1000);
+        slowMount_.Print();
         std::printf("Peak resident memory growth during a list run, in a fresh process:\n\n");
         memory_.Print();
         std::printf(
@@ -235,26 +320,26 @@ class Bench {
         std::vector<ListRunResult> results = CompareListRuns(
             shape, ks, options_.limits, [&](int k) { runs_.ListRun(shape, k, output_); }, output_);
         std::fprintf(stderr, "  %s: the same without a change watch\n", shape.name.c_str());
-        std::vector<ListRunResult> unwatched = CompareListRuns(
-            shape, ks, options_.limits, [&](int k) { runs_.ListRun(shape, k, output_, false); },
-            output_, [&walk](int k) { return walk.RunSeconds(k); });
+        auto unwatchedRun = [&](int k) { runs_.ListRun(shape, k, output_, false); };
+        std::vector<ListRunResult> unwatched =
+            CompareListRuns(shape, ks, options_.limits, unwatchedRun, output_);
+        std::fprintf(stderr, "  %s: the same at a soft descriptor limit of %d\n",
+                     shape.name.c_str(), static_cast<int>(kDesktopDescriptorLimit));
+        std::vector<ListRunResult> desktop;
+        {
+            DesktopDescriptorLimit limit;
+            desktop = CompareListRuns(shape, ks, options_.limits, unwatchedRun, output_);
+        }
         for (std::size_t i = 0; i < results.size(); ++i) {
-            std::vector<std::string> row = ListRunRow(shape, results[i], kListTarget);
-            const ListRunResult& bare = unwatched[i];
-            double ratio = bare.oursSeconds / bare.findSeconds;
-            double target = NoWatchTarget(bare.k);
-            if (bare.measured) {
-                row.insert(row.end(), {Milliseconds(bare.oursSeconds), RatioText(ratio),
-                                       WithinText(target) + (ratio <= target ? "yes" : "no")});
-            } else {
-                row.insert(row.end(),
-                           {"not run, est. " + Milliseconds(bare.oursSeconds),
-                            "est. " + RatioText(ratio), WithinText(target) + "no (est.)"});
+            std::vector<std::string> row = ListRunRow(shape, results[i], ListTarget(results[i].k));
+            for (const ListRunResult* bare : {&unwatched[i], &desktop[i]}) {
+                std::vector<std::string> cells = FurtherCells(*bare, NoWatchTarget(bare->k));
+                row.insert(row.end(), cells.begin(), cells.end());
             }
             lists_.Add(row);
         }
         int largest = LargestMeasured(results);
-        if (largest > 0 && IsMemoryShape(shape)) MeasureMemory(shape, std::min(largest, 1000));
+        if (largest > 0 && MemoryTarget(shape) > 0) MeasureMemory(shape, std::min(largest, 1000));
         if (shape.name == "big") MeasureCold(shape);
         MeasureCommandLine(shape, ks);
     }
@@ -311,7 +396,7 @@ class Bench {
         const double perEntry = static_cast<double>(held.bytes - none.bytes) / half;
         historyMemory_.Add({shape.description, Thousands(half), Thousands(held.bytes),
                             Thousands(none.bytes), RatioText(perEntry),
-                            perEntry <= kBytesPerCandidateTarget ? "yes" : "no"});
+                            perEntry <= kBytesPerHistoryEntryTarget ? "yes" : "no"});
         options_table_.Add(
             ComparisonRow({shape.description, "no repeats, history of " + Thousands(half)}, times,
                           kOptionsTarget));
@@ -329,12 +414,52 @@ class Bench {
         for (const fs::path& left : histories()) fs::remove(left);
     }
 
+    const char* ReadAheadName() const {
+        switch (options_.readAhead.when) {
+            case PosixFolderReader::ReadAhead::Never:
+                return "never";
+            case PosixFolderReader::ReadAhead::AtOnce:
+                return "at once";
+            case PosixFolderReader::ReadAhead::WhenWaiting:
+                break;
+        }
+        return "once the count waits for the disk";
+    }
+
+    // The music library served through the late share (slow_mount.cpp), mounted for these
+    // runs alone: with the change watch offered, as the program runs, which the share's
+    // folders refuse, so they go by their times.
+    void MeasureSlowMount() {
+        if (SlowMountProgram().empty() || ::geteuid() != 0) {
+            notes_.push_back(
+                "the late share needs tumblot_slow_mount (built with libfuse3) and root to "
+                "mount it: left out");
+            return;
+        }
+        Shape source = MakeListShape("music", temp_.MakeFolder("share-source"));
+        Shape shape = source;
+        shape.name = "slowmount";
+        shape.description = "music library, 1 ms late";
+        shape.root = temp_.Path() + "/share";
+        SlowMount mount(source.root, shape.root, kLateMicroseconds);
+        // The index holds every name of the library, so a run costs its count whatever its
+        // K: no estimate from the draws holds the larger K back.
+        RunLimits limits = options_.limits;
+        limits.budgetSeconds = std::numeric_limits<double>::infinity();
+        std::vector<ListRunResult> results = CompareListRuns(
+            shape, {100, 1000}, limits, [&](int k) { runs_.ListRun(shape, k, output_); }, output_);
+        for (const ListRunResult& result : results)
+            slowMount_.Add(ListRunRow(shape, result, kSlowMountTarget));
+    }
+
     void MeasureMemory(const Shape& shape, int k) {
         std::fprintf(stderr, "  %s: peak memory of a list run of %d\n", shape.name.c_str(), k);
         PeakGrowth growth = MeasurePeakGrowth(shape, k, output_);
-        memory_.Add({shape.description, Thousands(shape.files), Thousands(k),
-                     Thousands(growth.bytes), RatioText(growth.bytesPerCandidate),
-                     growth.bytesPerCandidate <= kBytesPerCandidateTarget ? "yes" : "no"});
+        int target = MemoryTarget(shape);
+        memory_.Add(
+            {shape.description, Thousands(shape.files), Thousands(k), Thousands(growth.bytes),
+             RatioText(growth.bytesPerCandidate),
+             Thousands(target) + ": " + (growth.bytesPerCandidate <= target ? "yes" : "no")});
     }
 
     void MeasureCold(const Shape& shape) {
@@ -374,7 +499,7 @@ class Bench {
             Alternate(ours, awk, options_.limits.rounds, options_.limits.slowSeconds);
         if (LineCount(findOutput) != files)
             throw std::runtime_error("find | shuf | awk listed another number of files");
-        size_.Add(ComparisonRow({source.description, Thousands(files)}, times, kListTarget));
+        size_.Add(ComparisonRow({source.description, Thousands(files)}, times, kSizeTarget));
     }
 
     void MeasureCopy(const Shape& source) {
@@ -488,26 +613,30 @@ class Bench {
     tumblot::test::TempFolder temp_;
     std::string output_;
     EngineRuns runs_;
+    std::string startLoad_;
     std::vector<std::string> notes_;
     CommandLineRows commandLine_{kCommandLineProgram};
     bool commandLineFixed_ = false;
     Table walk_{{"shape", "files", "folders", "count ms", "lookup ms", "lookups timed"}};
     Table lists_ = [] {
         std::vector<std::string> headings = ListRunHeadings("run", kListTarget);
-        headings.insert(headings.end(), {"no watch ms", "no watch / find", "within"});
+        headings.back() = "within";
+        headings.insert(headings.end(), {"no watch ms", "no watch / find", "within",
+                                         "no watch, 1,024 ms", "1,024 / find", "within"});
         return Table(headings);
     }();
+    Table slowMount_{ListRunHeadings("run", kSlowMountTarget)};
     Table size_{{"shape", "files listed", "run ms", "find \\| shuf \\| awk ms", "ratio",
-                 "within " + RatioText(kListTarget) + "×"}};
+                 "within " + RatioText(kSizeTarget) + "×"}};
     Table cold_{{"shape", "K", "run ms", "find \\| shuf ms", "ratio",
                  "within " + RatioText(kColdTarget) + "×"}};
     Table memory_{{"shape", "candidates", "K", "peak growth bytes", "bytes / candidate",
-                   "within " + Thousands(kBytesPerCandidateTarget) + " bytes"}};
+                   "within bytes / candidate"}};
     Table options_table_{{"shape", "draw", "run ms", "find \\| shuf ms", "ratio",
                           "within " + RatioText(kOptionsTarget) + "×"}};
     Table historyMemory_{{"shape", "history entries", "growth with it", "growth without",
                           "bytes / entry",
-                          "within " + Thousands(kBytesPerCandidateTarget) + " bytes"}};
+                          "within " + Thousands(kBytesPerHistoryEntryTarget) + " bytes"}};
     Table copy_{{"copy", "run ms", "find \\| shuf \\| xargs cp ms", "ratio",
                  "within " + RatioText(kCopyTarget) + "×"}};
     Table copyInside_{{"source", "copies", "inside the tree ms", "elsewhere ms", "ratio",
@@ -526,6 +655,8 @@ int main(int argc, char** argv) {
             PrintUsage();
             return 0;
         }
+        // As the program does at its start.
+        tumblot::RaiseDescriptorLimit();
         Options options = ParseOptions(argc, argv);
         Bench bench(options);
         for (const std::string& shape : options.shapes) bench.Measure(shape);

@@ -30,7 +30,7 @@ namespace {
 
 using namespace tumblot::bench;
 
-constexpr double kWindowTarget = 2;
+constexpr double kWindowTarget = 1.5;
 // Checks for a box this often once the name box is answered, so an error box cannot hang
 // the bench while the check costs the run next to nothing.
 constexpr int kErrorBoxPollMilliseconds = 10;
@@ -130,8 +130,12 @@ Table MeasureWindowRuns(const RunLimits& limits) {
     std::string output = temp.MakeFolder("out");
     WindowRuns runs(temp.MakeFolder("settings"));
     Table table(ListRunHeadings("window run", kWindowTarget));
-    for (const WindowCase& windowCase :
-         {WindowCase{"tree", {100, 1000}}, {"wide", {100, 1000}}, {"photos", {100, 1000}}}) {
+    for (const WindowCase& windowCase : {WindowCase{"tree", {100, 1000}},
+                                         {"wide", {100, 1000}},
+                                         {"music", {100, 1000}},
+                                         {"photos", {100, 1000}},
+                                         {"chain", {100, 1000}},
+                                         {"flat", {1000, 32767}}}) {
         std::fprintf(stderr, "generating %s\n", windowCase.shape);
         Shape shape = MakeListShape(windowCase.shape, temp.Path());
         auto run = [&](int k) { runs.ListRun(shape, k, output); };
@@ -149,6 +153,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     try {
         RunLimits limits = ParseOptions(argc, argv);
+        std::string startLoad = LoadAverage();
+        std::fprintf(stderr, "load average at the start: %s\n", startLoad.c_str());
         Table table = MeasureWindowRuns(limits);
         std::printf(
             "\n%u cores; list runs (method リスト) through the main window on the %s "
@@ -156,6 +162,8 @@ int main(int argc, char** argv) {
             "file; medians of up to %d alternated rounds:\n\n",
             std::thread::hardware_concurrency(), QApplication::platformName().toStdString().c_str(),
             limits.rounds);
+        std::printf("Load average (1, 5, 15 minutes) at the start: %s; at the end: %s\n\n",
+                    startLoad.c_str(), LoadAverage().c_str());
         table.Print();
         return 0;
     } catch (const std::exception& error) {

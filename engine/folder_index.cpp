@@ -46,10 +46,12 @@ NameBlocks::Place NameBlocks::After(Place place) const {
     return next < blocks_[block].size() ? PlaceOf(block, next) : PlaceOf(block + 1, 0);
 }
 
-TreeIndex::TreeIndex(std::string rootPrefix, std::string separator, std::int32_t namesHeldFrom)
+TreeIndex::TreeIndex(std::string rootPrefix, std::string separator, std::int32_t namesHeldFrom,
+                     std::optional<std::size_t> nameBudget)
     : rootPrefix_(std::move(rootPrefix)),
       separator_(std::move(separator)),
       namesHeldFrom_(namesHeldFrom),
+      nameBudget_(nameBudget),
       files_(std::make_unique<FlatIndex>()) {
     AddRecord("", -1);
 }
@@ -71,6 +73,7 @@ std::int32_t TreeIndex::AddFolder(std::int32_t parent, std::string_view name) {
 void TreeIndex::AddFile(std::int32_t folder, std::string_view name) {
     Folder& record = At(folder);
     ++record.files;
+    ++candidates_;
     if (record.named) {
         files_->Add(name);
         return;
@@ -80,6 +83,17 @@ void TreeIndex::AddFile(std::int32_t folder, std::string_view name) {
     record.named = true;
     record.firstFile = files_->Count();
     for (const std::string& held : pending_) files_->Add(held);
+    pending_.clear();
+}
+
+void TreeIndex::EndFiles(std::int32_t folder) {
+    Folder& record = At(folder);
+    if (record.named || pending_.empty() || !MayHoldNames()) return;
+    record.named = true;
+    record.firstFile = files_->Count();
+    std::size_t before = files_->Bytes();
+    for (const std::string& held : pending_) files_->Add(held);
+    smallNameBytes_ += files_->Bytes() - before;
     pending_.clear();
 }
 
@@ -171,20 +185,9 @@ std::string TreeIndex::CandidateName(const Location& location) const {
 }
 
 bool TreeIndex::MayHoldNames() const {
-    return lookupNameBytes_ < std::max(kLookupNameBytes, static_cast<std::size_t>(count_) / 2);
-}
-
-void TreeIndex::HoldNames(std::int32_t folder, std::string_view names) {
-    Folder& record = At(folder);
-    record.firstFile = files_->Count();
-    std::size_t before = files_->Bytes();
-    for (std::size_t at = 0; at < names.size();) {
-        std::size_t end = names.find('\0', at);
-        files_->Add(names.substr(at, end - at));
-        at = end + 1;
-    }
-    lookupNameBytes_ += files_->Bytes() - before;
-    record.named = true;
+    if (nameBudget_) return smallNameBytes_ < *nameBudget_;
+    return smallNameBytes_ < std::max(kNameBudgetBytes, static_cast<std::size_t>(candidates_) *
+                                                            kNameBytesPerCandidate);
 }
 
 std::string TreeIndex::PrefixOf(std::int32_t folder) const {

@@ -70,16 +70,20 @@ class FlatIndex {
 class TreeIndex {
   public:
     // A folder's names are held from this many candidates on, or at this depth and below
-    // whatever their number. A smaller folder nearer the root is read at its lookups; the
-    // first of them keeps its names, until the names so kept take 32 KB or half a byte per
-    // candidate, whichever is more, so they grow with the folders a run draws from and
-    // never beyond that bound.
+    // whatever their number. A smaller folder nearer the root has its names held too while
+    // all such names stay within a budget: kNameBudgetBytes, or kNameBytesPerCandidate a
+    // candidate counted so far where that is more (names of one folder share much, so a
+    // candidate's name seldom takes more). The count holds them as it reads the folders;
+    // past the budget a small folder is read at each lookup that lands in it. A budget
+    // given to the constructor takes the place of both (the tests reach both sides of it).
     static constexpr std::int32_t kNamesHeldFrom = 128;
     static constexpr int kNamesHeldFromDepth = 8;
-    static constexpr std::size_t kLookupNameBytes = 32 * 1024;
+    static constexpr std::size_t kNameBudgetBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t kNameBytesPerCandidate = 16;
 
     TreeIndex(std::string rootPrefix, std::string separator,
-              std::int32_t namesHeldFrom = kNamesHeldFrom);
+              std::int32_t namesHeldFrom = kNamesHeldFrom,
+              std::optional<std::size_t> nameBudget = std::nullopt);
     ~TreeIndex();
 
     static constexpr std::int32_t kRoot = 0;
@@ -88,6 +92,9 @@ class TreeIndex {
     std::int32_t AddFolder(std::int32_t parent, std::string_view name);
     // Records a candidate of folder, in listing order, while it is read.
     void AddFile(std::int32_t folder, std::string_view name);
+    // Ends the reading of folder's candidates: a small folder's names are held while the
+    // budget allows.
+    void EndFiles(std::int32_t folder);
     // Marks folder as read: its first subfolder and candidate numbers are those recorded
     // from now on.
     void StartFolder(std::int32_t folder);
@@ -119,11 +126,6 @@ class TreeIndex {
     bool HoldsNames(std::int32_t folder) const;
     // The name of the candidate at location, in a folder whose names are held.
     std::string CandidateName(const Location& location) const;
-    // Whether the names kept at lookups are still within their bound.
-    bool MayHoldNames() const;
-    // Holds the names of a folder read at a lookup, as many as the index counts there,
-    // each ended by a NUL.
-    void HoldNames(std::int32_t folder, std::string_view names);
 
     // Where a lookup of a number stands in walk order needs the folders up to that place
     // and the folders above it as the count saw them; these answer which those are.
@@ -146,6 +148,9 @@ class TreeIndex {
     void MarkStale(std::int32_t folder);
     // Whether any folder needs more than the watch before a lookup.
     bool NeedsChecks() const { return unwatched_ > 0 || stale_ > 0; }
+    // The folders no watch covers, and those the run's own output went into.
+    std::int32_t Unwatched() const { return unwatched_; }
+    std::int32_t StaleCount() const { return stale_; }
 
     // The subfolder entries of folder as the count recorded them, in listing order.
     std::vector<std::string_view> Subfolders(std::int32_t folder) const;
@@ -171,6 +176,8 @@ class TreeIndex {
         bool named = false;    // its names are held in files_
     };
     void SetTime(std::int32_t folder, const std::optional<FolderTime>& time);
+    // Whether the small folders' names held are still within their budget.
+    bool MayHoldNames() const;
 
     void AddRecord(std::string_view name, std::int32_t parent);
     Folder& At(std::int32_t folder) { return folders_[static_cast<std::size_t>(folder)]; }
@@ -187,6 +194,7 @@ class TreeIndex {
     // is watched.
     std::vector<std::int64_t> times_;
     std::int32_t namesHeldFrom_;
+    std::optional<std::size_t> nameBudget_;
     std::unique_ptr<FlatIndex> files_;
     // The names of the folder being read while they are fewer than namesHeldFrom_.
     std::vector<std::string> pending_;
@@ -195,7 +203,8 @@ class TreeIndex {
     std::vector<std::int32_t> order_;
     std::vector<std::int32_t> before_;
     std::int32_t count_ = 0;
-    std::size_t lookupNameBytes_ = 0;  // the bytes of the names kept at lookups
+    std::size_t smallNameBytes_ = 0;  // the bytes of the small folders' names held
+    std::int64_t candidates_ = 0;     // recorded, from the count on
     std::int32_t unwatched_ = 0;
     std::int32_t stale_ = 0;
 };

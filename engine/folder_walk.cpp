@@ -56,6 +56,18 @@ void FolderWalk::NoteOwnOutput(const std::string& folderPrefix) {
     if (indexed_) indexed_->NoteOwnOutput(folderPrefix);
 }
 
+void FolderWalk::CheckTimesEvery(Clock& clock) {
+    if (indexed_) indexed_->CheckTimesEvery(clock);
+}
+
+void FolderWalk::SetNameBudget(std::size_t bytes) {
+    if (indexed_) indexed_->SetNameBudget(bytes);
+}
+
+void FolderWalk::NoteEventPass() {
+    if (indexed_) indexed_->NoteEventPass();
+}
+
 void FolderWalk::StartCount() {
     DropIndex();
     reported_.clear();

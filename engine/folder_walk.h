@@ -12,6 +12,7 @@
 
 #include "engine/plain_walk.h"
 #include "platform/change_watch.h"
+#include "platform/clock.h"
 #include "platform/directory_listing.h"
 #include "platform/file_operations.h"
 #include "platform/folder_reader.h"
@@ -75,6 +76,15 @@ class FolderWalk : private PlainWalk {
     // Tells the walk that the run itself put a file into the folder at prefix (a copy, a
     // list, a page), so an index over that folder reads it again instead of being dropped.
     void NoteOwnOutput(const std::string& folderPrefix);
+    // The index checks the folders no watch covers by their times in one pass at most
+    // every IndexedWalk::kCheckInterval of clock, instead of before every lookup.
+    void CheckTimesEvery(Clock& clock);
+    // The index holds small folders' names within bytes from the next count on, in place of
+    // its budget (TreeIndex): the tests reach both sides of it.
+    void SetNameBudget(std::size_t bytes);
+    // Tells the walk that the run processed the window's events: the index reads its watch
+    // once after each such pass instead of at every lookup.
+    void NoteEventPass();
 
     // The number of candidate files in the root prefix's folder and every folder below it.
     std::int32_t CountTreeFiles(const std::string& rootPrefix);

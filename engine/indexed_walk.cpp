@@ -59,6 +59,7 @@ bool IndexedWalk::EnterFolder(TreeIndex& tree, std::int32_t folder, const std::s
         tree.SetWatch(folder, std::nullopt, watched);
         return false;
     }
+    tree.EndFiles(folder);
     tree.SetWatch(folder, time, watched);
     return true;
 }
@@ -101,9 +102,10 @@ struct IndexedWalk::TreeCount {
 std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
     TreeRead treeRead(reader_, rootPrefix);
     try {
-        TreeCount counting{holdAllNames_
-                               ? std::make_unique<TreeIndex>(rootPrefix, walk_.Separator(), 1)
-                               : std::make_unique<TreeIndex>(rootPrefix, walk_.Separator()),
+        TreeCount counting{
+            std::make_unique<TreeIndex>(rootPrefix, walk_.Separator(),
+                                        holdAllNames_ ? 1 : TreeIndex::kNamesHeldFrom,
+                                        nameBudget_),
                            {},
                            rootPrefix};
         watching_ = watch_ != nullptr && watch_->Begin(rootPrefix, true);
@@ -121,6 +123,7 @@ std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
         }
         if (counting.keep && !(watching_ && watch_->Changed())) {
             tree_ = std::move(counting.tree);
+            StartTimePasses();
         } else {
             Discard();
         }
@@ -163,7 +166,7 @@ void IndexedWalk::LeaveOnCount(TreeCount& counting) {
 
 bool IndexedWalk::TreeServes(const std::string& rootPrefix) {
     if (tree_ && rootPrefix == tree_->RootPrefix() && walk_.FilePattern() == indexPattern_ &&
-        !(watching_ && watch_->Changed()))
+        !WatchSawChange())
         return true;
     Discard();
     return false;
@@ -237,41 +240,74 @@ bool IndexedWalk::ForEachTreeFile(const std::string& rootPrefix, const NumberedP
     return true;
 }
 
-// The candidate at a location whose folder's names are not held, from a new reading; ""
-// when the folder has fewer. The reading's names are held for the later lookups when they
-// are as many as counted, as the checks before this lookup found the folder unchanged.
-// They are gathered in one buffer kept from lookup to lookup, which spares an allocation
-// per name.
+// The candidate at a location whose folder's names are not held (beyond the budget), from
+// a new reading; "" when the folder has fewer.
 std::string IndexedWalk::ReadCandidate(const std::string& prefix,
                                        const TreeIndex::Location& location) {
-    const bool hold = tree_->MayHoldNames();
     std::string name;
     std::int32_t files = 0;
-    readNames_.clear();
     reader_.ReadFolder(prefix, indexPattern_, [&](std::string_view entry, FolderReader::Kind kind) {
-        if (kind != FolderReader::Kind::File) return;
-        if (++files == location.place) name = entry;
-        if (hold) readNames_.append(entry).push_back('\0');
+        if (kind == FolderReader::Kind::File && ++files == location.place) name = entry;
     });
-    if (hold && files == tree_->Files(location.folder))
-        tree_->HoldNames(location.folder, readNames_);
     return name;
 }
 
-// Checks the folders the lookup of n depends on: those up to the one holding n in walk
-// order, and the folders above that one, which are exactly the folders whose subtree
-// starts at or before it in walk order. They are taken from the root down, so the reader
-// keeps the folders above each one open and stamps each through its parent. A folder read
-// again may renumber the candidates, so the check starts over, each folder checked once
-// per lookup. False when the index no longer describes the folders.
+void IndexedWalk::CheckTimesEvery(Clock& clock) { clock_ = &clock; }
+
+void IndexedWalk::SetNameBudget(std::size_t bytes) { nameBudget_ = bytes; }
+
+void IndexedWalk::NoteEventPass() {
+    watchReadAtPasses_ = true;
+    watchDue_ = true;
+}
+
+// Whether the watch has seen a change: read at the first lookup after each event pass once
+// the run tells of its passes, else at every lookup. Whatever changed before a pass is then
+// seen before the lookups after it, and no lookup pays for a read that finds nothing.
+bool IndexedWalk::WatchSawChange() {
+    if (!watching_) return false;
+    if (watchReadAtPasses_ && !watchDue_) return false;
+    watchDue_ = false;
+    return watch_->Changed();
+}
+
+// Whether the folders checked by their times are due for a pass: at every lookup, or with
+// a clock at most every kCheckInterval (the count counts as a pass).
+bool IndexedWalk::TimePassDue() {
+    if (clock_ == nullptr) return true;
+    return clock_->Now() - lastTimePass_ >= kCheckInterval;
+}
+
+void IndexedWalk::StartTimePasses() {
+    if (clock_ != nullptr) lastTimePass_ = clock_->Now();
+}
+
+// Before a lookup of n: when a pass is due, every folder no watch covers is compared with
+// its time, so the lookups until the next pass take the tree as this pass saw it; and the
+// folders the run put its own output into that the lookup of n depends on are read again.
+// False when the index no longer describes the folders.
 bool IndexedWalk::CheckTreeFor(std::int32_t n) {
     if (!tree_->NeedsChecks()) return true;
+    if (tree_->Unwatched() > 0 && TimePassDue()) {
+        bool described = CheckFolders(tree_->OrderCount() - 1, true);
+        StartTimePasses();
+        if (!described) return false;
+    }
+    if (tree_->StaleCount() == 0) return true;
+    bool beyond = n > tree_->Count() || tree_->Count() == 0;
+    return CheckFolders(
+        beyond ? tree_->OrderCount() - 1 : tree_->Locate(std::max(n, std::int32_t{1})).order,
+        false);
+}
+
+// Checks the folders whose subtree starts at or before the given walk order: the folders
+// up to it, and the folders above it. They are taken from the root down, so the reader
+// keeps the folders above each one open and stamps each through its parent. A folder read
+// again may renumber the candidates, so the check starts over, each folder checked once.
+bool IndexedWalk::CheckFolders(std::int32_t last, bool times) {
     if (checkedAt_.empty()) checkedAt_.assign(static_cast<std::size_t>(tree_->FolderCount()), 0);
     ++lookup_;
     for (;;) {
-        bool beyond = n > tree_->Count() || tree_->Count() == 0;
-        std::int32_t last =
-            beyond ? tree_->OrderCount() - 1 : tree_->Locate(std::max(n, std::int32_t{1})).order;
         std::string prefix = tree_->RootPrefix();
         std::vector<std::pair<std::int32_t, std::size_t>> due = {{TreeIndex::kRoot, prefix.size()}};
         bool renumbered = false;
@@ -281,8 +317,10 @@ bool IndexedWalk::CheckTreeFor(std::int32_t n) {
             prefix.resize(parentLength);
             if (folder != TreeIndex::kRoot)
                 prefix.append(tree_->Name(folder)).append(tree_->Separator());
-            Check result = CheckFolder(folder, prefix);
+            Check result = CheckFolder(folder, prefix, times);
             if (result == Check::Gone) return false;
+            // A pass over a slow share's folders keeps the window live as a count does.
+            walk_.IdleAfterName();
             renumbered = result == Check::ReadAgain;
             std::int32_t first = tree_->FirstChild(folder);
             for (std::int32_t child = first; child < first + tree_->ChildCount(folder); ++child)
@@ -293,12 +331,13 @@ bool IndexedWalk::CheckTreeFor(std::int32_t n) {
     }
 }
 
-IndexedWalk::Check IndexedWalk::CheckFolder(std::int32_t folder, const std::string& prefix) {
+IndexedWalk::Check IndexedWalk::CheckFolder(std::int32_t folder, const std::string& prefix,
+                                            bool times) {
     std::uint32_t& checked = checkedAt_[static_cast<std::size_t>(folder)];
     if (checked == lookup_) return Check::Clean;
     checked = lookup_;
-    if (!tree_->Stale(folder) && tree_->Watched(folder)) return Check::Clean;
-    if (!tree_->Stale(folder) && !NeedsReading(tree_->VouchingTime(folder), prefix))
+    if (!tree_->Stale(folder) &&
+        (tree_->Watched(folder) || !times || !NeedsReading(tree_->VouchingTime(folder), prefix)))
         return Check::Clean;
     return ReadAgain(folder, prefix) ? Check::ReadAgain : Check::Gone;
 }
@@ -397,7 +436,7 @@ std::int32_t IndexedWalk::CountFolder(const std::string& pattern) {
 }
 
 bool IndexedWalk::FindFolderFile(const std::string& pattern, std::int32_t n, std::string& name) {
-    if (!flat_ || pattern != indexPattern_ || (flatWatched_ && watch_->Changed())) {
+    if (!flat_ || pattern != indexPattern_ || (flatWatched_ && WatchSawChange())) {
         Discard();
         return false;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/folder_index.h"
 #include "engine/plain_walk.h"
 #include "platform/change_watch.h"
+#include "platform/clock.h"
 #include "platform/folder_reader.h"
 
 namespace tumblot {
@@ -51,6 +53,21 @@ class IndexedWalk {
     // The tree index built by the next count holds the names of every folder's candidates.
     void HoldAllNames() { holdAllNames_ = true; }
 
+    // The event pump's interval (run_pump.h): the folders checked by their times are
+    // checked in one pass at most this often once CheckTimesEvery gives a clock, the
+    // lookups between two passes taking the tree as the last pass saw it. A lookup is then
+    // the walk of the folders as they stood at that pass, no older than the interval plus
+    // one lookup, which a window that processes its events at that interval cannot tell
+    // from a walk at the lookup itself; without a clock, every lookup is such a pass.
+    static constexpr std::chrono::milliseconds kCheckInterval{40};
+    void CheckTimesEvery(Clock& clock);
+    // The small folders' names held within bytes from the next count on, in place of
+    // TreeIndex's budget.
+    void SetNameBudget(std::size_t bytes);
+    // Tells that the run processed the window's events: from then on the watch is read
+    // once after each such pass instead of at every lookup.
+    void NoteEventPass();
+
   private:
     enum class Check { Clean, ReadAgain, Gone };
     struct TreeCount;
@@ -61,7 +78,11 @@ class IndexedWalk {
                      std::int64_t& count, bool& keep);
     bool TreeServes(const std::string& rootPrefix);
     bool CheckTreeFor(std::int32_t n);
-    Check CheckFolder(std::int32_t folder, const std::string& prefix);
+    bool CheckFolders(std::int32_t last, bool times);
+    Check CheckFolder(std::int32_t folder, const std::string& prefix, bool times);
+    bool WatchSawChange();
+    bool TimePassDue();
+    void StartTimePasses();
     std::string ReadCandidate(const std::string& prefix, const TreeIndex::Location& location);
     bool ReadAgain(std::int32_t folder, const std::string& prefix);
     // Whether a folder must be read again: no time vouches for it, or its time has moved.
@@ -73,12 +94,16 @@ class IndexedWalk {
     ChangeWatch* watch_;
     bool watching_ = false;
     std::string indexPattern_;
-    std::string readNames_;  // the names of the folder read at a lookup, each ended by a NUL
 
     std::unique_ptr<TreeIndex> tree_;
     // The lookup each folder was last checked for, so a lookup checks each folder once.
     std::vector<std::uint32_t> checkedAt_;
     std::uint32_t lookup_ = 0;
+    Clock* clock_ = nullptr;
+    std::optional<std::size_t> nameBudget_;
+    std::chrono::steady_clock::time_point lastTimePass_;
+    bool watchReadAtPasses_ = false;
+    bool watchDue_ = true;
 
     std::unique_ptr<FlatIndex> flat_;
     std::string flatFolder_;

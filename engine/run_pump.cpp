@@ -12,12 +12,17 @@ RunPump::RunPump(Dialogs& dialogs, Clock& clock, std::function<void()> flushOutp
       last_(clock.Now()),
       lastFlush_(last_) {}
 
+void RunPump::SetAfterEvents(std::function<void()> afterEvents) {
+    afterEvents_ = std::move(afterEvents);
+}
+
 void RunPump::Pump() {
     if (flushOutput_ && clock_.Now() - lastFlush_ >= kBusyInterval) {
         lastFlush_ = clock_.Now();
         flushOutput_();
     }
     dialogs_.ProcessEvents();
+    if (afterEvents_) afterEvents_();
     // Measured from the end of the pass: time spent in the window's events (a modal box
     // opened from them) is not the run's.
     last_ = clock_.Now();

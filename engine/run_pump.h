@@ -22,6 +22,8 @@ class RunPump {
 
     RunPump(Dialogs& dialogs, Clock& clock, std::function<void()> flushOutput = {});
 
+    // Called after every processing of the events (the folder walk reads its watch then).
+    void SetAfterEvents(std::function<void()> afterEvents);
     // Processes pending events once, now.
     void Pump();
     // Processes them when kBusyInterval has passed since the last time (or the start).
@@ -31,6 +33,7 @@ class RunPump {
     Dialogs& dialogs_;
     Clock& clock_;
     std::function<void()> flushOutput_;
+    std::function<void()> afterEvents_;
     std::chrono::steady_clock::time_point last_;
     std::chrono::steady_clock::time_point lastFlush_;
 };

@@ -93,6 +93,8 @@ class SelectionRun {
         // live; a close request ends a large copy between two of its pieces. Folders the
         // walk cannot list are passed over and named in the box after the run.
         walk_.SetIdleHandler([this] { KeepLive(); });
+        walk_.CheckTimesEvery(platform.clock);
+        pump_.SetAfterEvents([this] { walk_.NoteEventPass(); });
         walk_.SetPassedOverHandler([this](const std::string& folder, const std::string& reason) {
             passedOver_.AddFolder(folder, reason);
         });
@@ -550,8 +552,14 @@ class SelectionRun {
         return Candidate{std::move(path), std::move(relativePath), std::move(fileNamePart)};
     }
 
+    // The caption is formed again only when the percentage moves: thousands of files a
+    // second share a hundred captions.
     void ShowProgress(double percent) {
-        window_.SetStartCaption(ProgressCaption(percent));
+        if (percent != captionPercent_) {
+            progressCaption_ = ProgressCaption(percent);
+            captionPercent_ = percent;
+        }
+        window_.SetStartCaption(progressCaption_);
         window_.RunProgress(percent);
     }
 
@@ -657,6 +665,8 @@ class SelectionRun {
     CopyPlaylist playlist_;
     std::int64_t notFitting_ = 0;
     std::optional<FillRoom> fill_;
+    double captionPercent_ = std::numeric_limits<double>::quiet_NaN();
+    std::string progressCaption_;
 };
 
 }  // namespace

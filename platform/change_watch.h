@@ -19,8 +19,9 @@ class ChangeWatch {
     virtual bool Begin(const std::string& rootPrefix, bool subtree) = 0;
 
     // Adds a folder (a prefix at or below the root) to the watch before it is listed.
-    // False when that folder cannot be watched, say at the system's limit of watches; the
-    // folders watched already stay watched.
+    // False when that folder cannot be watched, say at the system's limit of watches, or
+    // when a watch there would miss changes made elsewhere (a network or FUSE file
+    // system); the folders watched already stay watched.
     virtual bool WatchFolder(const std::string& prefix) = 0;
 
     // True once a watched folder has changed since Begin, and whenever no watch is set.

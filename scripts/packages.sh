@@ -9,9 +9,10 @@ BUILD_PACKAGES=(cmake g++ make)
 QT_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxkbcommon-dev fonts-ipafont-gothic)
 # The tests besides (scripts/test): GoogleTest, an HTML5 parser, a URL parser
 # (links resolved as a browser does), the checkers of the installed tree, and an exFAT
-# stick image mounted through FUSE (copies onto a file system that refuses names).
+# stick image mounted through FUSE (copies onto a file system that refuses names), and
+# libfuse3 for the benchmarks' share that answers late.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libgumbo-dev liburiparser-dev pkg-config
-               desktop-file-utils appstream man-db file exfatprogs exfat-fuse)
+               desktop-file-utils appstream man-db file exfatprogs exfat-fuse libfuse3-dev)
 # The checks of the sources (scripts/check-format): the C++ formatter and the shell linter.
 CHECK_PACKAGES=(clang-format shellcheck)
 # What a screen reader hears (scripts/test-accessibility): a virtual display, the session

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/text_catalogue.h"
+#include "platform/descriptor_limit.h"
 #include "platform/native_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/termination_requests.h"
@@ -83,6 +84,7 @@ void CloseWindowsOnTerminationRequest(QApplication& app, int requests,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tumblot::RaiseDescriptorLimit();
     const int terminationRequests = tumblot::WatchTerminationRequests();
     AnswerHelpOrVersion(argc, argv);
 

@@ -140,6 +140,10 @@ void Mainform::buildControls() {
     m_subfolderBox = Named(new QCheckBox(TrQt(texts::kSubfolderCheck), limitFrame), "CHKSub");
 
     m_startButton = Named(new QPushButton(TrQt(texts::kIdleCaption), client), "Command1");
+    m_caption = fromQt(m_startButton->text());
+    m_captionFrame = new QTimer(this);
+    m_captionFrame->setSingleShot(true);
+    connect(m_captionFrame, &QTimer::timeout, this, &Mainform::paintCaption);
     // Enter presses the button that has the focus, as Space does.
     for (QPushButton* button : {m_browseTargetButton, m_browseDestinationButton, m_startButton})
         button->setAutoDefault(true);
@@ -231,6 +235,7 @@ void Mainform::startSelection() {
     m_stoppedByUser = false;
     m_stopShortcut->setEnabled(true);
     RunSelection(*this, m_platform, m_options.options);
+    paintCaption();
     m_stopShortcut->setEnabled(false);
     if (m_state.CloseRequested) close();
 }
@@ -314,9 +319,22 @@ void Mainform::SetLimitUnit(const std::string& unit) {
     m_unitLabel->setText(toQt(UnitCaption(unit)));
     m_counterBox->setAccessibleDescription(toQt(CounterDescription(unit)));
 }
-std::string Mainform::StartCaption() const { return fromQt(m_startButton->text()); }
+std::string Mainform::StartCaption() const { return m_caption; }
 void Mainform::SetStartCaption(const std::string& caption) {
-    m_startButton->setText(toQt(caption));
+    m_caption = caption;
+    const qint64 since = m_captionPainted.isValid() ? m_captionPainted.elapsed() : -1;
+    if (m_state.RunActive && since >= 0 && since < kCaptionFrameMilliseconds) {
+        if (!m_captionFrame->isActive())
+            m_captionFrame->start(static_cast<int>(kCaptionFrameMilliseconds - since));
+        return;
+    }
+    paintCaption();
+}
+
+void Mainform::paintCaption() {
+    m_captionFrame->stop();
+    m_startButton->setText(toQt(m_caption));
+    m_captionPainted.start();
 }
 
 MainWindowState& Mainform::State() { return m_state; }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,11 @@ class Mainform : public QMainWindow, public MainWindow {
     void RunProgress(double percent) override;
     void RunEnded(std::int64_t delivered) override;
 
+    // A run changes the caption at every taken file; the button shows it at most once a
+    // frame, the last one at the frame's end, so thousands of files a second cost no
+    // repaint each.
+    static constexpr int kCaptionFrameMilliseconds = 16;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -69,6 +76,7 @@ class Mainform : public QMainWindow, public MainWindow {
     void connectHandlers();
 
     void startSelection();
+    void paintCaption();
     void openFolderChooser();
     void showVersion();
     void showOptions();
@@ -91,6 +99,9 @@ class Mainform : public QMainWindow, public MainWindow {
     QLabel* m_unitLabel = nullptr;
     QCheckBox* m_subfolderBox = nullptr;
     QPushButton* m_startButton = nullptr;
+    std::string m_caption;  // the start caption, shown by m_startButton within a frame
+    QElapsedTimer m_captionPainted;
+    QTimer* m_captionFrame = nullptr;
     QShortcut* m_stopShortcut = nullptr;
     AccessibleAnnouncer* m_progressTeller = nullptr;
     AccessibleAnnouncer* m_endTeller = nullptr;

@@ -639,9 +639,23 @@ bool MemoryFileSystem::Begin(const std::string&, bool) {
     return watching_;
 }
 
+void MemoryFileSystem::MountNetworkFolder(const std::string& path) {
+    networkMounts_.insert(&MakeFolders(path));
+}
+
+bool MemoryFileSystem::OnNetwork(const Node* node) const {
+    for (; node != nullptr; node = node->parent)
+        if (networkMounts_.count(node) != 0) return true;
+    return false;
+}
+
+std::int64_t MemoryFileSystem::GranularityOf(const Node* folder) const {
+    return OnNetwork(folder) ? kNetworkGranularity : granularity_;
+}
+
 bool MemoryFileSystem::WatchFolder(const std::string& prefix) {
     Node* folder = watching_ ? Find(prefix) : nullptr;
-    if (folder == nullptr || !folder->IsFolder() ||
+    if (folder == nullptr || !folder->IsFolder() || OnNetwork(folder) ||
         (watchLimit_ >= 0 && static_cast<int>(watched_.size()) >= watchLimit_))
         return false;
     watched_.insert(folder);
@@ -671,7 +685,7 @@ void MemoryFileSystem::NoteRemoval(Node& node) {
 
 void MemoryFileSystem::NoteChange(Node* folder) {
     if (folder == nullptr) return;
-    folder->modified = clock_ - clock_ % granularity_;
+    folder->modified = clock_ - clock_ % GranularityOf(folder);
     if (watching_ && watched_.count(folder) != 0) changed_.insert(folder);
 }
 
@@ -685,7 +699,7 @@ std::optional<FolderTime> MemoryFileSystem::ReadFolder(const std::string& prefix
     ThrowIfFaulted(Operation::List, prefix, {prefix, withoutSep, prefix + namePattern});
     Node* node = Find(prefix);
     if (node == nullptr || !node->IsFolder()) return std::nullopt;
-    FolderTime time{node->modified, clock_, granularity_};
+    FolderTime time{node->modified, clock_, GranularityOf(node)};
     // The entries are taken before any is handed on, as the listing takes them at its start.
     std::vector<std::pair<std::string, Kind>> entries;
     for (const auto& child : node->children) {

@@ -95,6 +95,12 @@ class MemoryFileSystem : public DirectoryListing,
     void SetClock(std::int64_t now);
     void AdvanceClock(std::int64_t nanoseconds);
     void SetTimeGranularity(std::int64_t nanoseconds);
+    // Makes the folder at path (created if missing) the root of a network file system: no
+    // watch is set on it or below it, as the native watches refuse NFS, SMB and FUSE
+    // folders whose changes may come from elsewhere, and their times have a granularity of
+    // kNetworkGranularity.
+    static constexpr std::int64_t kNetworkGranularity = 2'000'000'000;
+    void MountNetworkFolder(const std::string& path);
     // Names are kept as on Windows: " * : < > ? | and control characters, and device names
     // (CON, COM1, ...), are refused (Failure::NameRefused). RefusesReservedNames says so
     // unless this is cleared, which makes the file system one whose rules show only when
@@ -179,6 +185,8 @@ class MemoryFileSystem : public DirectoryListing,
     // Counts a change to the entries of a folder, if it is watched.
     void NoteChange(Node* folder);
     void NoteRemoval(Node& node);
+    bool OnNetwork(const Node* node) const;
+    std::int64_t GranularityOf(const Node* folder) const;
 
     std::vector<std::unique_ptr<Node>> drives_;
     std::vector<Fault> faults_;
@@ -193,6 +201,7 @@ class MemoryFileSystem : public DirectoryListing,
     std::set<const Node*> watched_;
     std::vector<std::string> claimed_;
     std::set<const Node*> changed_;  // watched folders changed since Begin
+    std::set<const Node*> networkMounts_;
     std::int64_t clock_ = 1'000'000'000'000'000'000;
     std::int64_t granularity_ = 10'000'000;
 };

@@ -2,16 +2,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/change_watch.h"
 
 namespace tumblot {
 
 // The change watch through inotify: one watch per folder named by WatchFolder (inotify
-// watches no subtree). Its descriptor is open only between Begin and End.
+// watches no subtree), removed again at End. Its descriptor is open from the constructor to
+// the destructor and holds no watch between End and the next Begin: closing an
+// inotify descriptor waits for the kernel to retire its watches (tens of milliseconds at
+// times, whatever their number), where removing them costs about a microsecond each.
 class PosixChangeWatch : public ChangeWatch {
   public:
-    PosixChangeWatch() = default;
+    PosixChangeWatch();
     ~PosixChangeWatch() override;
     PosixChangeWatch(const PosixChangeWatch&) = delete;
     PosixChangeWatch& operator=(const PosixChangeWatch&) = delete;
@@ -23,8 +27,21 @@ class PosixChangeWatch : public ChangeWatch {
     bool Absorb(const std::string& prefix) override;
 
   private:
+    // Reads the queued events: what the watches removed last left there.
+    void Drain();
+    // Whether the folder lies on a network or FUSE file system, whose changes may come from
+    // elsewhere: a watch there would miss them.
+    bool OnMountSeeingOnlyLocalChanges(const std::string& prefix) const;
+
     int fd_ = -1;
-    bool changed_ = false;
+    bool watching_ = false;
+    bool changed_ = true;
+    std::vector<int> watches_;
+    // The folders network and FUSE file systems are mounted on, as the watch began, and
+    // the root's real path.
+    std::vector<std::string> elsewhereMounts_;
+    std::string rootPrefix_;
+    std::string realRoot_;
 };
 
 }  // namespace tumblot

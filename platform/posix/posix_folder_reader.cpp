@@ -66,7 +66,9 @@ std::int64_t MonotonicNanoseconds() {
 
 bool MeansNoFolder(int error) { return error == ENOENT || error == ENOTDIR; }
 
-// Half the descriptors the process may open, so that stamps never starve the rest of it.
+// Half the descriptors the process may open now, so that stamps never starve the rest of
+// it; asked as a run's stamping starts, so a limit raised at start (or lowered since)
+// counts.
 std::size_t StampBudget() {
     struct rlimit limit;
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
@@ -76,8 +78,8 @@ std::size_t StampBudget() {
 
 }  // namespace
 
-PosixFolderReader::PosixFolderReader(ReadAhead readAhead)
-    : buffer_(kBufferBytes), stampBudget_(StampBudget()), readAheadWhen_(readAhead) {}
+PosixFolderReader::PosixFolderReader(ReadAhead readAhead, int readAheadThreads)
+    : buffer_(kBufferBytes), readAheadWhen_(readAhead), readAheadThreads_(readAheadThreads) {}
 
 PosixFolderReader::~PosixFolderReader() { Release(); }
 
@@ -86,7 +88,7 @@ void PosixFolderReader::BeginTree(const std::string& rootPrefix) {
     if (readAheadWhen_ == ReadAhead::Never) return;
     tree_ = rootPrefix;
     if (readAheadWhen_ == ReadAhead::AtOnce)
-        readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix);
+        readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix, readAheadThreads_);
 }
 
 void PosixFolderReader::EndTree() {
@@ -95,10 +97,10 @@ void PosixFolderReader::EndTree() {
     diskWaits_ = 0;
 }
 
-ssize_t PosixFolderReader::ReadBatch(int fd, bool timed) {
-    std::int64_t from = timed ? MonotonicNanoseconds() : 0;
+ssize_t PosixFolderReader::ReadBatch(int fd, std::int64_t timedFrom) {
     ssize_t size = ::getdents64(fd, buffer_.data(), buffer_.size());
-    if (timed && size > 0 && MonotonicNanoseconds() - from > kDiskWait + size * kDiskWaitPerByte)
+    if (timedFrom > 0 && size > 0 &&
+        MonotonicNanoseconds() - timedFrom > kDiskWait + size * kDiskWaitPerByte)
         NoteDiskWait();
     return size;
 }
@@ -107,7 +109,7 @@ ssize_t PosixFolderReader::ReadBatch(int fd, bool timed) {
 // entries, so it starts once the count has waited for the disk.
 void PosixFolderReader::NoteDiskWait() {
     if (++diskWaits_ == kDiskWaitsBeforeReadAhead)
-        readAhead_ = std::make_unique<PosixReadAhead>(*tree_);
+        readAhead_ = std::make_unique<PosixReadAhead>(*tree_, readAheadThreads_);
 }
 
 void PosixFolderReader::Release() {
@@ -191,6 +193,9 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
     if (!stamps_.empty()) DropStampsBelow(prefix);
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
+    // The wait timed runs from the opening: on a cold disk or a share, finding the folder
+    // waits as much as its first entries.
+    const std::int64_t timedFrom = tree_ && !readAhead_ ? MonotonicNanoseconds() : 0;
     int fd = Open(prefix, prefix.size());
     if (fd < 0) {
         if (MeansNoFolder(errno)) return std::nullopt;
@@ -204,7 +209,7 @@ std::optional<FolderTime> PosixFolderReader::ReadFolder(const std::string& prefi
     if (::lseek(fd, 0, SEEK_SET) != 0) throw ErrnoError(Operation::List, prefix, errno);
     bool everyName = namePattern.empty() || namePattern == "*" || namePattern == "*.*";
     for (bool first = true;; first = false) {
-        ssize_t size = ReadBatch(fd, first && tree_ && !readAhead_);
+        ssize_t size = ReadBatch(fd, first ? timedFrom : 0);
         if (size < 0 && errno == EINTR) continue;
         if (size < 0) throw ErrnoError(Operation::List, prefix, errno);
         if (size == 0) return time;
@@ -235,6 +240,7 @@ bool PosixFolderReader::StatFolder(const std::string& prefix, struct stat& info)
     int parent = Open(prefix, parentEnd + 1);
     if (parent < 0) return false;
     name_.assign(prefix, parentEnd + 1, prefix.size() - parentEnd - 2);
+    if (stamps_.empty()) stampBudget_ = StampBudget();
     if (stamps_.size() < stampBudget_) {
         int fd = ::openat(parent, name_.c_str(), kStampFlags);
         if (fd >= 0) {

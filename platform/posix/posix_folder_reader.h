@@ -27,14 +27,18 @@ namespace tumblot {
 // costs one fstat. A descriptor follows its folder, not the path, so the stamps below a
 // folder are let go whenever that folder is read (its subfolders may have been replaced),
 // and a folder removed (no links left) has no time. Stamps take at most half the
-// process's descriptor limit; beyond that a folder is stamped through its parent.
+// process's soft descriptor limit as it stands when the first stamp is taken (the start
+// raises it to the hard one: RaiseDescriptorLimit); beyond that a folder is stamped
+// through its parent.
 class PosixFolderReader : public FolderReader {
   public:
     // When a tree's folders are read ahead of its count (posix_read_ahead.h): once the
     // count has waited for the disk a few times, from the start, or never.
     enum class ReadAhead { Never, WhenWaiting, AtOnce };
 
-    explicit PosixFolderReader(ReadAhead readAhead = ReadAhead::WhenWaiting);
+    // The read-ahead's threads are readAheadThreads (the benchmarks try others).
+    explicit PosixFolderReader(ReadAhead readAhead = ReadAhead::WhenWaiting,
+                               int readAheadThreads = PosixReadAhead::kThreads);
     ~PosixFolderReader() override;
     PosixFolderReader(const PosixFolderReader&) = delete;
     PosixFolderReader& operator=(const PosixFolderReader&) = delete;
@@ -64,18 +68,20 @@ class PosixFolderReader : public FolderReader {
     bool StatFolder(const std::string& prefix, struct stat& info);
     void DropStampsBelow(const std::string& prefix);
     std::int64_t GranularityOf(int fd, dev_t device);
-    // One getdents64 into the buffer; timed, a wait for the disk is noted.
-    ssize_t ReadBatch(int fd, bool timed);
+    // One getdents64 into the buffer; timed from timedFrom (0: untimed), a wait for the
+    // disk is noted.
+    ssize_t ReadBatch(int fd, std::int64_t timedFrom);
     void NoteDiskWait();
 
     std::vector<Held> held_;
     std::vector<char> buffer_;
     std::unordered_map<std::string, int> stamps_;
-    std::size_t stampBudget_;
-    std::string name_;  // the name a folder is stamped by, kept to spare an allocation
+    std::size_t stampBudget_ = 0;  // measured when the first stamp is taken
+    std::string name_;             // the name a folder is stamped by, kept to spare an allocation
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;
     ReadAhead readAheadWhen_;
+    int readAheadThreads_;
     std::optional<std::string> tree_;  // the root of the tree announced, during its count
     int diskWaits_ = 0;
     std::unique_ptr<PosixReadAhead> readAhead_;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/descriptor_limit.h"
 #include "platform/path_guard.h"
 #include "platform/posix/posix_error.h"
 
@@ -34,6 +35,7 @@ namespace {
         FailInChild(pipeFd);
     // The program inherits none of our files; the pipe stays open until the exec.
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+    RestoreDescriptorLimitInChild();
     if (std::string_view(program).find('/') != std::string_view::npos)
         ::execv(program, argv);
     else

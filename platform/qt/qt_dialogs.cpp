@@ -136,6 +136,17 @@ void QtDialogs::OpenWindow(ModalWindow& window) {
     if (!m_onStandardError) window.RunModal();
 }
 
-void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(); }
+// A run processes events after every taken file, thousands of times a second. Asking the
+// window system for its events costs a system call each time, so that is done at most once
+// a frame; in between only the events already queued in the program (a repaint, a close
+// asked by the program itself) are delivered.
+void QtDialogs::ProcessEvents() {
+    if (m_lastPoll.isValid() && m_lastPoll.elapsed() < kPollFrameMilliseconds) {
+        QCoreApplication::sendPostedEvents();
+        return;
+    }
+    QCoreApplication::processEvents();
+    m_lastPoll.start();
+}
 
 }  // namespace tumblot

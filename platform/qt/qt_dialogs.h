@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +26,8 @@ class QtDialogs : public Dialogs {
     std::string AskText(const std::string& prompt, const std::string& title,
                         const std::string& defaultAnswer) override;
     void OpenWindow(ModalWindow& window) override;
+    // The window system's events are asked for at most this often (ProcessEvents).
+    static constexpr int kPollFrameMilliseconds = 16;
     void ProcessEvents() override;
 
     // From now on no box opens: messages go to standard error, questions are answered
@@ -39,6 +42,7 @@ class QtDialogs : public Dialogs {
     QPointer<QWidget> m_parent;
     QPointer<QInputDialog> m_inputBox;  // made at the first question, then used again
     bool m_onStandardError = false;
+    QElapsedTimer m_lastPoll;
 };
 
 }  // namespace tumblot

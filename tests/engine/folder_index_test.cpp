@@ -127,41 +127,37 @@ TEST(TreeIndexNamesTest, NamesAreHeldOnlyForFoldersOfManyCandidates) {
                   std::string(1, static_cast<char>('a' + n - 3)));
 }
 
-// Six hundred small folders of ten names of a hundred bytes, each name unlike the one
-// before at either end: the names kept at lookups stop at 32 KB, about 32 folders, and
-// those kept answer for their folders.
-TEST(TreeIndexNamesTest, NamesKeptAtLookupsStopAtTheirBound) {
-    TreeIndex index("/t/", "/");
-    index.StartFolder(TreeIndex::kRoot);
-    std::vector<std::int32_t> folders;
-    for (int f = 0; f < 600; ++f)
-        folders.push_back(index.AddFolder(TreeIndex::kRoot, "f" + std::to_string(f)));
-    auto nameOf = [](std::int32_t folder, char first) {
-        return first + std::to_string(folder) + std::string(95, 'x') + first;
-    };
-    for (std::int32_t folder : folders) {
-        index.StartFolder(folder);
-        for (char first = 'a'; first < 'k'; ++first) index.AddFile(folder, nameOf(folder, first));
-        index.Finish(folder);
-    }
-    index.Finish(TreeIndex::kRoot);
-    int kept = 0;
-    for (std::int32_t folder : folders) {
-        ASSERT_FALSE(index.HoldsNames(folder));
-        if (!index.MayHoldNames()) continue;
-        std::string names;
-        for (char first = 'a'; first < 'k'; ++first) names += nameOf(folder, first) + '\0';
-        index.HoldNames(folder, names);
-        ASSERT_TRUE(index.HoldsNames(folder));
-        ++kept;
-        for (std::int32_t place : {1, 10}) {
-            TreeIndex::Location location = index.Locate(10 * index.Order(folder) + place);
-            ASSERT_EQ(location.folder, folder);
-            EXPECT_EQ(index.CandidateName(location), nameOf(folder, 'a' + (place - 1)));
+// The count holds the small folders' names as it reads them (six hundred folders of ten
+// names of a hundred bytes, each name unlike the one before at either end): all of them within the
+// budget of 8 MB, as many as a budget given allows; the rest are read at their lookups.
+TEST(TreeIndexNamesTest, SmallFoldersNamesAreHeldAtTheCountWithinTheBudget) {
+    for (std::optional<std::size_t> budget : {std::optional<std::size_t>{}, {32 * 1024}}) {
+        TreeIndex index("/t/", "/", TreeIndex::kNamesHeldFrom, budget);
+        index.StartFolder(TreeIndex::kRoot);
+        std::vector<std::int32_t> folders;
+        for (int f = 0; f < 600; ++f)
+            folders.push_back(index.AddFolder(TreeIndex::kRoot, "f" + std::to_string(f)));
+        int held = 0;
+        for (std::int32_t folder : folders) {
+            index.StartFolder(folder);
+            for (char first = 'a'; first < 'k'; ++first)
+                index.AddFile(folder,
+                              first + std::to_string(folder) + std::string(95, 'x') + first);
+            index.EndFiles(folder);
+            index.Finish(folder);
+            held += index.HoldsNames(folder);
         }
+        index.Finish(TreeIndex::kRoot);
+        if (!budget) {
+            EXPECT_EQ(held, 600);
+        } else {
+            EXPECT_GE(held, 30);
+            EXPECT_LE(held, 34);
+        }
+        TreeIndex::Location location = index.Locate(10 * index.Order(folders[7]) + 3);
+        EXPECT_EQ(index.CandidateName(location),
+                  "c" + std::to_string(folders[7]) + std::string(95, 'x') + "c");
     }
-    EXPECT_GE(kept, 30);
-    EXPECT_LE(kept, 34);
 }
 
 TEST_F(TreeIndexTest, AFolderReadAgainRenumbersTheCandidatesAfterIt) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -65,11 +66,30 @@ struct WalkPair {
     }
 };
 
+bool IsInotifyInstance(const fs::path& descriptor) {
+    std::error_code error;
+    return fs::read_symlink(descriptor, error) == "anon_inode:inotify";
+}
+
+// The descriptors open besides the change watches' own: a watch keeps its descriptor from
+// its making to its end, holding no watch between runs (InotifyWatches).
 int OpenDescriptors() {
     int count = 0;
     for (auto it = fs::directory_iterator("/proc/self/fd"); it != fs::directory_iterator(); ++it)
-        ++count;
+        count += !IsInotifyInstance(it->path());
     return count;
+}
+
+// The inotify watches this process holds, as /proc/self/fdinfo lists them.
+int InotifyWatches() {
+    int watches = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        if (!IsInotifyInstance(entry.path())) continue;
+        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+        for (std::string line; std::getline(info, line);)
+            watches += line.starts_with("inotify wd:");
+    }
+    return watches;
 }
 
 // The threads of the process. ThreadSanitizer's runtime starts a thread of its own with the
@@ -360,10 +380,9 @@ TEST(FolderWalkNativeTest, FolderWithoutReadPermissionIsPassedOverAndReported) {
             walk.SetPassedOverHandler([&](const std::string& folder, const std::string& reason) {
                 out << "passed over " << folder.substr(root.size()) << ": " << reason << "\n";
             });
-            int before = OpenDescriptors();
             std::int32_t count = walk.CountTreeFiles(root);
             // The index is kept, its watch open, though two folders could not be watched.
-            out << "count " << count << (OpenDescriptors() > before) << "\n";
+            out << "count " << count << (InotifyWatches() > 0) << "\n";
             for (std::int32_t n = 1; n <= count + 1; ++n)
                 out << walk.FindTreeFile(root, n).substr(
                            std::min(root.size(), walk.FindTreeFile(root, n).size()))
@@ -405,6 +424,7 @@ TEST(PosixChangeWatchTest, SeesEntryChangesInWatchedFoldersOnlyAndHoldsNothingOn
     fs::rename(temp.PathOf("watched/file.txt"), temp.PathOf("watched/moved.txt"));
     EXPECT_TRUE(watch.Changed());
     watch.End();
+    EXPECT_EQ(InotifyWatches(), 0);
     EXPECT_EQ(OpenDescriptors(), before);
 
     for (const std::function<void()>& change : std::vector<std::function<void()>>{
@@ -433,6 +453,7 @@ TEST(PosixChangeWatchTest, SeesEntryChangesInWatchedFoldersOnlyAndHoldsNothingOn
     EXPECT_FALSE(watch.Absorb(temp.PathOf("watched") + "/"));
     EXPECT_TRUE(watch.Changed());
     watch.End();
+    EXPECT_EQ(InotifyWatches(), 0);
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
@@ -447,8 +468,9 @@ TEST(FolderWalkNativeTest, ARunLeavesNoWatchOrFolderOpen) {
         std::int32_t count = walks.indexed.CountTreeFiles(root);
         EXPECT_EQ(count, 20);
         EXPECT_NE(walks.indexed.FindTreeFile(root, 7), "");
-        EXPECT_GT(OpenDescriptors(), before);  // the inotify descriptor, during the run
+        EXPECT_GT(InotifyWatches(), 0);  // during the run
         walks.indexed.DropIndex();
+        EXPECT_EQ(InotifyWatches(), 0);
         EXPECT_EQ(OpenDescriptors(), before);
         EXPECT_NE(walks.indexed.FindTreeFile(root, 7), "");
     }

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/indexed_walk.h"
 #include "engine/limit_error.h"
 #include "platform/attributes.h"
 #include "platform/memory/memory_file_system.h"
 #include "platform/platform_error.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/walk_differential.h"
 
 namespace tumblot::test {
@@ -285,18 +287,12 @@ TEST_F(FolderWalkTest, CountReadsEachFolderOnceAndALookupAtMostTheFolderOfItsNum
     EXPECT_EQ(fs.CallCount(Operation::ReadAttributes), 0);
     EXPECT_TRUE(listing.started.empty());
     // 0many comes last in the listing, so the walk enters it first; the root's files come
-    // last in walk order, and its reading at the first of them serves the second.
-    for (auto [n, readings] :
-         std::vector<std::pair<std::int32_t, int>>{{-1, 0},
-                                                   {1, 0},
-                                                   {TreeIndex::kNamesHeldFrom, 0},
-                                                   {count, 1},
-                                                   {count - 1, 0},
-                                                   {count, 0},
-                                                   {count + 1, 0}}) {
+    // last in walk order. The count held every folder's names, 0many's for their number and
+    // the small folders' within the budget, so no lookup reads a folder.
+    for (std::int32_t n : {-1, 1, TreeIndex::kNamesHeldFrom, count, count - 1, count + 1}) {
         int before = fs.CallCount(Operation::List);
         walk.FindTreeFile("C:\\pics\\", n);
-        EXPECT_EQ(fs.CallCount(Operation::List) - before, readings) << n;
+        EXPECT_EQ(fs.CallCount(Operation::List), before) << n;
     }
     EXPECT_TRUE(listing.started.empty());
     EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder("C:\\pics\\"));
@@ -338,10 +334,9 @@ TEST_F(FolderWalkTest, WithoutAWatchFoldersAreCheckedByTheirTimes) {
             ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 4);
             int readings = tree.CallCount(Operation::List);
             for (std::int32_t n = 1; n <= 5; ++n) walk.FindTreeFile("C:\\pics\\", n);
-            // Nothing changed: where the times vouch, each lookup reads only the (small)
-            // folder holding its number.
+            // Nothing changed: where the times vouch, no lookup reads a folder.
             if (!withinGranularity) {
-                EXPECT_EQ(tree.CallCount(Operation::List) - readings, 4);
+                EXPECT_EQ(tree.CallCount(Operation::List), readings);
             }
             EXPECT_EQ(all(walk), all(reference));
             // Each change, in a folder with or without a watch.
@@ -355,6 +350,57 @@ TEST_F(FolderWalkTest, WithoutAWatchFoldersAreCheckedByTheirTimes) {
             EXPECT_EQ(all(walk), all(reference));
         }
     }
+}
+
+// Without a watch, the folders' times are compared in one pass per check interval, not
+// before every lookup: the lookups between two passes cost no check and give the walk of
+// the tree as the last pass saw it; the first lookup after the interval sees the change.
+TEST_F(FolderWalkTest, WithoutAWatchTheTimesAreCheckedOncePerInterval) {
+    fs.SetWatchLimit(0);
+    fs.AdvanceClock(1'000'000'000);
+    ManualClock checks;
+    FolderWalk walk = Walk(true);
+    walk.CheckTimesEvery(checks);
+    FolderWalk reference = Walk();
+    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    std::vector<std::string> before = AllInOrder(reference, "C:\\pics\\");
+    fs.AdvanceClock(1'000'000'000);
+    fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1);
+    int stamps = fs.CallCount(Operation::ReadAttributes);
+    for (std::int32_t n = 1; n <= 7; ++n)
+        EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", n), before[static_cast<std::size_t>(n - 1)]);
+    EXPECT_EQ(fs.CallCount(Operation::ReadAttributes), stamps);
+    checks.Advance(IndexedWalk::kCheckInterval);
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 2), "C:\\pics\\old\\deep\\e.jpg");
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
+}
+
+// A share mounted inside the tree (NFS, SMB, FUSE) takes no watch, since a watch would
+// miss the server's changes: its folders go by their times, at a 2-second granularity,
+// while the local folders keep their watch and the index stays.
+TEST_F(FolderWalkTest, FoldersOnANetworkFileSystemAreCheckedByTheirTimes) {
+    const std::int64_t second = 1'000'000'000;
+    fs.MountNetworkFolder("C:\\pics\\old");
+    FolderWalk walk = Walk(true);
+    FolderWalk reference = Walk();
+    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    // Within the granularity a change leaves the time as it was: the share is read again.
+    fs.AdvanceClock(second);
+    fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1);
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
+    EXPECT_TRUE(fs.Watching());
+    fs.AdvanceClock(3 * second);
+    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 8);
+    fs.AdvanceClock(3 * second);
+    // Its times vouch for it: a lookup reads nothing the index holds.
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 3), "C:\\pics\\old\\o.jpg");
+    int readings = fs.CallCount(Operation::List);
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 3), "C:\\pics\\old\\o.jpg");
+    EXPECT_EQ(fs.CallCount(Operation::List), readings);
+    // After it, the server's change shows in the time.
+    fs.RemoveFile("C:\\pics\\old\\o.jpg");
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
+    EXPECT_TRUE(fs.Watching());
 }
 
 // A copy the run makes into a folder of the tree is taken in: that folder is read again

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/descriptor_limit.h"
 #include "platform/platform_error.h"
 #include "tests/support/platform_error_assertions.h"
 #include "tests/support/temp_folder.h"
@@ -47,6 +49,27 @@ void StartReporter(PosixProcessStarter& starter, const std::string& report) {
         " err=$(readlink /proc/$$/fd/2); session=$(cut -d' ' -f6 /proc/$$/stat);"
         " echo \"$in $out $err $((session == $$))\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"";
     starter.Start("/bin/sh", {"-c", script, "sh", report}, WindowMode::Hidden);
+}
+
+// A desktop session's soft limit of 1,024 is raised to the hard one for the program itself,
+// while the programs it starts get 1,024 back (some still use select()).
+TEST(PosixProcessStarter, RaisedDescriptorLimitIsNotPassedOn) {
+    struct rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    if (limit.rlim_max <= 1024) GTEST_SKIP() << "the hard limit leaves nothing to raise";
+    limit.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    RaiseDescriptorLimit();
+    struct rlimit raised;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &raised), 0);
+    EXPECT_EQ(raised.rlim_cur, limit.rlim_max);
+
+    TempFolder temp;
+    std::string report = temp.PathOf("limit");
+    PosixProcessStarter starter;
+    starter.Start("/bin/sh", {"-c", "ulimit -Sn > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"", "sh", report},
+                  WindowMode::Hidden);
+    EXPECT_EQ(AwaitFile(report), "1024\n");
 }
 
 TEST(PosixProcessStarter, StartsDetachedWithoutTerminalOrZombie) {

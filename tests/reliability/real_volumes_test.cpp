@@ -22,6 +22,7 @@
 #include "app/translation.h"
 #include "engine/output_methods.h"
 #include "engine/selection_run.h"
+#include "platform/posix/posix_change_watch.h"
 #include "tests/reliability/native_run.h"
 
 namespace tumblot::test {
@@ -172,6 +173,19 @@ TEST_F(RealVolumesTest, AnExFatStickIsKnownBeforeItsFirstCopy) {
     EXPECT_TRUE(dialogs.Messages()[0].text.starts_with(
         "出力先で使えない文字を「_」に置き換えて、ファイル 3 個を別の名前でコピーしました。"))
         << dialogs.Messages()[0].text;
+}
+
+// A FUSE mount's changes may come from elsewhere (a share, a phone), which inotify never
+// hears: its folders take no watch and go by their times, while a local folder beside it
+// is watched.
+TEST_F(RealVolumesTest, FoldersOnAFuseMountTakeNoWatch) {
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
+    if (!stick) GTEST_SKIP() << "no FUSE mount to watch: " << whyNot;
+    PosixChangeWatch watch;
+    ASSERT_TRUE(watch.Begin(temp.Path() + "/", true));
+    EXPECT_TRUE(watch.WatchFolder(target + "/"));
+    EXPECT_FALSE(watch.WatchFolder(stick->Path() + "/"));
 }
 
 // A full destination ends the run with its error box; every copy on it is whole.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/indexed_walk.h"
 #include "engine/limit_error.h"
 #include "platform/attributes.h"
 #include "platform/platform_error.h"
@@ -37,6 +38,12 @@ WalkDifferential::WalkDifferential(ByteSource next)
     fs.AddFolder(kRoot);
     fs.AddFolder("C:\\other");
     folders_.push_back(kRoot);
+    indexed_.CheckTimesEvery(checks_);
+}
+
+void WalkDifferential::LetChecksCome() {
+    checks_.Advance(IndexedWalk::kCheckInterval);
+    indexed_.NoteEventPass();
 }
 
 std::string WalkDifferential::NewName() {
@@ -95,6 +102,10 @@ void WalkDifferential::DrawTree(int maxEntries) {
     // Watches for every folder, for none (the folders' times alone vouch) or for some.
     static constexpr int kWatchLimits[] = {-1, 0, 2, -1};
     fs.SetWatchLimit(Pick(kWatchLimits, Byte()));
+    // The small folders' names held within the budget: none, some (held at the count, the
+    // others at their lookups), or all.
+    static constexpr std::size_t kNameBudgets[] = {0, 40, 200, TreeIndex::kNameBudgetBytes};
+    indexed_.SetNameBudget(Pick(kNameBudgets, Byte()));
     for (int entries = 1 + Byte() % maxEntries; entries > 0; --entries) AddEntry();
 }
 
@@ -136,6 +147,7 @@ std::string WalkDifferential::CompareLookup(std::int32_t n) {
 }
 
 std::string WalkDifferential::CompareLookups() {
+    LetChecksCome();
     std::int32_t count = ReferenceCount();
     for (std::int32_t n = -1; n <= count + 1; ++n)
         if (std::string mismatch = CompareLookup(n); !mismatch.empty()) return mismatch;
@@ -143,6 +155,7 @@ std::string WalkDifferential::CompareLookups() {
 }
 
 std::string WalkDifferential::CompareDrawnLookups(int drawn) {
+    LetChecksCome();
     std::int32_t count = ReferenceCount();
     std::vector<std::int32_t> numbers = {0, 1, count, count + 1};
     for (int i = 0; i < drawn && count > 0; ++i) numbers.push_back(1 + Byte() % count);
@@ -190,6 +203,7 @@ std::string WalkDifferential::CompareWithListed(FolderWalk& walk,
 }
 
 std::string WalkDifferential::CompareWithListedFiles(int drawn, bool count) {
+    LetChecksCome();
     std::vector<std::string> files;
     if (!tree) files = ListedNames(target + pattern, kListCandidates);
     if (tree && !ListTree(target, 0, files)) return CompareDrawnLookups(drawn);
@@ -229,9 +243,35 @@ std::string WalkDifferential::CopyOwnFile() {
     return "own copy into " + folder;
 }
 
+// A change made while the index compares the folders' times, at its first comparison: the
+// lookup that made the pass may have seen the folder before it or after it, so its answer
+// is not compared; the next pass must see the change.
+std::string WalkDifferential::ChangeDuringAPass() {
+    bool changed = false;
+    std::string change = "nothing";
+    fs.onCall = [&](Operation operation, const std::string&) {
+        if (operation != Operation::ReadAttributes || changed) return;
+        changed = true;
+        if (files_.empty() || Byte() % 2 == 0) {
+            AddEntry();
+            change = "entry added during a pass";
+            return;
+        }
+        std::size_t which = Byte() % files_.size();
+        change = "removed during a pass " + files_[which];
+        fs.Remove(files_[which]);
+        files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(which));
+    };
+    fs.AdvanceClock(Byte() % 2 ? 1'000'000'000 : 1'000'000);
+    LetChecksCome();
+    Lookup(indexed_, 1);
+    fs.onCall = nullptr;
+    return change;
+}
+
 std::string WalkDifferential::DrawChange() {
     std::uint8_t kind = Byte();
-    switch (kind % 12) {
+    switch (kind % 13) {
         case 0:
             AddEntry();
             return "entry added";
@@ -240,7 +280,7 @@ std::string WalkDifferential::DrawChange() {
             if (files_.empty()) return "nothing";
             std::size_t which = Byte() % files_.size();
             std::string path = files_[which];
-            if (kind % 12 == 1) {
+            if (kind % 13 == 1) {
                 fs.RemoveFile(path);
                 files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(which));
                 return "removed " + path;
@@ -283,6 +323,8 @@ std::string WalkDifferential::DrawChange() {
             return PassTime();
         case 10:
             return CopyOwnFile();
+        case 11:
+            return ChangeDuringAPass();
         default:
             return "no change";
     }

@@ -8,6 +8,7 @@
 
 #include "engine/folder_walk.h"
 #include "platform/memory/memory_file_system.h"
+#include "tests/support/manual_clock.h"
 
 namespace tumblot::test {
 
@@ -15,7 +16,10 @@ namespace tumblot::test {
 // bytes, on which the folder walk with its index must give what the walk without one gives
 // at that moment: the same count, and the same path for every number from -1 to the count
 // + 1. The run's inputs (target, pattern, subfolder check) are drawn too and may change
-// between lookups, as edits in the window would.
+// between lookups, as edits in the window would. The indexed walk checks the folders
+// without a watch in passes, as a run makes it; before every comparison the pass interval
+// goes by and an event pass is told, so each comparison starts with a pass and a read of
+// the watch, as the draws after a run's event pass do.
 class WalkDifferential {
   public:
     // The next byte of the stream; 0 once it is used up.
@@ -26,7 +30,8 @@ class WalkDifferential {
     // Builds the tree below C:\t from up to maxEntries drawn entries: files, plain, hidden
     // and system folders, folders named like the pattern, empty folders, chains and wide
     // folders, in drawn creation order (the listing order). The number of folders a watch
-    // can cover is drawn too (all, none or a few: the rest go by their times).
+    // can cover is drawn too (all, none or a few: the rest go by their times), and so is
+    // the budget of the small folders' names held.
     void DrawTree(int maxEntries = 48);
     // A new run: both walks count. The first disagreement, or "".
     std::string CountAndCompare();
@@ -44,8 +49,8 @@ class WalkDifferential {
     // oracle's. A new run of the index when `count` is set, its count against the list's.
     std::string CompareWithListedFiles(int drawn = 1, bool count = false);
     // Applies one drawn change to the tree, the inputs or the clock (within the folders'
-    // timestamp granularity or after it), or a copy of the run's own into a folder; a
-    // description of it.
+    // timestamp granularity or after it), a copy of the run's own into a folder, or a
+    // change made while a pass checks the folders' times; a description of it.
     std::string DrawChange();
 
     MemoryFileSystem fs;
@@ -69,8 +74,12 @@ class WalkDifferential {
                                   std::int32_t n);
     std::string PassTime();
     std::string CopyOwnFile();
+    std::string ChangeDuringAPass();
+    // The pass interval gone by and an event pass told: the next lookup checks.
+    void LetChecksCome();
 
     ByteSource next_;
+    ManualClock checks_;
     FolderWalk indexed_;
     FolderWalk reference_;
     std::vector<std::string> folders_;  // folder paths without the final "\", root first

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The real window during a long run: a run whose draws are all refused, one busy with a
 // large copy, or one that waits for a hanging shortcut maker, still lets the window process
-// its events, so a close request ends the run at once.
+// its events, so a close request ends the run at once; and a fast run of many files
+// repaints its caption at most once a frame.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -49,16 +51,21 @@ class RunLivenessTest : public QObject {
         window.findChild<QComboBox*>("CMBOut")->setCurrentIndex(method);
     }
 
+    // Ends every box that shows with the answer, looking every given milliseconds.
+    static void answerBoxes(QTimer& timer, QDialog::DialogCode answer, int milliseconds) {
+        connect(&timer, &QTimer::timeout, [answer] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->done(answer);
+        });
+        timer.start(milliseconds);
+    }
+
     // Starts a run and asks the window to close 300 ms into it: the run must have been
     // going then, and must end within a second of the request.
     void closeDuringTheRun(tumblot::Mainform& window) {
         // A box would stop the run where no test answers it: close any at once.
         QTimer boxCloser;
-        connect(&boxCloser, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        boxCloser.start(10);
+        answerBoxes(boxCloser, QDialog::Rejected, 10);
         QElapsedTimer clock;
         qint64 closeAskedAt = -1;
         bool runActiveAtClose = false;
@@ -127,6 +134,40 @@ class RunLivenessTest : public QObject {
         // Nothing under the copy's name; the settings were saved on the close.
         QVERIFY(mp.fs.Names("C:\\dest").empty());
         QVERIFY(mp.fs.Exists(mp.app.applicationDirectory + "\\Setting.ini"));
+    }
+
+    // A list run of 20,000 files changes the caption at every one (a hundred texts); the
+    // button is painted at most once a frame, besides the busy caption, the idle one and
+    // the name box's coming and going, and shows the idle caption when the run is over.
+    void fastRunPaintsItsCaptionAtMostOnceAFrame() {
+        tumblot::test::MemoryPlatform mp;
+        for (int i = 0; i < 20000; ++i) mp.fs.AddFile("C:\\src\\f" + std::to_string(i) + ".mp3", 1);
+        mp.fs.AddFolder("C:\\dest");
+        tumblot::QtDialogs dialogs;
+        tumblot::Mainform window(mp.Services(dialogs, tumblot::SteadyClock()));
+        showWithInputs(window, "C:\\src", "C:\\dest", 2);
+        window.SetCounterText("20000");
+        auto* button = window.findChild<QPushButton*>("Command1");
+        const QString idle = button->text();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        button->installEventFilter(&counter);
+        // The name box answered with its default name as soon as it shows.
+        QTimer boxAnswerer;
+        answerBoxes(boxAnswerer, QDialog::Accepted, 0);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(button, Qt::LeftButton);
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(mp.fs.Lines("C:\\dest\\List.txt").size(), std::size_t{20000});
+        QVERIFY2(counter.paints <= elapsed / tumblot::Mainform::kCaptionFrameMilliseconds + 6,
+                 qPrintable(QString("%1 paints in %2 ms").arg(counter.paints).arg(elapsed)));
+        QCOMPARE(button->text(), idle);
     }
 
     // A shortcut maker that hangs (a stalled network destination): the close ends the

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <sys/types.h>
+#include <string>
+
+namespace tumblot::bench {
+
+// The program that serves a folder through FUSE, each look-up and listing answered late
+// (slow_mount.cpp), beside the bench's own executable; "" where it was not built.
+std::string SlowMountProgram();
+
+// A folder mounted through that program for the object's lifetime: started, waited for
+// until the mount stands, and unmounted and stopped when the object goes.
+// Throws std::runtime_error when the mount does not come up within 5 seconds.
+class SlowMount {
+  public:
+    SlowMount(const std::string& source, const std::string& mountPoint, int lateMicroseconds);
+    ~SlowMount();
+    SlowMount(const SlowMount&) = delete;
+    SlowMount& operator=(const SlowMount&) = delete;
+
+  private:
+    std::string mountPoint_;
+    pid_t server_ = -1;
+};
+
+}  // namespace tumblot::bench
