@@ -19,6 +19,7 @@ CHECK_PACKAGES=(clang-format shellcheck)
 # What a screen reader hears (scripts/test-accessibility): a virtual display, the session
 # and accessibility buses, and the AT-SPI reader for Python.
 ACCESSIBILITY_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi)
-# The Debian package (scripts/package: debhelper builds it from debian/) and its checks
+# The Debian package (scripts/package: debhelper builds it from debian/, and
+# dpkg-buildpackage wants build-essential beside the Build-Depends) and its checks
 # (scripts/test-package).
-PACKAGE_PACKAGES=(dpkg-dev debhelper fakeroot file lintian xz-utils)
+PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper fakeroot file lintian xz-utils)
