@@ -122,8 +122,8 @@ class DesktopDescriptorLimit {
 };
 
 const std::vector<std::string>& OtherCaseNames() {
-    static const std::vector<std::string> names = {"size", "copy", "copyinside", "sparse",
-                                                   "options", "slowmount"};
+    static const std::vector<std::string> names = {"size",   "copy",    "copyinside",
+                                                   "sparse", "options", "slowmount"};
     return names;
 }
 

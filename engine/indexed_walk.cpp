@@ -104,10 +104,9 @@ std::int32_t IndexedWalk::CountTree(const std::string& rootPrefix) {
     try {
         TreeCount counting{
             std::make_unique<TreeIndex>(rootPrefix, walk_.Separator(),
-                                        holdAllNames_ ? 1 : TreeIndex::kNamesHeldFrom,
-                                        nameBudget_),
-                           {},
-                           rootPrefix};
+                                        holdAllNames_ ? 1 : TreeIndex::kNamesHeldFrom, nameBudget_),
+            {},
+            rootPrefix};
         watching_ = watch_ != nullptr && watch_->Begin(rootPrefix, true);
         indexPattern_ = walk_.FilePattern();
         EnterOnCount(counting, TreeIndex::kRoot);
