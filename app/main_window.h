@@ -61,6 +61,9 @@ class MainWindow {
     // without use for them leaves them alone.
     virtual void RunProgress(double /*percent*/) {}
     virtual void RunEnded(std::int64_t /*delivered*/) {}
+    // The end of a run that an error box ended: the box is what is told, never a finished
+    // run.
+    virtual void RunFailed(std::int64_t /*delivered*/) {}
 };
 
 // The units of the limit. The limit is in megabytes when the unit reads "MB", ignoring

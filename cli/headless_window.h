@@ -36,6 +36,7 @@ class HeadlessWindow : public PlainMainWindow {
 
     void RunProgress(double percent) override { progress_.Show(percent); }
     void RunEnded(std::int64_t /*delivered*/) override { progress_.Clear(); }
+    void RunFailed(std::int64_t /*delivered*/) override { progress_.Clear(); }
 
   private:
     ProgressLine& progress_;

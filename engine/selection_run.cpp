@@ -584,7 +584,7 @@ class SelectionRun {
         std::string afterRun = AfterRunText();
         ShowError(afterRun.empty() ? message : message + "\n\n" + afterRun);
         window_.SetStartCaption(Tr(texts::kIdleCaption));
-        if (prepared_) window_.RunEnded(delivered_);
+        if (prepared_) window_.RunFailed(delivered_);
     }
 
     // What the run could not do as asked, or did otherwise, each part in a paragraph of its

@@ -346,4 +346,6 @@ void Mainform::RunProgress(double percent) {
 }
 void Mainform::RunEnded(std::int64_t delivered) { m_progress.Ended(delivered, m_stoppedByUser); }
 
+void Mainform::RunFailed(std::int64_t /*delivered*/) { m_progress.Failed(); }
+
 }  // namespace tumblot

@@ -60,6 +60,7 @@ class Mainform : public QMainWindow, public MainWindow {
     MainWindowState& State() override;
     void RunProgress(double percent) override;
     void RunEnded(std::int64_t delivered) override;
+    void RunFailed(std::int64_t delivered) override;
 
     // A run changes the caption at every taken file; the button shows it at most once a
     // frame, the last one at the frame's end, so thousands of files a second cost no

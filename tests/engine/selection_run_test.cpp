@@ -431,6 +431,9 @@ TEST_F(SelectionRunTest, AFailedRunLeavesAFinishedOutput) {
     EXPECT_EQ(mp.fs.CallCount(Operation::Close), 1);
     ASSERT_EQ(ErrorBoxes().size(), 1u);
     EXPECT_TRUE(ErrorBoxes()[0].starts_with("フォルダの階層が深すぎます。")) << ErrorBoxes()[0];
+    // Its end is the error box, never told as a finished run.
+    EXPECT_TRUE(window.runsEnded.empty());
+    EXPECT_EQ(window.runsFailed, std::vector<std::int64_t>{2});
     mp.fs.Remove("C:\\music\\d");
 
     // The shortcut method still hands over what was written when the maker is there.

@@ -23,6 +23,7 @@ class FakeMainWindow : public PlainMainWindow {
     // files delivered at each end of a run.
     std::vector<double> progressReported;
     std::vector<std::int64_t> runsEnded;
+    std::vector<std::int64_t> runsFailed;
 
     void SelectOption(int index) override {
         if (index == selectedOption) return;
@@ -35,6 +36,7 @@ class FakeMainWindow : public PlainMainWindow {
     }
     void RunProgress(double percent) override { progressReported.push_back(percent); }
     void RunEnded(std::int64_t delivered) override { runsEnded.push_back(delivered); }
+    void RunFailed(std::int64_t delivered) override { runsFailed.push_back(delivered); }
 };
 
 }  // namespace tumblot::test

@@ -24,8 +24,12 @@ TEST(ProgressAnnouncerTest, TellsEachNewTenthOnceAndBeyondAHundredAsAHundred) {
     announcer.Ended(7, false);
     announcer.Progress(5);  // the next run starts again
     announcer.Ended(1, true);
-    EXPECT_EQ(progress, (std::vector<std::string>{"出力中 0%", "出力中 37%", "出力中 99%",
-                                                  "出力中 100%", "出力中 5%"}));
+    announcer.Progress(45);  // a run that an error box ends tells no end of its own
+    announcer.Failed();
+    announcer.Progress(45);
+    EXPECT_EQ(progress,
+              (std::vector<std::string>{"出力中 0%", "出力中 37%", "出力中 99%", "出力中 100%",
+                                        "出力中 5%", "出力中 45%", "出力中 45%"}));
     EXPECT_EQ(ends, (std::vector<std::string>{"出力完了 7 ファイル", "出力中止 1 ファイル"}));
 }
 

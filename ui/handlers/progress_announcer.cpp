@@ -22,4 +22,6 @@ void ProgressAnnouncer::Ended(std::int64_t delivered, bool stopped) {
     tellEnd_(stopped ? StoppedAnnouncement(delivered) : FinishedAnnouncement(delivered));
 }
 
+void ProgressAnnouncer::Failed() { lastTenth_ = -1; }
+
 }  // namespace tumblot

@@ -25,6 +25,8 @@ class ProgressAnnouncer {
     // Ends the run's announcements, a run stopped by the user (Esc) heard as such; the next
     // progress belongs to a new run.
     void Ended(std::int64_t delivered, bool stopped);
+    // Ends the announcements of a run that an error box ended, which is heard instead.
+    void Failed();
 
   private:
     Teller tellProgress_;
