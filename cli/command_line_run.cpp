@@ -81,16 +81,6 @@ DrawOptions OptionsOf(const DrawRequest& request, std::uint64_t seed) {
     return options;
 }
 
-// Whether the run draws enough files for the folder watch to pay. Without it the folders'
-// times vouch for the walk's index, checked at every lookup; with it a process pays about
-// 10 ms at its end, as the kernel drops the watches, more than the whole of a small draw
-// (measured: 10 files of a folder of 10, 3 ms without, 14 ms with; 1,000 of /usr/include,
-// 21 ms with, 150 ms without).
-bool WatchPays(const DrawRequest& request) {
-    constexpr int kDrawsForWatch = 64;
-    return request.megabytes.has_value() || request.count >= kDrawsForWatch;
-}
-
 // --forget: the target folder's history of drawn files goes before the draw, which then
 // starts a new round. False, after its line, when the history could not be removed.
 bool ForgetHistory(const Platform& platform, const std::string& targetFolder) {
@@ -135,7 +125,10 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
 
     TerminalDialogs dialogs(window.state, place.name);
     Platform platform = native.Bind(dialogs);
-    if (!WatchPays(request)) platform.changes = nullptr;
+    // No folder watch: the folders' times vouch for the walk's index, checked once per
+    // event-pump interval, which costs less than the watch itself, whose end alone, as the
+    // process exits, takes longer than a whole small draw.
+    platform.changes = nullptr;
     if (request.forget && !ForgetHistory(platform, window.FolderNameText())) return kExitFailed;
     if (request.verbose)
         std::fputs(MessageLines(Tr(texts::kCliSeedUsed, {std::to_string(seed)})).c_str(), stderr);
