@@ -68,7 +68,11 @@ std::string Find(FolderWalk& walk, const Shape& shape, std::int32_t n) {
 
 }  // namespace
 
-void SeededRandom::SeedFromClock() { state_ = 20240601; }
+std::uint64_t SeededRandom::SeedFromClock() {
+    constexpr std::uint64_t kSeed = 20240601;
+    state_ = kSeed;
+    return kSeed;
+}
 
 // A 64-bit linear congruential step; the top 24 bits make the value.
 float SeededRandom::NextValue() {

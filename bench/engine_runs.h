@@ -18,7 +18,7 @@ namespace tumblot::bench {
 // Draws the same numbers at every run, so the runs compare across builds.
 class SeededRandom : public RandomGenerator {
   public:
-    void SeedFromClock() override;
+    std::uint64_t SeedFromClock() override;
     float NextValue() override;
 
   private:

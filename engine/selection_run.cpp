@@ -264,6 +264,15 @@ class SelectionRun {
         return walk_.CountFolderFiles(TargetPrefix() + window_.ExtText());
     }
 
+    void SeedTheDraw() {
+        if (options_.seed) {
+            platform_.random.Seed(*options_.seed);
+            seed_ = options_.seed;
+        } else {
+            seed_ = platform_.random.SeedFromClock();
+        }
+    }
+
     // Draws until the limit is crossed, every candidate has been drawn, or the window is
     // being closed. Only a flag per candidate is kept; paths are looked up afresh.
     void DrawAll(std::int32_t n) {
@@ -271,10 +280,7 @@ class SelectionRun {
             targetGone_ = TargetGone();
             return;
         }
-        if (options_.seed)
-            platform_.random.Seed(*options_.seed);
-        else
-            platform_.random.SeedFromClock();
+        SeedTheDraw();
         if (DrawsFromPool()) {
             DrawFromPool(n);
             return;
@@ -632,7 +638,8 @@ class SelectionRun {
     }
 
     RunOutcome Outcome(bool failed) const {
-        return {delivered_, candidates_, limitReached_, failed, window_.State().CloseRequested};
+        return {delivered_, candidates_, limitReached_, failed, window_.State().CloseRequested,
+                seed_};
     }
 
     void ShowError(const std::string& message) {
@@ -656,6 +663,7 @@ class SelectionRun {
     bool limitReached_ = false;
     std::int32_t candidates_ = 0;
     std::int64_t delivered_ = 0;
+    std::optional<std::uint64_t> seed_;
     bool targetGone_ = false;
     OutputMethod method_ = MethodAtIndex(-1);
     bool prepared_ = false;
