@@ -229,6 +229,11 @@ inline constexpr Text kEachFileOption = TUMBLOT_TEXT("Options", "ファイルご
 inline constexpr Text kEachFolderOption = TUMBLOT_TEXT("Options", "フォルダごとに同じ確率(&D)");
 inline constexpr Text kFixedSeedCheck = TUMBLOT_TEXT("Options", "乱数の種を固定する(&S)");
 inline constexpr Text kSeedBoxName = TUMBLOT_TEXT("Options", "乱数の種");
+//: %1 is the seed the last draw of this session took, fixed or from the clock.
+inline constexpr Text kLastSeed = TUMBLOT_TEXT("Options", "前回の抽選の乱数の種: %1");
+inline constexpr Text kNoLastSeed = TUMBLOT_TEXT("Options", "前回の抽選の乱数の種: なし");
+//: Fixes the seed of the last draw, so that the next draws repeat it.
+inline constexpr Text kRepeatLastDraw = TUMBLOT_TEXT("Options", "前回の抽選を繰り返す(&R)");
 inline constexpr Text kDryRunCheck = TUMBLOT_TEXT("Options", "出力せずに選ぶだけ(&Y)");
 inline constexpr Text kOptionsFilesGroup = TUMBLOT_TEXT("Options", "対象");
 inline constexpr Text kMorePatternsLabel = TUMBLOT_TEXT("Options", "他のファイル名(&P):");

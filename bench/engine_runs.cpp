@@ -8,6 +8,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/text_catalogue.h"
+#include "app/translation.h"
 #include "bench/measure.h"
 #include "engine/folder_walk.h"
 #include "engine/output_methods.h"
@@ -68,7 +70,11 @@ std::string Find(FolderWalk& walk, const Shape& shape, std::int32_t n) {
 
 }  // namespace
 
-void SeededRandom::SeedFromClock() { state_ = 20240601; }
+std::uint64_t SeededRandom::SeedFromClock() {
+    constexpr std::uint64_t kSeed = 20240601;
+    state_ = kSeed;
+    return kSeed;
+}
 
 // A 64-bit linear congruential step; the top 24 bits make the value.
 float SeededRandom::NextValue() {
@@ -111,6 +117,19 @@ void EngineRuns::SizeRun(const Shape& shape, int megabytes, int files,
     window.selectedOption = 1;
     Run(window);
     ExpectFiles("size run", LineCount(listPath), files);
+}
+
+void EngineRuns::FillRun(const Shape& shape, const std::string& destination) {
+    test::FakeMainWindow window = RunWindow(shape, OutputMethod::Copy, 1, destination);
+    DrawOptions fill;
+    fill.fill = true;
+    dialogs_.shown.clear();
+    RunSelection(window, platform_, fill);
+    const std::string told = Tr(texts::kFilesDidNotFit);
+    const std::string notFitting = told.substr(0, told.find("%1"));
+    for (const test::ScriptedDialogs::Shown& box : dialogs_.Messages())
+        if (!box.text.starts_with(notFitting))
+            throw std::runtime_error("the fill run showed: " + box.text);
 }
 
 double EngineRuns::CopyRunClosedAfter(const Shape& shape, double seconds,

@@ -18,7 +18,7 @@ namespace tumblot::bench {
 // Draws the same numbers at every run, so the runs compare across builds.
 class SeededRandom : public RandomGenerator {
   public:
-    void SeedFromClock() override;
+    std::uint64_t SeedFromClock() override;
     float NextValue() override;
 
   private:
@@ -51,6 +51,9 @@ class EngineRuns {
     void SizeRun(const Shape& shape, int megabytes, int files, const std::string& outputFolder);
     // A copy run of k files from the shape into the empty destination; throws as ListRun.
     void CopyRun(const Shape& shape, int k, const std::string& destination);
+    // A copy run that fills the destination (the options' fill, no reserve); throws as
+    // ListRun when the run shows any box but the one telling how many files did not fit.
+    void FillRun(const Shape& shape, const std::string& destination);
     // A copy run asked to close after `seconds`: the seconds from that request to the end of
     // the run; throws unless the destination is left empty.
     double CopyRunClosedAfter(const Shape& shape, double seconds, const std::string& destination);

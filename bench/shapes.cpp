@@ -256,4 +256,35 @@ Shape MakeCopySource(const std::string& base) {
     return MakeShape("copy", "100 files of 4 MB", true, write, base);
 }
 
+Shape MakeFillSource(const std::string& base) {
+    constexpr int kArtists = 20;
+    constexpr int kAlbums = 2;
+    constexpr int kSongs = 12;
+    constexpr std::size_t kFewestBytes = 2 * 1024 * 1024;
+    constexpr std::size_t kMostBytes = 8 * 1024 * 1024;
+    std::string contents(kMostBytes, '\0');
+    for (std::size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>(i % 251);
+    std::mt19937 engine(20240601);
+    std::uniform_int_distribution<std::size_t> bytes(kFewestBytes, kMostBytes);
+    auto write = [&](ShapeWriter& writer, const std::string& root) {
+        writer.Folder(root);
+        for (int a = 0; a < kArtists; ++a) {
+            const std::string artist = "artist " + std::to_string(a);
+            writer.Folder(root + "/" + artist);
+            for (int b = 0; b < kAlbums; ++b) {
+                const std::string album = artist + " album " + std::to_string(b);
+                const std::string folder = root + "/" + artist + "/" + album;
+                writer.Folder(folder);
+                for (int s = 0; s < kSongs; ++s) {
+                    std::ofstream song(folder + "/" + album + " song " + std::to_string(s) + ".mp3",
+                                       std::ios::binary);
+                    song.write(contents.data(), static_cast<std::streamsize>(bytes(engine)));
+                }
+                writer.CountFiles(kSongs);
+            }
+        }
+    };
+    return MakeShape("fill", "music library, 480 songs of 2 to 8 MB", true, write, base);
+}
+
 }  // namespace tumblot::bench

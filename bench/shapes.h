@@ -40,6 +40,10 @@ Shape SystemFolderShape(const std::string& name, const std::string& root);
 // of the size-limit runs.
 Shape MakeSizedSource(const std::string& base);
 
+// A music library whose songs hold their bytes: 20 artists of 2 albums of 12 songs, each
+// of 2 to 8 MB (1.9 GB in all), every name different, the source of the fill runs.
+Shape MakeFillSource(const std::string& base);
+
 // 4,000 small files in 200 folders of 20, 1,000 names each standing in four folders: the
 // source of the copy runs into a folder inside the target tree.
 Shape MakeEqualNamesSource(const std::string& base);

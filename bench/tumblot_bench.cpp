@@ -18,7 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -32,6 +34,7 @@
 #include "bench/shapes.h"
 #include "bench/slow_mount_shape.h"
 #include "platform/descriptor_limit.h"
+#include "tests/support/mounted_volume.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -40,6 +43,7 @@ namespace fs = std::filesystem;
 using namespace tumblot::bench;
 using tumblot::PosixFolderReader;
 using tumblot::PosixReadAhead;
+using tumblot::test::MountedVolume;
 
 constexpr double kListTarget = 1.0;
 // The flat folder's 32,767 draws, where the run's own work per file shows most.
@@ -59,6 +63,9 @@ constexpr int kColdK = 100;
 constexpr int kOptionsK = 1000;
 constexpr int kHistoryStep = 25000;
 constexpr double kOptionsTarget = 1.5;
+// The fill of a stick against cp of the same files.
+constexpr const char* kStickSize = "1G";
+constexpr double kFillTarget = 1.2;
 constexpr std::int64_t kSparseFileBytes = std::int64_t{5} << 30;
 constexpr std::int64_t kDenseFileBytes = std::int64_t{1} << 30;
 constexpr double kCloseAfterSeconds = 0.1;
@@ -122,8 +129,8 @@ class DesktopDescriptorLimit {
 };
 
 const std::vector<std::string>& OtherCaseNames() {
-    static const std::vector<std::string> names = {"size",   "copy",    "copyinside",
-                                                   "sparse", "options", "slowmount"};
+    static const std::vector<std::string> names = {"size",    "copy", "copyinside", "sparse",
+                                                   "options", "fill", "slowmount"};
     return names;
 }
 
@@ -186,6 +193,46 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// Folders for the sticks' images, in memory where /dev/shm is, removed with their images
+// when the object goes (the sticks, unmounted before, are its own).
+class ImageFolder {
+  public:
+    ImageFolder() {
+        std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+        std::string name = base + "/tumblot-bench-XXXXXX";
+        if (::mkdtemp(name.data()) == nullptr)
+            throw std::runtime_error("cannot make a folder in " + base);
+        path_ = name;
+    }
+    ~ImageFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ImageFolder(const ImageFolder&) = delete;
+    ImageFolder& operator=(const ImageFolder&) = delete;
+
+    std::string Make(const std::string& name) const {
+        fs::create_directory(path_ + "/" + name);
+        return path_ + "/" + name;
+    }
+
+  private:
+    std::string path_;
+};
+
+// Removes what a folder holds, leaving the folder (a mount point) in place.
+void EmptyFolder(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    ::sync();
+}
+
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 // Empties the page cache, as root may; false where it cannot.
 bool DropCaches() {
     ::sync();
@@ -236,6 +283,8 @@ class Bench {
             MeasureSparseCopy();
         else if (shapeName == "options")
             MeasureOptions(MakeListShape("big", temp_.Path()));
+        else if (shapeName == "fill")
+            MeasureFill(MakeFillSource(temp_.Path()));
         else if (shapeName == "slowmount")
             MeasureSlowMount();
         else
@@ -285,6 +334,12 @@ class Bench {
             "and without one, in a fresh process:\n\n",
             kOptionsK);
         historyMemory_.Print();
+        std::printf(
+            "Fill of a %sB stick (the options' fill, no reserve) from a music library, against "
+            "cp -t of the files the fill chose into a second, empty stick of the same size; "
+            "both sides end with sync:\n\n",
+            kStickSize);
+        fill_.Print();
         std::printf("Copy run against find | shuf -n %d | xargs cp -t DEST:\n\n", kCopyFiles);
         copy_.Print();
         std::printf(
@@ -412,6 +467,68 @@ class Bench {
         options_table_.Add(ComparisonRow({shape.description, "each folder the same chance"}, times,
                                          kOptionsTarget));
         for (const fs::path& left : histories()) fs::remove(left);
+    }
+
+    // Two sticks of one size, each an exFAT image in memory (/dev/shm, so that both sides
+    // measure the copy through the stick's driver, not the disk under the image) mounted
+    // with exfat-fuse, or a tmpfs of that size where no image can be had.
+    void MeasureFill(const Shape& source) {
+        std::fprintf(stderr, "  fill of a %sB stick\n", kStickSize);
+        ImageFolder images;
+        std::string whyNot;
+        std::string medium = "exFAT image";
+        std::unique_ptr<MountedVolume> ours =
+            MountedVolume::ExFat(images.Make("ours"), whyNot, kStickSize);
+        std::unique_ptr<MountedVolume> theirs =
+            MountedVolume::ExFat(images.Make("theirs"), whyNot, kStickSize);
+        if (!ours || !theirs) {
+            notes_.push_back("no exFAT stick image (" + whyNot + "): the fill runs on a tmpfs");
+            medium = "tmpfs";
+            ours = MountedVolume::Tmpfs(images.Make("ours-tmpfs"), kStickSize, whyNot);
+            theirs = MountedVolume::Tmpfs(images.Make("theirs-tmpfs"), kStickSize, whyNot);
+        }
+        if (!ours || !theirs) {
+            notes_.push_back("the fill needs a stick of " + std::string(kStickSize) + "B (" +
+                             whyNot + "): left out");
+            return;
+        }
+        const std::string stick = ours->Path();
+        const std::string second = theirs->Path();
+        auto fill = [&] {
+            runs_.FillRun(source, stick);
+            ::sync();
+        };
+        EmptyFolder(stick);
+        fill();
+        // The seeded draw chooses the same files at every run: those cp copies.
+        const std::string chosen = output_ + "/chosen";
+        const std::set<std::string> names = NamesIn(stick);
+        std::int64_t bytes = 0;
+        {
+            std::ofstream list(chosen, std::ios::binary);
+            for (const auto& entry : fs::recursive_directory_iterator(source.root)) {
+                if (!entry.is_regular_file() || !names.count(entry.path().filename().string()))
+                    continue;
+                list << entry.path().string() << '\0';
+                bytes += static_cast<std::int64_t>(entry.file_size());
+            }
+        }
+        Contender fillRun{[&] { EmptyFolder(stick); }, fill};
+        Contender cp{[&] { EmptyFolder(second); },
+                     [&] {
+                         RunShell("xargs -0 cp -t " + ShellQuote(second) + " < " +
+                                  ShellQuote(chosen) + " && sync");
+                     }};
+        Comparison times =
+            Alternate(fillRun, cp, options_.limits.rounds, options_.limits.slowSeconds);
+        if (NamesIn(stick) != names || NamesIn(second) != names)
+            throw std::runtime_error("the fill runs and cp left other files on the sticks");
+        fill_.Add(ComparisonRow(
+            {source.description, medium, Thousands(source.files),
+             Thousands(static_cast<long long>(names.size())), Thousands(bytes / (1024 * 1024))},
+            times, kFillTarget));
+        EmptyFolder(stick);
+        EmptyFolder(second);
     }
 
     const char* ReadAheadName() const {
@@ -637,6 +754,8 @@ class Bench {
     Table historyMemory_{{"shape", "history entries", "growth with it", "growth without",
                           "bytes / entry",
                           "within " + Thousands(kBytesPerHistoryEntryTarget) + " bytes"}};
+    Table fill_{{"source", "stick", "files", "files filled", "MB filled", "run ms", "cp ms",
+                 "ratio", "within " + RatioText(kFillTarget) + "×"}};
     Table copy_{{"copy", "run ms", "find \\| shuf \\| xargs cp ms", "ratio",
                  "within " + RatioText(kCopyTarget) + "×"}};
     Table copyInside_{{"source", "copies", "inside the tree ms", "elsewhere ms", "ratio",

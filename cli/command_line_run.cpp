@@ -2,7 +2,6 @@
 #include "cli/command_line_run.h"
 
 #include <cstdio>
-#include <random>
 
 #include "app/error_message.h"
 #include "app/text_catalogue.h"
@@ -44,12 +43,6 @@ OutputPlace PlaceOfOutput(const DrawRequest& request, const std::string& separat
     return {CurrentFolder(), {}};
 }
 
-std::uint64_t SeedOf(const DrawRequest& request) {
-    if (request.seed) return *request.seed;
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) | device();
-}
-
 void SetWindow(HeadlessWindow& window, const DrawRequest& request, const OutputPlace& place) {
     window.folderName = AbsolutePath(request.source);
     window.toFolder = place.folder;
@@ -65,12 +58,12 @@ void SetWindow(HeadlessWindow& window, const DrawRequest& request, const OutputP
     }
 }
 
-DrawOptions OptionsOf(const DrawRequest& request, std::uint64_t seed) {
+DrawOptions OptionsOf(const DrawRequest& request) {
     DrawOptions options;
     if (request.patterns.size() > 1)
         options.morePatterns.assign(request.patterns.begin() + 1, request.patterns.end());
     options.exclusions = request.exclusions;
-    options.seed = seed;
+    options.seed = request.seed;
     options.dryRun = request.dryRun;
     options.listFormat = request.listFormat;
     options.noRepeat = request.noRepeat;
@@ -105,7 +98,6 @@ int ExitStatus(const DrawRequest& request, const RunOutcome& outcome) {
 
 int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
     const OutputPlace place = PlaceOfOutput(request, native.Paths().Separator());
-    const std::uint64_t seed = SeedOf(request);
     const bool copies = request.method == OutputMethod::Copy && !request.dryRun;
     const bool listToStandardOutput = request.method == OutputMethod::List && place.name.empty();
     const bool toStandardOutput = request.dryRun || listToStandardOutput;
@@ -116,7 +108,7 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
                           request.megabytes.value_or(static_cast<double>(request.count)), copies);
     HeadlessWindow window(progress);
     SetWindow(window, request, place);
-    DrawOptions options = OptionsOf(request, seed);
+    DrawOptions options = OptionsOf(request);
     StandardOutput standardOutput(request.print0);
     if (toStandardOutput) options.listOutput = &standardOutput;
     // NUL-ended paths on standard output can hold any name; a file cannot. A dry run takes
@@ -130,11 +122,13 @@ int RunFromCommandLine(const DrawRequest& request, NativeServices& native) {
     // process exits, takes longer than a whole small draw.
     platform.changes = nullptr;
     if (request.forget && !ForgetHistory(platform, window.FolderNameText())) return kExitFailed;
-    if (request.verbose)
-        std::fputs(MessageLines(Tr(texts::kCliSeedUsed, {std::to_string(seed)})).c_str(), stderr);
     RunOutcome outcome = RunSelection(window, platform, options);
     progress.Clear();
     if (!request.quiet || outcome.failed) dialogs.WriteMessages(request.quiet);
+    // The seed the run reports, as the window's options dialog shows it.
+    if (request.verbose && outcome.seed)
+        std::fputs(MessageLines(Tr(texts::kCliSeedUsed, {std::to_string(*outcome.seed)})).c_str(),
+                   stderr);
     if (request.verbose)
         std::fputs(MessageLines(Tr(texts::kCliDelivered, {std::to_string(outcome.delivered),
                                                           std::to_string(outcome.candidates)}))

@@ -130,6 +130,17 @@ void FolderWalk::ForEachTreeFile(
 
 // --- Flat pair ---
 
+void FolderWalk::ForEachFolderFile(
+    const std::string& pattern,
+    const std::function<void(std::int32_t n, const std::string& name)>& take) {
+    std::int32_t n = 0;
+    ListNames(pattern, kListCandidates, FolderPart(pattern, separator_),
+              [&](const std::string& name) {
+                  take(++n, name);
+                  return false;
+              });
+}
+
 std::int32_t FolderWalk::CountFolderFiles(const std::string& pattern) {
     StartCount();
     if (indexed_) return indexed_->CountFolder(pattern);

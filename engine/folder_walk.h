@@ -103,6 +103,11 @@ class FolderWalk : private PlainWalk {
     std::int32_t CountFolderFiles(const std::string& pattern);
     // The bare name of the n-th of those names, or "" when n is below 1 or beyond them.
     std::string FindFolderFile(const std::string& pattern, std::int32_t n);
+    // Every one of those names with its number, in one listing, so each name comes once
+    // even where the folder changes meanwhile.
+    void ForEachFolderFile(
+        const std::string& pattern,
+        const std::function<void(std::int32_t n, const std::string& name)>& take);
 
     // The limits, which the index keeps as the walk does: one more candidate counted,
     // refused beyond kMaxCandidates; a descent refused below kMaxDepth.

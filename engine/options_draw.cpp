@@ -30,13 +30,15 @@ void OptionsDraw::Gather(std::int32_t n, const EachCandidate& eachCandidate) {
         const std::string_view folder =
             std::string_view(relativePath)
                 .substr(0, end == std::string::npos ? 0 : end + separator.size());
-        ++candidates_;
+        const auto candidate = static_cast<std::int32_t>(++candidates_);
+        pathStarts_.push_back(paths_.size());
+        paths_ += relativePath;
         if (history_ && history_->Holds(CandidateKey(relativePath))) {
             const bool changed = newFolder(folder, lastHeldFolder);
-            heldBack_.Add(number, heldBack_.Empty() || changed);
+            heldBack_.Add(candidate, heldBack_.Empty() || changed);
         } else {
             const bool changed = newFolder(folder, lastFolder);
-            fresh_.Add(number, fresh_.Empty() || changed);
+            fresh_.Add(candidate, fresh_.Empty() || changed);
         }
     });
 }
@@ -49,6 +51,12 @@ std::optional<std::int32_t> OptionsDraw::Next() {
         newRound_ = true;
     }
     return fresh_.Take(platform_.random);
+}
+
+std::string_view OptionsDraw::RelativePath(std::int32_t candidate) const {
+    const auto index = static_cast<std::size_t>(candidate - 1);
+    const std::size_t end = index + 1 < pathStarts_.size() ? pathStarts_[index + 1] : paths_.size();
+    return std::string_view(paths_).substr(pathStarts_[index], end - pathStarts_[index]);
 }
 
 void OptionsDraw::Taken(const std::string& relativePath) {

@@ -278,15 +278,18 @@ bool OutputMethods::PrepareList() {
     } else {
         std::optional<std::string> name = AskOutputName(window_.State().ListName);
         if (!name) return false;
-        CreateOutput(DestinationPrefix() + *name);
+        // A path list has the documented bytes, in the code page; a playlist is UTF-8.
+        CreateOutput(DestinationPrefix() + *name, listFormat_ == ListFormat::Paths
+                                                      ? TextEncoding::CodePage
+                                                      : TextEncoding::Utf8);
     }
     WriteListHeader(*output_, listFormat_);
     return true;
 }
 
-void OutputMethods::CreateOutput(const std::string& path) {
+void OutputMethods::CreateOutput(const std::string& path, TextEncoding encoding) {
     CloseQuietly();
-    output_ = platform_.files.CreateTextFile(path);
+    output_ = CreateEncodedTextFile(platform_.files, path, encoding);
 }
 
 void OutputMethods::CloseOutput() {

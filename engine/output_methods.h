@@ -127,7 +127,7 @@ class OutputMethods {
     void ClaimPathList();
     void ShowCancelled();
     bool PrepareList();
-    void CreateOutput(const std::string& path);
+    void CreateOutput(const std::string& path, TextEncoding encoding = TextEncoding::CodePage);
     void CloseOutput();
     void StartShortcutMaker();
 

@@ -264,6 +264,15 @@ class SelectionRun {
         return walk_.CountFolderFiles(TargetPrefix() + window_.ExtText());
     }
 
+    void SeedTheDraw() {
+        if (options_.seed) {
+            platform_.random.Seed(*options_.seed);
+            seed_ = options_.seed;
+        } else {
+            seed_ = platform_.random.SeedFromClock();
+        }
+    }
+
     // Draws until the limit is crossed, every candidate has been drawn, or the window is
     // being closed. Only a flag per candidate is kept; paths are looked up afresh.
     void DrawAll(std::int32_t n) {
@@ -271,10 +280,7 @@ class SelectionRun {
             targetGone_ = TargetGone();
             return;
         }
-        if (options_.seed)
-            platform_.random.Seed(*options_.seed);
-        else
-            platform_.random.SeedFromClock();
+        SeedTheDraw();
         if (DrawsFromPool()) {
             DrawFromPool(n);
             return;
@@ -313,7 +319,7 @@ class SelectionRun {
 
     void DrawFromPool(std::int32_t n) {
         optionsDraw_.emplace(platform_, options_, TargetPrefix());
-        optionsDraw_->Gather(n, [this, n](const auto& take) { EachCandidate(n, take); });
+        optionsDraw_->Gather(n, [this](const auto& take) { EachCandidate(take); });
         if (options_.fill)
             fill_.emplace(platform_.files,
                           platform_.paths.FolderOfFile(output_.Prefixes().Destination()),
@@ -337,10 +343,10 @@ class SelectionRun {
         }
     }
 
-    // The tree's candidates in one walk; a folder's by their numbers, which its index
-    // answers at once.
+    // The tree's candidates in one walk, a folder's in one listing: each file comes once,
+    // whatever changes meanwhile.
     template <typename Take>
-    void EachCandidate(std::int32_t n, const Take& take) {
+    void EachCandidate(const Take& take) {
         const std::string prefix = TargetPrefix();
         if (TreeMode()) {
             walk_.ForEachTreeFile(prefix, [&](std::int32_t r, const std::string& path) {
@@ -348,10 +354,7 @@ class SelectionRun {
             });
             return;
         }
-        for (std::int32_t r = 1; r <= n; ++r) {
-            KeepLive();
-            take(r, walk_.FindFolderFile(prefix + window_.ExtText(), r));
-        }
+        walk_.ForEachFolderFile(prefix + window_.ExtText(), take);
     }
 
     bool SizeLimited() const { return options_.fill || window_.SelectedOption() != 0; }
@@ -541,6 +544,7 @@ class SelectionRun {
     // The path, relative path and file name part of candidate r; empty when r names no
     // file any more (the folders changed since the count).
     std::optional<Candidate> Resolve(std::int32_t r) {
+        if (optionsDraw_) return ResolveGathered(r);
         const std::string& prefix = TargetPrefix();
         std::string relativePath =
             TreeMode() ? WithoutLeading(walk_.FindTreeFile(prefix, r), prefix, platform_.paths)
@@ -548,6 +552,20 @@ class SelectionRun {
         if (relativePath.empty()) return std::nullopt;
         // Formed as the outputs form it, so a failure's path compares equal to it.
         std::string path = prefix + relativePath;
+        std::string fileNamePart = FileNamePart(relativePath, platform_.paths.Separator());
+        return Candidate{std::move(path), std::move(relativePath), std::move(fileNamePart)};
+    }
+
+    // A candidate of the options' draw, by the path it was gathered with, while a file
+    // stands there still: one removed since is never delivered.
+    std::optional<Candidate> ResolveGathered(std::int32_t candidate) {
+        std::string relativePath(optionsDraw_->RelativePath(candidate));
+        std::string path = TargetPrefix() + relativePath;
+        try {
+            if ((platform_.files.Attributes(path) & kAttrDirectory) != 0) return std::nullopt;
+        } catch (const PlatformError&) {
+            return std::nullopt;
+        }
         std::string fileNamePart = FileNamePart(relativePath, platform_.paths.Separator());
         return Candidate{std::move(path), std::move(relativePath), std::move(fileNamePart)};
     }
@@ -632,7 +650,8 @@ class SelectionRun {
     }
 
     RunOutcome Outcome(bool failed) const {
-        return {delivered_, candidates_, limitReached_, failed, window_.State().CloseRequested};
+        return {delivered_, candidates_, limitReached_, failed, window_.State().CloseRequested,
+                seed_};
     }
 
     void ShowError(const std::string& message) {
@@ -656,6 +675,7 @@ class SelectionRun {
     bool limitReached_ = false;
     std::int32_t candidates_ = 0;
     std::int64_t delivered_ = 0;
+    std::optional<std::uint64_t> seed_;
     bool targetGone_ = false;
     OutputMethod method_ = MethodAtIndex(-1);
     bool prepared_ = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "app/draw_options.h"
 #include "app/main_window.h"
@@ -27,6 +28,9 @@ struct RunOutcome {
     bool failed = false;
     // The window was being closed (or the program asked to end) during the run.
     bool interrupted = false;
+    // The seed the draw took, fixed or from the clock: the same seed on the same tree gives
+    // the same draw again. None when the run drew nothing (no candidates, or refused).
+    std::optional<std::uint64_t> seed;
 };
 
 // The same run with what the options dialog or the command line asks beyond it.

@@ -7,10 +7,11 @@ namespace tumblot {
 
 ClockRandomGenerator::ClockRandomGenerator() { SeedFromClock(); }
 
-void ClockRandomGenerator::SeedFromClock() {
-    auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    engine_.seed(seed);
+std::uint64_t ClockRandomGenerator::SeedFromClock() {
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    Seed(ticks);
+    return ticks;
 }
 
 // Both halves of the seed take part, so seeds that differ only above 2^32 differ too.

@@ -13,7 +13,7 @@ namespace tumblot {
 class ClockRandomGenerator : public RandomGenerator {
   public:
     ClockRandomGenerator();
-    void SeedFromClock() override;
+    std::uint64_t SeedFromClock() override;
     void Seed(std::uint64_t seed) override;
     float NextValue() override;
 

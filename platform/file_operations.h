@@ -84,6 +84,17 @@ class FileOperations {
     // Opens a text file for reading.
     virtual std::unique_ptr<TextReader> OpenTextFile(const std::string& path) = 0;
 
+    // The same for files whose format is UTF-8 whatever the system's code page (the
+    // options, playlists): the lines are written and read as UTF-8, and a byte order mark
+    // opening a file read is passed over. Platforms whose narrow code page is UTF-8 keep
+    // these defaults.
+    virtual std::unique_ptr<TextWriter> CreateUtf8TextFile(const std::string& path) {
+        return CreateTextFile(path);
+    }
+    virtual std::unique_ptr<TextReader> OpenUtf8TextFile(const std::string& path) {
+        return OpenTextFile(path);
+    }
+
     // The path of the file that a symbolic link at path finally points to, through a
     // chain of links, whether that file exists or not (a relative link is taken from
     // the link's folder); path itself when no link stands there. Platforms without
@@ -107,5 +118,13 @@ class FileOperations {
         return std::make_unique<FileClaim>();
     }
 };
+
+// A text file created for writing in the given encoding.
+inline std::unique_ptr<TextWriter> CreateEncodedTextFile(FileOperations& files,
+                                                         const std::string& path,
+                                                         TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? files.CreateUtf8TextFile(path)
+                                          : files.CreateTextFile(path);
+}
 
 }  // namespace tumblot

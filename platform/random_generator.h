@@ -9,8 +9,9 @@ namespace tumblot {
 class RandomGenerator {
   public:
     virtual ~RandomGenerator() = default;
-    // Seeds from the clock.
-    virtual void SeedFromClock() = 0;
+    // Seeds from the clock, and returns the seed taken: Seed with it gives the same values
+    // again, so a draw from the clock can be told and repeated.
+    virtual std::uint64_t SeedFromClock() = 0;
     // Seeds with a given number, so that the same seed gives the same values again. A
     // generator that cannot be seeded so keeps this default and seeds from the clock.
     virtual void Seed(std::uint64_t /*seed*/) { SeedFromClock(); }

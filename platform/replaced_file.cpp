@@ -8,10 +8,11 @@
 namespace tumblot {
 
 void WriteReplacing(FileOperations& files, const std::string& path, const std::string& temporary,
-                    const std::function<void(TextWriter& writer)>& writeLines) {
+                    const std::function<void(TextWriter& writer)>& writeLines,
+                    TextEncoding encoding) {
     try {
         {
-            std::unique_ptr<TextWriter> writer = files.CreateTextFile(temporary);
+            std::unique_ptr<TextWriter> writer = CreateEncodedTextFile(files, temporary, encoding);
             writeLines(*writer);
             writer->Close();
         }

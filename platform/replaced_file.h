@@ -12,6 +12,7 @@ namespace tumblot {
 // name of this copy of the program's own), which is then renamed over the file, so a
 // failure leaves the old file as it was and no temporary. Throws PlatformError.
 void WriteReplacing(FileOperations& files, const std::string& path, const std::string& temporary,
-                    const std::function<void(TextWriter& writer)>& writeLines);
+                    const std::function<void(TextWriter& writer)>& writeLines,
+                    TextEncoding encoding = TextEncoding::CodePage);
 
 }  // namespace tumblot

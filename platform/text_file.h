@@ -6,8 +6,13 @@
 
 namespace tumblot {
 
+// How a text file's lines are stored: in the system's narrow code page (the ANSI code page
+// on Windows, the bytes as they are elsewhere), or in UTF-8 everywhere.
+enum class TextEncoding { CodePage, Utf8 };
+
 // A text file open for writing: created or emptied when opened, written line by line in
-// the narrow code page, each line ended by CR LF. Lines may be kept in a buffer and written
+// the narrow code page (or in UTF-8, for the files whose format says so), each line ended
+// by CR LF. Lines may be kept in a buffer and written
 // many at once, when the buffer is full and at Flush and Close. Lines are written whole or
 // not at all: when a write fails, the file ends with the last whole line written before,
 // the lines still buffered are dropped, and PlatformError is thrown.

@@ -218,7 +218,7 @@ OptionsFile LoadOptions(const Platform& platform) {
     std::vector<std::string> lines;
     try {
         if (!NamedFileExists(platform.listing, path, kOptionsFileName, kListNamedFile)) return {};
-        std::unique_ptr<TextReader> reader = platform.files.OpenTextFile(path);
+        std::unique_ptr<TextReader> reader = platform.files.OpenUtf8TextFile(path);
         while (std::optional<std::string> line = reader->ReadLine()) lines.push_back(*line);
     } catch (const PlatformError& error) {
         ShowError(platform, ErrorMessage(error));
@@ -237,12 +237,12 @@ OptionsFile LoadOptions(const Platform& platform) {
 void SaveOptions(const Platform& platform, const OptionsFile& file) {
     try {
         const std::string path = platform.files.ResolveLink(OptionsPath(platform));
-        WriteReplacing(platform.files, path,
-                       path + "." + platform.app.InstanceId() + kTemporarySuffix,
-                       [&file](TextWriter& writer) {
-                           for (const std::string& line : OptionsLines(file))
-                               writer.WriteLine(line);
-                       });
+        WriteReplacing(
+            platform.files, path, path + "." + platform.app.InstanceId() + kTemporarySuffix,
+            [&file](TextWriter& writer) {
+                for (const std::string& line : OptionsLines(file)) writer.WriteLine(line);
+            },
+            TextEncoding::Utf8);
     } catch (const PlatformError& error) {
         ShowError(platform, ErrorMessage(error));
     }

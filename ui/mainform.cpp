@@ -234,7 +234,9 @@ void Mainform::startSelection() {
     if (m_state.RunActive) return;
     m_stoppedByUser = false;
     m_stopShortcut->setEnabled(true);
-    RunSelection(*this, m_platform, m_options.options);
+    const std::optional<std::uint64_t> seed =
+        RunSelection(*this, m_platform, m_options.options).seed;
+    if (seed) m_lastSeed = seed;
     paintCaption();
     m_stopShortcut->setEnabled(false);
     if (m_state.CloseRequested) close();
@@ -251,7 +253,7 @@ void Mainform::showVersion() {
 }
 
 void Mainform::showOptions() {
-    OptionsForm options(m_platform, m_options.options, FolderNameText(), this);
+    OptionsForm options(m_platform, m_options.options, FolderNameText(), m_lastSeed, this);
     m_platform.dialogs.OpenWindow(options);
     if (!options.kept()) return;
     m_options.options = options.options();

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,8 @@ class Mainform : public QMainWindow, public MainWindow {
     Platform m_platform;
     MainWindowState m_state;
     OptionsFile m_options;
+    // The seed of the last draw since the window opened, which the options dialog shows.
+    std::optional<std::uint64_t> m_lastSeed;
     std::string m_limitUnit;  // shown by m_unitLabel in the language in force
 
     FolderDropEdit* m_targetFolderBox = nullptr;

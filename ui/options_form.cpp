@@ -63,13 +63,22 @@ Button* captioned(const Text& caption, const char* name) {
     return button;
 }
 
+// Room for a button's caption with its access key marker, in the dialog's font, where the
+// row beside it would squeeze it.
+void roomForCaption(QPushButton& button) {
+    button.setMinimumWidth(button.fontMetrics().horizontalAdvance(button.text()) +
+                           2 * button.fontMetrics().averageCharWidth());
+}
+
 }  // namespace
 
 OptionsForm::OptionsForm(const Platform& platform, const DrawOptions& options,
-                         std::string targetFolder, QWidget* parent)
+                         std::string targetFolder, std::optional<std::uint64_t> lastSeed,
+                         QWidget* parent)
     : QDialog(parent),
       m_platform(platform),
       m_targetFolder(std::move(targetFolder)),
+      m_lastSeed(lastSeed),
       m_options(options) {
     setObjectName("OptionsForm");
     setWindowTitle(TrQt(texts::kOptionsTitle));
@@ -110,9 +119,7 @@ QWidget* OptionsForm::buildDrawGroup() {
     history->addWidget(m_drawnSoFar, 1);
     history->addWidget(forget);
     form->addRow(history);
-    // Room for the caption with its access key marker, in the dialog's font.
-    forget->setMinimumWidth(forget->fontMetrics().horizontalAdvance(forget->text()) +
-                            2 * forget->fontMetrics().averageCharWidth());
+    roomForCaption(*forget);
     m_eachFile = captioned<QRadioButton>(texts::kEachFileOption, "optEachFile");
     m_eachFolder = captioned<QRadioButton>(texts::kEachFolderOption, "optEachFolder");
     form->addRow(m_eachFile);
@@ -126,6 +133,18 @@ QWidget* OptionsForm::buildDrawGroup() {
     seed->addWidget(m_fixedSeed);
     seed->addWidget(m_seed, 1);
     form->addRow(seed);
+    auto* last = new QHBoxLayout;
+    auto* lastSeedLabel = new QLabel(toQt(LastSeedText(m_lastSeed)));
+    lastSeedLabel->setObjectName("lblLastSeed");
+    lastSeedLabel->setAccessibleName(lastSeedLabel->text());
+    auto* repeat = new QPushButton(TrQt(texts::kRepeatLastDraw));
+    repeat->setObjectName("cmdRepeatLastDraw");
+    repeat->setEnabled(m_lastSeed.has_value());
+    connect(repeat, &QPushButton::clicked, this, &OptionsForm::repeatLastDraw);
+    last->addWidget(lastSeedLabel, 1);
+    last->addWidget(repeat);
+    roomForCaption(*repeat);
+    form->addRow(last);
     m_dryRun = captioned<QCheckBox>(texts::kDryRunCheck, "chkDryRun");
     form->addRow(m_dryRun);
     return form->parentWidget();
@@ -219,6 +238,12 @@ void OptionsForm::forgetTargetFolder() {
                                        MessageButtons::Ok);
     }
     showDrawnSoFar();
+}
+
+void OptionsForm::repeatLastDraw() {
+    if (!m_lastSeed) return;
+    m_fixedSeed->setChecked(true);
+    m_seed->setText(QString::number(*m_lastSeed));
 }
 
 void OptionsForm::keepIfSound() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+#include <optional>
 
 #include "app/draw_options.h"
 #include "platform/platform.h"
@@ -17,7 +19,8 @@ class QSpinBox;
 namespace tumblot {
 
 // The options dialog: what a draw may do beyond the main window's inputs. Made afresh at
-// each opening with the options in force and the target folder of the main window; OK
+// each opening with the options in force, the target folder of the main window and the
+// seed of its last draw, which one button fixes for the next draws; OK
 // keeps what it shows (options() then gives it), Cancel, Esc and the close box discard
 // it. Laid out by Qt's layouts, so it grows with the desktop's font.
 class OptionsForm : public QDialog, public ModalWindow {
@@ -25,7 +28,7 @@ class OptionsForm : public QDialog, public ModalWindow {
 
   public:
     OptionsForm(const Platform& platform, const DrawOptions& options, std::string targetFolder,
-                QWidget* parent = nullptr);
+                std::optional<std::uint64_t> lastSeed, QWidget* parent = nullptr);
 
     std::string WindowName() const override;
     void RunModal() override;
@@ -40,10 +43,12 @@ class OptionsForm : public QDialog, public ModalWindow {
     void showOptions(const DrawOptions& options);
     void showDrawnSoFar();
     void forgetTargetFolder();
+    void repeatLastDraw();
     void keepIfSound();
 
     const Platform& m_platform;
     std::string m_targetFolder;
+    std::optional<std::uint64_t> m_lastSeed;
     DrawOptions m_options;
     bool m_kept = false;
 

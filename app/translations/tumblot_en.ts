@@ -539,6 +539,20 @@
         <translation>Fixed &amp;seed</translation>
     </message>
     <message>
+        <source>前回の抽選の乱数の種: %1</source>
+        <extracomment>%1 is the seed the last draw of this session took, fixed or from the clock.</extracomment>
+        <translation>Seed of the last draw: %1</translation>
+    </message>
+    <message>
+        <source>前回の抽選の乱数の種: なし</source>
+        <translation>Seed of the last draw: none</translation>
+    </message>
+    <message>
+        <source>前回の抽選を繰り返す(&amp;R)</source>
+        <extracomment>Fixes the seed of the last draw, so that the next draws repeat it.</extracomment>
+        <translation>&amp;Repeat the last draw</translation>
+    </message>
+    <message>
         <source>乱数の種</source>
         <translation>Seed</translation>
     </message>

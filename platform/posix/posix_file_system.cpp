@@ -308,7 +308,9 @@ void CopyContents(int in, int out, const struct stat& info, const std::string& s
         // The source ended early: it has shrunk since it was opened.
         if (offset < hole) size = offset;
     }
-    if (::ftruncate(out, size) != 0) throw WritingError(target, errno);
+    // The copy, new and empty, is as long as its data already unless a hole ends it: the
+    // length is set only then, sparing a stick's driver one more change of the file.
+    if (offset < size && ::ftruncate(out, size) != 0) throw WritingError(target, errno);
     copy.CopyToEnd(size);
 }
 

@@ -256,12 +256,22 @@ bool Win32FileSystem::RefusesReservedNames(const std::string&) { return true; }
 
 std::unique_ptr<TextWriter> Win32FileSystem::CreateTextFile(const std::string& path) {
     RefuseNulPath(Operation::Create, path);
-    return std::make_unique<Win32TextWriter>(path);
+    return std::make_unique<Win32TextWriter>(path, TextEncoding::CodePage);
+}
+
+std::unique_ptr<TextWriter> Win32FileSystem::CreateUtf8TextFile(const std::string& path) {
+    RefuseNulPath(Operation::Create, path);
+    return std::make_unique<Win32TextWriter>(path, TextEncoding::Utf8);
 }
 
 std::unique_ptr<TextReader> Win32FileSystem::OpenTextFile(const std::string& path) {
     RefuseNulPath(Operation::Open, path);
-    return std::make_unique<Win32TextReader>(path);
+    return std::make_unique<Win32TextReader>(path, TextEncoding::CodePage);
+}
+
+std::unique_ptr<TextReader> Win32FileSystem::OpenUtf8TextFile(const std::string& path) {
+    RefuseNulPath(Operation::Open, path);
+    return std::make_unique<Win32TextReader>(path, TextEncoding::Utf8);
 }
 
 std::string Win32FileSystem::ResolveLink(const std::string& path) {

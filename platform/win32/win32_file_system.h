@@ -29,7 +29,9 @@ class Win32FileSystem : public DirectoryListing, public FileOperations {
     void CopyFile(const std::string& source, const std::string& target,
                   const BetweenCopyPieces& betweenPieces) override;
     std::unique_ptr<TextWriter> CreateTextFile(const std::string& path) override;
+    std::unique_ptr<TextWriter> CreateUtf8TextFile(const std::string& path) override;
     std::unique_ptr<TextReader> OpenTextFile(const std::string& path) override;
+    std::unique_ptr<TextReader> OpenUtf8TextFile(const std::string& path) override;
     std::string ResolveLink(const std::string& path) override;
     void ReplaceFile(const std::string& source, const std::string& target) override;
     void RemoveFile(const std::string& path) override;

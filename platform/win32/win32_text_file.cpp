@@ -2,6 +2,8 @@
 #include "platform/win32/win32_text_file.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "platform/win32/win32_api.h"
 
@@ -15,7 +17,8 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 
 }  // namespace
 
-Win32TextWriter::Win32TextWriter(const std::string& path) : path_(path) {
+Win32TextWriter::Win32TextWriter(const std::string& path, TextEncoding encoding)
+    : path_(path), encoding_(encoding) {
     const std::wstring wide = win32::Widen(path);
     // A symbolic link at the name is removed first, so the new file takes its place and
     // the file it points to is never touched.
@@ -33,13 +36,18 @@ Win32TextWriter::~Win32TextWriter() {
 void Win32TextWriter::WriteLine(const std::string& line) {
     if (handle_ == INVALID_HANDLE_VALUE)
         throw PlatformError(Operation::Write, path_, "the file is already closed");
-    std::optional<std::string> ansi = win32::ToAnsi(line);
-    if (!ansi) {
-        throw PlatformError(Operation::Write, path_,
-                            "the line holds characters that the ANSI code page cannot represent",
-                            Failure::NotInCodePage);
+    if (encoding_ == TextEncoding::Utf8) {
+        buffer_ += line;
+    } else {
+        std::optional<std::string> ansi = win32::ToAnsi(line);
+        if (!ansi) {
+            throw PlatformError(
+                Operation::Write, path_,
+                "the line holds characters that the ANSI code page cannot represent",
+                Failure::NotInCodePage);
+        }
+        buffer_ += *ansi;
     }
-    buffer_ += *ansi;
     buffer_ += "\r\n";
     if (buffer_.size() >= kBufferBytes) Flush();
 }
@@ -87,8 +95,9 @@ void Win32TextWriter::Close() {
     if (!CloseHandle(handle)) ThrowLastError(Operation::Close, path_);
 }
 
-Win32TextReader::Win32TextReader(const std::string& path)
+Win32TextReader::Win32TextReader(const std::string& path, TextEncoding encoding)
     : path_(path),
+      encoding_(encoding),
       handle_(CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr)),
@@ -128,10 +137,20 @@ std::optional<std::string> Win32TextReader::ReadLine() {
         position_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + 1;
         if (*lineEnd == '\r' && (position_ < filled_ || Fill()) && buffer_[position_] == '\n')
             ++position_;
-        return win32::FromAnsi(raw);
+        return Decoded(std::move(raw));
     }
     if (!readAny) return std::nullopt;
-    return win32::FromAnsi(raw);
+    return Decoded(std::move(raw));
+}
+
+std::string Win32TextReader::Decoded(std::string raw) {
+    const bool first = std::exchange(atStart_, false);
+    if (encoding_ == TextEncoding::CodePage) return win32::FromAnsi(raw);
+    // Notepad opens the UTF-8 files it saves with a byte order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (first && std::string_view(raw).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        raw.erase(0, kByteOrderMark.size());
+    return raw;
 }
 
 }  // namespace tumblot

@@ -123,6 +123,39 @@ TEST_F(DrawOptionsTest, DryRunWithASizeLimitTellsTheTotal) {
     EXPECT_NE(platform.dialogs.Messages().back().text.find("50"), std::string::npos);
 }
 
+// A run reports the seed it took, from the clock or fixed, and that seed on the same tree
+// draws the same files in the same order, with either chance; a run that draws nothing
+// reports none.
+TEST_F(DrawOptionsTest, TheReportedSeedRepeatsTheDraw) {
+    for (int i = 0; i < 30; ++i)
+        platform.fs.AddFile("C:\\m\\many\\" + std::to_string(i) + ".mp3", 10);
+    window.counter = "8";
+    ClockRandomGenerator clockRandom;
+    const Platform memory = platform.Services();
+    const Platform seeded{memory.listing, memory.files, memory.processes, clockRandom,
+                          memory.dialogs, memory.app,   memory.paths,     memory.registry,
+                          memory.volumes, memory.clock, memory.changes,   memory.folders};
+    for (bool perFolder : {false, true}) {
+        options.perFolder = perFolder;
+        options.seed.reset();
+        out.lines.clear();
+        const RunOutcome first = RunSelection(window, seeded, options);
+        ASSERT_TRUE(first.seed);
+        const std::vector<std::string> drawn = out.lines;
+        ASSERT_EQ(drawn.size(), 8u);
+
+        out.lines.clear();
+        RunSelection(window, seeded, options);  // another seed from the clock between
+        options.seed = first.seed;
+        out.lines.clear();
+        EXPECT_EQ(RunSelection(window, seeded, options).seed, first.seed);
+        EXPECT_EQ(out.lines, drawn) << "per folder " << perFolder;
+    }
+    window.ext = "*.none";
+    options.seed.reset();
+    EXPECT_FALSE(RunSelection(window, seeded, options).seed);
+}
+
 TEST(ClockRandomGeneratorSeed, TheSameSeedGivesTheSameValues) {
     ClockRandomGenerator first;
     ClockRandomGenerator second;

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/text_catalogue.h"
@@ -433,4 +434,62 @@ TEST_F(OptionsRunTest, SettingIniKeepsItsBytesWhateverTheOptions) {
 }
 
 }  // namespace
+// The tree changes while the draw gathers its candidates: a file of the folder the walk
+// takes first goes and another comes, once that folder was gathered. Each number stays the
+// file the gather gave it, so the history still holds back what it holds; the removed file
+// is never delivered; the new one waits for the next run. With the index and without one.
+TEST_F(OptionsRunTest, ATreeChangedDuringTheGatherKeepsEachNumbersFile) {
+    for (bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed" : "walked");
+        const std::string root = std::string("C:\\music\\") + (indexed ? "i" : "w");
+        for (const char* folder : {"a", "b", "c"}) AddFiles(root + "\\" + folder, 5);
+        window.folderName = root;
+        window.subValue = 1;
+        options.noRepeat = true;
+        {
+            DrawHistory history(services, root + "\\");
+            history.Record(CandidateKey("c\\f02.mp3"));
+            history.Save({1, 15});
+        }
+        services.folders = indexed ? &mp.fs : nullptr;
+        bool changed = false;
+        const auto change = [&] {
+            if (std::exchange(changed, true)) return;
+            mp.fs.Remove(root + "\\c\\f01.mp3");
+            mp.fs.AddFile(root + "\\c\\f06.mp3", 1);
+        };
+        // The index lists nothing for the gather: the change comes at the first event pass,
+        // before the first file drawn is delivered (which may be the one removed: no check
+        // can see a removal between itself and the delivery). The walk lists c, then b, at
+        // the count and again at the gather.
+        int listingsOfC = 0;
+        int listingsOfCAtTheCount = -1;
+        if (indexed) {
+            mp.dialogs.onProcessEvents = change;
+        } else {
+            mp.fs.onCall = [&](Operation, const std::string& path) {
+                if (path == root + "\\c\\*.*") ++listingsOfC;
+                if (path != root + "\\b\\*.*") return;
+                if (listingsOfCAtTheCount < 0)
+                    listingsOfCAtTheCount = listingsOfC;
+                else if (listingsOfC > listingsOfCAtTheCount)
+                    change();
+            };
+        }
+        const std::vector<std::string> lines = ListRun("12");
+        mp.fs.onCall = nullptr;
+        mp.dialogs.onProcessEvents = nullptr;
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(lines.size(), 12u);
+        const std::set<std::string> listed(lines.begin(), lines.end());
+        EXPECT_EQ(listed.size(), lines.size()) << "a file listed twice";
+        const std::string removed = root + "\\c\\f01.mp3";
+        const bool removedAtItsOwnPass = indexed && !lines.empty() && lines.front() == removed;
+        EXPECT_TRUE(listed.count(removed) == 0 || removedAtItsOwnPass);
+        EXPECT_EQ(listed.count(root + "\\c\\f02.mp3"), 0u) << "held back by the history";
+        EXPECT_EQ(listed.count(root + "\\c\\f06.mp3"), 0u) << "under another file's number";
+        EXPECT_FALSE(BoxSays(Tr(texts::kNewRoundBegan)));
+    }
+}
+
 }  // namespace tumblot::test

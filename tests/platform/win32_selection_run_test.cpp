@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "platform/native_services.h"
+#include "settings/options_file.h"
 #include "tests/platform/win32_test_folder.h"
+#include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/platform_builder.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace tumblot::test {
@@ -59,6 +62,45 @@ TEST_F(Win32SelectionRunTest, ListsEveryDrawnFileInTheAnsiCodePage) {
     // 夏の旅\海.jpg in Shift_JIS.
     EXPECT_NE(list.find("\x89\xc4\x82\xcc\x97\xb7\\\x8a\x43.jpg\r\n"), std::string::npos);
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 4);
+}
+
+// The playlists are UTF-8 as their format says, names beyond the code page included, where
+// the path list beside them keeps the code page's bytes; so is the options file.
+TEST_F(Win32SelectionRunTest, PlaylistsAndTheOptionsFileAreUtf8) {
+    folder.MakeFile("pics\\사진.jpg", "outside the code page");
+    DrawOptions options;
+    options.listFormat = ListFormat::PlaylistRelative;
+    window.outIndex = 2;
+    dialogs.textAnswers.push_back("List.m3u8");
+    RunSelection(window, services.Bind(dialogs), options);
+    EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0].text;
+    const std::string list = Win32TestFolder::Contents(window.toFolder + "\\List.m3u8");
+    EXPECT_TRUE(list.starts_with("#EXTM3U\r\n")) << list;
+    EXPECT_NE(list.find("\xEC\x82\xAC\xEC\xA7\x84.jpg\r\n"), std::string::npos) << list;
+    // old/夏の旅/海.jpg in UTF-8.
+    EXPECT_NE(list.find("old/\xE5\xA4\x8F\xE3\x81\xAE\xE6\x97\x85/\xE6\xB5\xB7.jpg\r\n"),
+              std::string::npos)
+        << list;
+
+    options = {};
+    options.copyPlaylist = true;
+    window.outIndex = 0;
+    RunSelection(window, services.Bind(dialogs), options);
+    const std::string copies = Win32TestFolder::Contents(window.toFolder + "\\Playlist.m3u8");
+    EXPECT_NE(copies.find("#EXTINF:-1,\xE6\xB5\xB7.jpg\r\n\xE6\xB5\xB7.jpg\r\n"), std::string::npos)
+        << copies;
+
+    FakeAppIdentity app;
+    app.applicationDirectory = app.dataDirectory = folder.MakeFolder("settings");
+    const Platform settings = PlatformBuilder(services, dialogs).App(app).Build();
+    OptionsFile file;
+    file.options.morePatterns = {"*.曲", "사진*"};
+    SaveOptions(settings, file);
+    EXPECT_NE(Win32TestFolder::Contents(app.dataDirectory + "\\Options.ini")
+                  .find("*.\xE6\x9B\xB2;\xEC\x82\xAC\xEC\xA7\x84*\r\n"),
+              std::string::npos);
+    EXPECT_EQ(LoadOptions(settings).options.morePatterns, file.options.morePatterns);
+    EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0].text;
 }
 
 // A list file holds only what the ANSI code page can: a name beyond it is passed over and

@@ -24,85 +24,12 @@
 #include "engine/selection_run.h"
 #include "platform/posix/posix_change_watch.h"
 #include "tests/reliability/native_run.h"
+#include "tests/support/mounted_volume.h"
 
 namespace tumblot::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// Runs a shell command; its standard output without the last line end, or nothing when
-// it fails.
-std::optional<std::string> Shell(const std::string& command) {
-    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return std::nullopt;
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    if (::pclose(pipe) != 0) return std::nullopt;
-    while (!output.empty() && output.back() == '\n') output.pop_back();
-    return output;
-}
-
-// A volume mounted on a folder of the test, unmounted (and its loop device detached) when
-// the object goes.
-class MountedVolume {
-  public:
-    // An exFAT file system of 64 MB in an image file, mounted with exfat-fuse; empty, with
-    // the reason in whyNot, where this machine cannot.
-    static std::unique_ptr<MountedVolume> ExFat(const std::string& folder, std::string& whyNot) {
-        if (::geteuid() != 0) return Refuse(whyNot, "mounting needs root");
-        if (::access("/dev/fuse", R_OK | W_OK) != 0) return Refuse(whyNot, "no /dev/fuse");
-        if (!Shell("command -v mkfs.exfat && command -v mount.exfat-fuse && command -v losetup"))
-            return Refuse(whyNot, "mkfs.exfat, mount.exfat-fuse or losetup missing");
-        const std::string image = folder + "/stick.img";
-        if (!Shell("truncate -s 64M " + Quoted(image) + " && mkfs.exfat " + Quoted(image)))
-            return Refuse(whyNot, "mkfs.exfat failed");
-        std::optional<std::string> loop = Shell("losetup -f --show " + Quoted(image));
-        if (!loop) return Refuse(whyNot, "no free loop device");
-        auto volume = std::make_unique<MountedVolume>(folder + "/stick", *loop);
-        if (!Shell("mount.exfat-fuse " + Quoted(*loop) + " " + Quoted(volume->path_))) {
-            volume->mounted_ = false;
-            return Refuse(whyNot, "mount.exfat-fuse failed");
-        }
-        return volume;
-    }
-
-    // A tmpfs of the given size.
-    static std::unique_ptr<MountedVolume> Tmpfs(const std::string& folder, const std::string& size,
-                                                std::string& whyNot) {
-        if (::geteuid() != 0) return Refuse(whyNot, "mounting needs root");
-        auto volume = std::make_unique<MountedVolume>(folder + "/full", "");
-        if (!Shell("mount -t tmpfs -o size=" + size + " tmpfs " + Quoted(volume->path_))) {
-            volume->mounted_ = false;
-            return Refuse(whyNot, "mount -t tmpfs failed");
-        }
-        return volume;
-    }
-
-    MountedVolume(std::string path, std::string loop) : path_(std::move(path)), loop_(loop) {
-        fs::create_directory(path_);
-    }
-    ~MountedVolume() {
-        if (mounted_) Shell("umount " + Quoted(path_));
-        if (!loop_.empty()) Shell("losetup -d " + Quoted(loop_));
-    }
-    MountedVolume(const MountedVolume&) = delete;
-    MountedVolume& operator=(const MountedVolume&) = delete;
-
-    const std::string& Path() const { return path_; }
-
-  private:
-    static std::unique_ptr<MountedVolume> Refuse(std::string& whyNot, const char* reason) {
-        whyNot = reason;
-        return nullptr;
-    }
-
-    std::string path_;
-    std::string loop_;
-    bool mounted_ = true;
-};
 
 std::set<std::string> NamesIn(const std::string& folder) {
     std::set<std::string> names;

@@ -15,7 +15,7 @@ class ScriptedRandom : public RandomGenerator {
     std::deque<float> values;
     int seeds = 0;
 
-    void SeedFromClock() override { ++seeds; }
+    std::uint64_t SeedFromClock() override { return static_cast<std::uint64_t>(++seeds); }
 
     float NextValue() override {
         if (!values.empty()) {

@@ -63,7 +63,7 @@ class Win32LnkforgeTest : public ::testing::Test {
     // The path list as Tumblot writes it: the ANSI code page, CR LF.
     std::string WritePathList(const std::vector<std::string>& paths) {
         std::string list = folder.Prefix() + "Output.tmp";
-        Win32TextWriter writer(list);
+        Win32TextWriter writer(list, TextEncoding::CodePage);
         for (const std::string& path : paths) writer.WriteLine(path);
         writer.Close();
         return list;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -485,6 +487,35 @@ class MainformTest : public QObject {
         QCOMPARE(lines.size(), 3);
         QCOMPARE(control<QPushButton>("Command1")->text(), kIdle);
         QCOMPARE(window().State().ListName, std::string("List.txt"));
+    }
+
+    // The options dialog shows the seed of the window's last draw; fixed with its button,
+    // it draws the same files in the same order again.
+    void theLastSeedFixedRepeatsTheDraw() {
+        prepareListRun(20);
+        window().SetCounterText("5");
+        m_dialogs.textAnswers = {"List.txt", "List.txt", "List.txt"};
+        m_dialogs.messageAnswers = {tumblot::MessageAnswer::Yes, tumblot::MessageAnswer::Yes};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        const QStringList first = listLines(tempPath("dest/List.txt"));
+        QCOMPARE(first.size(), 5);
+
+        QString shownSeed;
+        m_dialogs.onShow = [&] {
+            auto* form = window().findChild<QDialog*>("OptionsForm");
+            if (!form) return;
+            shownSeed = form->findChild<QLabel*>("lblLastSeed")->text();
+            QTest::mouseClick(form->findChild<QPushButton*>("cmdRepeatLastDraw"), Qt::LeftButton);
+            QTest::mouseClick(form->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        };
+        window().menuBar()->actions().first()->trigger();
+        m_dialogs.onShow = nullptr;
+        QVERIFY2(shownSeed.contains(QRegularExpression(": [0-9]+$")), qPrintable(shownSeed));
+
+        for (int run = 0; run < 2; ++run) {
+            QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+            QCOMPARE(listLines(tempPath("dest/List.txt")), first);
+        }
     }
 
     // A Linux folder name that is not UTF-8 (Latin-1 "café"): read from Setting.ini or

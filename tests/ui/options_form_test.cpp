@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/draw_history.h"
 #include "tests/support/layout_checks.h"
@@ -29,8 +31,9 @@ class OptionsFormTest : public QObject {
     std::unique_ptr<tumblot::test::MemoryPlatform> m_memory;
     std::unique_ptr<tumblot::Platform> m_platform;
 
-    std::unique_ptr<OptionsForm> open(const DrawOptions& options = {}) {
-        auto form = std::make_unique<OptionsForm>(*m_platform, options, "C:\\music");
+    std::unique_ptr<OptionsForm> open(const DrawOptions& options = {},
+                                      std::optional<std::uint64_t> lastSeed = {}) {
+        auto form = std::make_unique<OptionsForm>(*m_platform, options, "C:\\music", lastSeed);
         form->show();
         if (!QTest::qWaitForWindowActive(form.get())) qFatal("Options dialog not active");
         return form;
@@ -87,6 +90,27 @@ class OptionsFormTest : public QObject {
         QCOMPARE(kept.filesPerFolder, 20);
     }
 
+    // The seed of the last draw is shown, and one button fixes it for the next draws.
+    void theLastDrawsSeedIsShownAndRepeated() {
+        auto none = open();
+        QCOMPARE(control<QLabel>(*none, "lblLastSeed")->text(),
+                 QString("前回の抽選の乱数の種: なし"));
+        QVERIFY(!control<QPushButton>(*none, "cmdRepeatLastDraw")->isEnabled());
+        none.reset();
+
+        const std::uint64_t seed = 18446744073709551615u;
+        auto form = open({}, seed);
+        QCOMPARE(control<QLabel>(*form, "lblLastSeed")->text(),
+                 QString("前回の抽選の乱数の種: 18446744073709551615"));
+        QVERIFY(!control<QCheckBox>(*form, "chkFixedSeed")->isChecked());
+        QTest::mouseClick(control<QPushButton>(*form, "cmdRepeatLastDraw"), Qt::LeftButton);
+        QVERIFY(control<QCheckBox>(*form, "chkFixedSeed")->isChecked());
+        QVERIFY(control<QLineEdit>(*form, "txtSeed")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(*form, "cmdOK"), Qt::LeftButton);
+        QVERIFY(form->kept());
+        QCOMPARE(form->options().seed.value_or(0), seed);
+    }
+
     void aBadSeedIsToldAndTheDialogStays() {
         auto form = open();
         control<QCheckBox>(*form, "chkFixedSeed")->setChecked(true);
@@ -134,7 +158,7 @@ class OptionsFormTest : public QObject {
     // Every control that takes the focus has a name for screen readers and is reached by
     // Tab; every caption fits.
     void completeByKeyboardAndNamed() {
-        auto form = open();
+        auto form = open({}, 42);
         QSet<QWidget*> reached;
         for (int i = 0; i < 60; ++i) {
             reached.insert(QApplication::focusWidget());

@@ -80,6 +80,11 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     return seed;
 }
 
+std::string LastSeedText(const std::optional<std::uint64_t>& lastSeed) {
+    if (!lastSeed) return Tr(texts::kNoLastSeed);
+    return Tr(texts::kLastSeed, {std::to_string(*lastSeed)});
+}
+
 std::string DrawnSoFarText(const HistoryStatus& status) {
     return Tr(texts::kDrawnSoFar,
               {std::to_string(status.drawn), std::to_string(status.candidates)});

@@ -29,6 +29,9 @@ std::vector<std::string> WithUsualJunk(std::vector<std::string> exclusions, bool
 // A seed as typed: a whole number of 64 bits, blanks around it ignored.
 std::optional<std::uint64_t> ParseSeed(const std::string& text);
 
+// "seed of the last draw: N", or none when no draw has been made since the window opened.
+std::string LastSeedText(const std::optional<std::uint64_t>& lastSeed);
+
 // "drawn so far: X of Y".
 std::string DrawnSoFarText(const HistoryStatus& status);
 
