@@ -670,7 +670,8 @@ void MemoryFileSystem::End() {
     changed_.clear();
 }
 
-bool MemoryFileSystem::Absorb(const std::string& prefix) {
+// Changes are noted as they are made, so none of the caller's comes later.
+bool MemoryFileSystem::Absorb(const std::string& prefix, const std::string&) {
     const Node* folder = Find(prefix);
     if (!watching_ || folder == nullptr) return false;
     changed_.erase(folder);

@@ -136,7 +136,7 @@ class MemoryFileSystem : public DirectoryListing,
     bool WatchFolder(const std::string& prefix) override;
     bool Changed() override;
     void End() override;
-    bool Absorb(const std::string& prefix) override;
+    bool Absorb(const std::string& prefix, const std::string& name) override;
 
     // --- FolderReader ---
     std::optional<FolderTime> ReadFolder(const std::string& prefix, const std::string& namePattern,
