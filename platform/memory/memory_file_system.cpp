@@ -671,7 +671,8 @@ void MemoryFileSystem::End() {
 }
 
 // Changes are noted as they are made, so none of the caller's comes later.
-bool MemoryFileSystem::Absorb(const std::string& prefix, const std::string&) {
+bool MemoryFileSystem::Absorb(const std::string& prefix, const std::string& name) {
+    if (!name.empty()) absorbedEntries_.push_back(prefix + name);
     const Node* folder = Find(prefix);
     if (!watching_ || folder == nullptr) return false;
     changed_.erase(folder);
