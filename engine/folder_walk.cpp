@@ -52,8 +52,8 @@ void FolderWalk::DropIndex() {
     if (indexed_) indexed_->Discard();
 }
 
-void FolderWalk::NoteOwnOutput(const std::string& folderPrefix) {
-    if (indexed_) indexed_->NoteOwnOutput(folderPrefix);
+void FolderWalk::NoteOwnOutput(const std::string& folderPrefix, const std::string& name) {
+    if (indexed_) indexed_->NoteOwnOutput(folderPrefix, name);
 }
 
 void FolderWalk::CheckTimesEvery(Clock& clock) {

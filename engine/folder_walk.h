@@ -74,8 +74,9 @@ class FolderWalk : private PlainWalk {
     // open.
     void DropIndex();
     // Tells the walk that the run itself put a file into the folder at prefix (a copy, a
-    // list, a page), so an index over that folder reads it again instead of being dropped.
-    void NoteOwnOutput(const std::string& folderPrefix);
+    // list, a page), named name there ("" when none was made), so an index over that
+    // folder reads it again instead of being dropped.
+    void NoteOwnOutput(const std::string& folderPrefix, const std::string& name);
     // The index checks the folders no watch covers by their times in one pass at most
     // every IndexedWalk::kCheckInterval of clock, instead of before every lookup.
     void CheckTimesEvery(Clock& clock);

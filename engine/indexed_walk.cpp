@@ -371,20 +371,20 @@ bool IndexedWalk::ReadAgain(std::int32_t folder, const std::string& prefix) {
     return true;
 }
 
-void IndexedWalk::NoteOwnOutput(const std::string& folderPrefix) {
+void IndexedWalk::NoteOwnOutput(const std::string& folderPrefix, const std::string& name) {
     if (tree_) {
         std::optional<std::int32_t> folder = tree_->FolderAt(folderPrefix);
         // A folder outside the walk changes nothing the index holds; one the walk enters
         // under another spelling shows as a change in the watch.
         if (!folder) return;
-        if (tree_->Watched(*folder) && !watch_->Absorb(folderPrefix)) {
+        if (tree_->Watched(*folder) && !watch_->Absorb(folderPrefix, name)) {
             Discard();
             return;
         }
         tree_->MarkStale(*folder);
     }
     if (flat_ && folderPrefix == flatFolder_) {
-        if (flatWatched_ && !watch_->Absorb(folderPrefix)) {
+        if (flatWatched_ && !watch_->Absorb(folderPrefix, name)) {
             Discard();
             return;
         }

@@ -48,7 +48,7 @@ class IndexedWalk {
     using NumberedPath = std::function<void(std::int32_t n, const std::string& path)>;
     bool ForEachTreeFile(const std::string& rootPrefix, const NumberedPath& take);
 
-    void NoteOwnOutput(const std::string& folderPrefix);
+    void NoteOwnOutput(const std::string& folderPrefix, const std::string& name);
     void Discard();
     // The tree index built by the next count holds the names of every folder's candidates.
     void HoldAllNames() { holdAllNames_ = true; }

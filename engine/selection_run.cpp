@@ -441,7 +441,7 @@ class SelectionRun {
             Emitted emitted = numbered_ ? EmitNumberedCopy(candidate)
                                         : output_.EmitFile(method_, candidate.relativePath,
                                                            candidate.fileNamePart);
-            NoteOwnCopy();
+            NoteOwnCopy(MadeName(emitted, candidate));
             if (!emitted.delivered) return false;
             if (!emitted.renamedTo.empty()) renamed_.Add(source, emitted.renamedTo);
             ++delivered_;
@@ -454,7 +454,7 @@ class SelectionRun {
             NoteTaken(candidate);
             return true;
         } catch (const PlatformError& error) {
-            NoteOwnCopy();
+            NoteOwnCopy("");
             if (IsUnwritable(error)) {
                 passedOver_.AddUnwritable(source, ReasonText(error));
             } else if (IsUnreadableSource(error, source)) {
@@ -499,9 +499,20 @@ class SelectionRun {
     }
 
     // A copy into a folder of the tree is the run's own change, which the walk's index
-    // takes in instead of being dropped.
-    void NoteOwnCopy() {
-        if (method_ == OutputMethod::Copy) walk_.NoteOwnOutput(output_.Prefixes().Destination());
+    // takes in instead of being dropped; made is the name it made there ("" for none).
+    void NoteOwnCopy(const std::string& made) {
+        if (method_ == OutputMethod::Copy)
+            walk_.NoteOwnOutput(output_.Prefixes().Destination(), made);
+    }
+
+    // The name a delivered copy took in the destination itself; a numbered copy's
+    // subfolder is a new folder, which no index holds.
+    std::string MadeName(const Emitted& emitted, const Candidate& candidate) {
+        if (method_ != OutputMethod::Copy || !emitted.delivered || numbered_) return "";
+        return emitted.renamedTo.empty()
+                   ? CopyNameOf(candidate)
+                   : WithoutLeading(emitted.renamedTo, output_.Prefixes().Destination(),
+                                    platform_.paths);
     }
 
     bool IsUnreadableSource(const PlatformError& error, const std::string& source) const {

@@ -32,10 +32,14 @@ class ChangeWatch {
 
     // Takes the changes seen so far to the entries of the watched folder at prefix as
     // known, while a change to any other folder still counts: the caller made them itself
-    // and reads that folder again before it relies on it. False where the watch cannot
-    // tell one folder's changes from another's; its changes then count as any others.
-    virtual bool Absorb(const std::string& prefix) {
+    // (name, when not empty, is the entry it has just made there) and reads that folder
+    // again before it relies on it. Where the platform passes changes on only after the
+    // call that made them has returned, the later changes naming that entry are taken as
+    // the caller's too. False where the watch cannot tell one folder's changes from
+    // another's; its changes then count as any others.
+    virtual bool Absorb(const std::string& prefix, const std::string& name) {
         static_cast<void>(prefix);
+        static_cast<void>(name);
         return false;
     }
 };

@@ -670,7 +670,9 @@ void MemoryFileSystem::End() {
     changed_.clear();
 }
 
-bool MemoryFileSystem::Absorb(const std::string& prefix) {
+// Changes are noted as they are made, so none of the caller's comes later.
+bool MemoryFileSystem::Absorb(const std::string& prefix, const std::string& name) {
+    if (!name.empty()) absorbedEntries_.push_back(prefix + name);
     const Node* folder = Find(prefix);
     if (!watching_ || folder == nullptr) return false;
     changed_.erase(folder);

@@ -136,7 +136,9 @@ class MemoryFileSystem : public DirectoryListing,
     bool WatchFolder(const std::string& prefix) override;
     bool Changed() override;
     void End() override;
-    bool Absorb(const std::string& prefix) override;
+    bool Absorb(const std::string& prefix, const std::string& name) override;
+    // The folder and entry of every Absorb that named one, in order.
+    const std::vector<std::string>& AbsorbedEntries() const { return absorbedEntries_; }
 
     // --- FolderReader ---
     std::optional<FolderTime> ReadFolder(const std::string& prefix, const std::string& namePattern,
@@ -201,6 +203,7 @@ class MemoryFileSystem : public DirectoryListing,
     std::set<const Node*> watched_;
     std::vector<std::string> claimed_;
     std::set<const Node*> changed_;  // watched folders changed since Begin
+    std::vector<std::string> absorbedEntries_;
     std::set<const Node*> networkMounts_;
     std::int64_t clock_ = 1'000'000'000'000'000'000;
     std::int64_t granularity_ = 10'000'000;

@@ -117,8 +117,9 @@ bool PosixChangeWatch::Changed() {
 }
 
 // Adding a watch for a folder watched already gives back its watch descriptor, which
-// tells its events from the others queued.
-bool PosixChangeWatch::Absorb(const std::string& prefix) {
+// tells its events from the others queued. The kernel queues the events of a call before
+// it returns, so no later event is the caller's.
+bool PosixChangeWatch::Absorb(const std::string& prefix, const std::string&) {
     if (changed_ || !watching_ || HoldsNul(prefix)) return false;
     int folder = ::inotify_add_watch(fd_, prefix.c_str(), kEntryChanges | IN_MASK_ADD);
     if (folder < 0) return false;

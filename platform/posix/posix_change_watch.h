@@ -24,7 +24,7 @@ class PosixChangeWatch : public ChangeWatch {
     bool WatchFolder(const std::string& prefix) override;
     bool Changed() override;
     void End() override;
-    bool Absorb(const std::string& prefix) override;
+    bool Absorb(const std::string& prefix, const std::string& name) override;
 
   private:
     // Reads the queued events: what the watches removed last left there.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/win32_api.h"
 
+#include <algorithm>
+
 namespace tumblot::win32 {
 namespace {
 
@@ -66,6 +68,29 @@ void ThrowLastError(Operation operation, const std::string& path) {
 std::wstring FolderOfPath(const std::wstring& path) {
     std::size_t last = path.find_last_of(L"\\/");
     return last == std::wstring::npos ? std::wstring() : path.substr(0, last);
+}
+
+bool SameName(std::wstring_view a, std::wstring_view b) {
+    // The system refuses empty texts, which stand for the root here.
+    if (a.empty() || b.empty()) return a.empty() && b.empty();
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+bool IsCopyTemporaryName(std::wstring_view name) {
+    constexpr std::wstring_view prefix = kCopyTemporaryPrefix;
+    constexpr std::wstring_view extension = L".tmp";
+    if (name.size() <= prefix.size() + extension.size() ||
+        name.size() > prefix.size() + 4 + extension.size())
+        return false;
+    std::wstring_view digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
+    auto isHexDigit = [](wchar_t c) {
+        return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+    };
+    return SameName(name.substr(0, prefix.size()), prefix) &&
+           SameName(name.substr(name.size() - extension.size()), extension) &&
+           std::all_of(digits.begin(), digits.end(), isHexDigit);
 }
 
 bool IsSymbolicLink(const std::wstring& path) {

@@ -43,6 +43,14 @@ std::string SystemReason(DWORD error);
 // The folder part of a path: everything before its last "\" or "/" ("" when it has none).
 std::wstring FolderOfPath(const std::wstring& path);
 
+// Whether two names are the same as the file system compares them, ignoring letter case.
+bool SameName(std::wstring_view a, std::wstring_view b);
+
+// A copy is made under a temporary name beside its target (GetTempFileNameW: this prefix,
+// up to four hexadecimal digits, ".tmp") and renamed into place once whole.
+inline constexpr wchar_t kCopyTemporaryPrefix[] = L"tbt";
+bool IsCopyTemporaryName(std::wstring_view name);
+
 // Whether a symbolic link (not another kind of reparse point) stands at the path.
 bool IsSymbolicLink(const std::wstring& path);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/win32_change_watch.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/win32/win32_api.h"
@@ -15,18 +16,28 @@ constexpr DWORD kEntryChanges =
 // Records are DWORD-aligned; 64 KB is the most a network share delivers at once.
 constexpr std::size_t kRecordWords = 64 * 1024 / sizeof(DWORD);
 
+using win32::SameName;
+
 // The folder part of a record's name: everything before its last "\".
 std::wstring_view FolderPartOf(std::wstring_view name) {
     std::size_t end = name.rfind(L'\\');
     return end == std::wstring_view::npos ? std::wstring_view() : name.substr(0, end);
 }
 
-// Names compare as the file system compares them, ignoring letter case.
-bool SameName(std::wstring_view a, std::wstring_view b) {
-    // The system refuses empty texts, which stand for the root here.
-    if (a.empty() || b.empty()) return a.empty() && b.empty();
-    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
-                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+// The entry a record names, within its folder.
+std::wstring_view EntryOf(std::wstring_view name) {
+    std::size_t end = name.rfind(L'\\');
+    return end == std::wstring_view::npos ? name : name.substr(end + 1);
+}
+
+// A name in the form that compares equal for every spelling the file system takes for it.
+std::wstring Folded(std::wstring_view name) {
+    std::wstring folded(name);
+    if (!folded.empty())
+        LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, name.data(),
+                      static_cast<int>(name.size()), folded.data(), static_cast<int>(folded.size()),
+                      nullptr, nullptr, 0);
+    return folded;
 }
 
 }  // namespace
@@ -84,7 +95,8 @@ bool Win32ChangeWatch::Listen() {
                                  &reading_->overlapped, nullptr) != FALSE;
 }
 
-bool Win32ChangeWatch::TakeRecords(const std::function<void(std::wstring_view name)>& take) {
+bool Win32ChangeWatch::TakeRecords(
+    const std::function<void(std::wstring_view name, unsigned long action)>& take) {
     for (;;) {
         DWORD bytes = 0;
         if (!GetOverlappedResult(reading_->folder, &reading_->overlapped, &bytes, FALSE))
@@ -94,7 +106,8 @@ bool Win32ChangeWatch::TakeRecords(const std::function<void(std::wstring_view na
         const auto* base = reinterpret_cast<const BYTE*>(reading_->records.data());
         for (DWORD at = 0;;) {
             const auto* record = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(base + at);
-            take(std::wstring_view(record->FileName, record->FileNameLength / sizeof(WCHAR)));
+            take(std::wstring_view(record->FileName, record->FileNameLength / sizeof(WCHAR)),
+                 record->Action);
             if (record->NextEntryOffset == 0) break;
             at += record->NextEntryOffset;
         }
@@ -106,19 +119,47 @@ bool Win32ChangeWatch::WatchFolder(const std::string&) { return reading_ != null
 
 bool Win32ChangeWatch::Changed() {
     if (changed_ || reading_ == nullptr) return true;
-    if (!TakeRecords([this](std::wstring_view) { changed_ = true; })) changed_ = true;
+    if (!TakeRecords([this](std::wstring_view name, unsigned long action) {
+            if (!IsOwnLateChange(name, action)) changed_ = true;
+        }))
+        changed_ = true;
     return changed_;
 }
 
-bool Win32ChangeWatch::Absorb(const std::string& prefix) {
+// A record that came after Absorb is the caller's own when it is in a folder the caller
+// made entries in and names a copy's temporary file there, or the arrival of an entry the
+// caller made there whose record had not come yet. Once it has come, any later record of
+// that entry (its removal, say) counts as a change.
+bool Win32ChangeWatch::IsOwnLateChange(std::wstring_view name, unsigned long action) {
+    std::wstring_view folder = FolderPartOf(name);
+    auto own = std::find_if(ownFolders_.begin(), ownFolders_.end(),
+                            [&](const OwnFolder& known) { return SameName(known.folder, folder); });
+    if (own == ownFolders_.end()) return false;
+    std::wstring_view entry = EntryOf(name);
+    if (win32::IsCopyTemporaryName(entry)) return true;
+    return (action == FILE_ACTION_ADDED || action == FILE_ACTION_RENAMED_NEW_NAME) &&
+           own->awaited.erase(Folded(entry)) > 0;
+}
+
+Win32ChangeWatch::OwnFolder& Win32ChangeWatch::OwnFolderNamed(const std::wstring& folder) {
+    for (OwnFolder& own : ownFolders_)
+        if (SameName(own.folder, folder)) return own;
+    return ownFolders_.emplace_back(OwnFolder{folder, {}});
+}
+
+bool Win32ChangeWatch::Absorb(const std::string& prefix, const std::string& name) {
     if (changed_ || reading_ == nullptr || prefix.size() < rootPrefix_.size() ||
         prefix.compare(0, rootPrefix_.size(), rootPrefix_) != 0)
         return false;
     // The folder as the records name it: relative to the root, without a final "\".
     std::wstring folder = win32::Widen(prefix.substr(rootPrefix_.size()));
     if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-    if (!TakeRecords([&](std::wstring_view name) {
-            if (!SameName(FolderPartOf(name), folder)) changed_ = true;
+    OwnFolder& own = OwnFolderNamed(folder);
+    if (!name.empty()) own.awaited.insert(Folded(win32::Widen(name)));
+    // Whatever changed in that folder so far is seen when the caller reads it again.
+    if (!TakeRecords([&](std::wstring_view record, unsigned long action) {
+            if (!IsOwnLateChange(record, action) && !SameName(FolderPartOf(record), folder))
+                changed_ = true;
         }))
         changed_ = true;
     return !changed_;
@@ -126,6 +167,7 @@ bool Win32ChangeWatch::Absorb(const std::string& prefix) {
 
 void Win32ChangeWatch::End() {
     reading_.reset();
+    ownFolders_.clear();
     changed_ = true;
 }
 

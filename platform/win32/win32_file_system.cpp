@@ -51,7 +51,7 @@ class TemporaryFile {
         std::wstring folder = win32::FolderOfPath(Widen(target));
         if (folder.empty()) folder = L".";
         wchar_t name[MAX_PATH];
-        if (GetTempFileNameW(folder.c_str(), L"tbt", 0, name) == 0)
+        if (GetTempFileNameW(folder.c_str(), win32::kCopyTemporaryPrefix, 0, name) == 0)
             ThrowLastError(Operation::Copy, target);
         path_ = name;
     }

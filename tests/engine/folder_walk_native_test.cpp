@@ -446,11 +446,11 @@ TEST(PosixChangeWatchTest, SeesEntryChangesInWatchedFoldersOnlyAndHoldsNothingOn
     // The run's own changes to one folder are absorbed; anyone's elsewhere still count.
     temp.WriteFile("watched/own.txt");
     fs::rename(temp.PathOf("watched/own.txt"), temp.PathOf("watched/own2.txt"));
-    EXPECT_TRUE(watch.Absorb(temp.PathOf("watched") + "/"));
+    EXPECT_TRUE(watch.Absorb(temp.PathOf("watched") + "/", "own2.txt"));
     EXPECT_FALSE(watch.Changed());
     temp.WriteFile("elsewhere/theirs.txt");
     temp.WriteFile("watched/own3.txt");
-    EXPECT_FALSE(watch.Absorb(temp.PathOf("watched") + "/"));
+    EXPECT_FALSE(watch.Absorb(temp.PathOf("watched") + "/", "own3.txt"));
     EXPECT_TRUE(watch.Changed());
     watch.End();
     EXPECT_EQ(InotifyWatches(), 0);

@@ -414,13 +414,13 @@ TEST_F(FolderWalkTest, TheRunsOwnCopyIntoTheTreeKeepsTheIndex) {
         ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
         fs.AdvanceClock(1'000'000'000);
         fs.CopyFile("C:\\pics\\a.jpg", "C:\\pics\\misc\\a.jpg");
-        walk.NoteOwnOutput("C:\\pics\\misc\\");
+        walk.NoteOwnOutput("C:\\pics\\misc\\", "a.jpg");
         int readings = fs.CallCount(Operation::List);
         EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 4), "C:\\pics\\misc\\a.jpg");
         EXPECT_TRUE(fs.Watching());
         EXPECT_EQ(fs.CallCount(Operation::List) - readings, 1);
         // A folder outside the tree is no concern of the index.
-        walk.NoteOwnOutput("C:\\elsewhere\\");
+        walk.NoteOwnOutput("C:\\elsewhere\\", "a.jpg");
         EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
         // A change by someone else after the copy still counts.
         fs.AddFile("C:\\pics\\misc\\other.jpg", 1);

@@ -274,6 +274,23 @@ TEST_F(SelectionRunTest, CopyRefusesNamesInTheDestinationAndFlattensTheTree) {
     EXPECT_TRUE(mp.dialogs.shown.empty());
 }
 
+// A copy into a folder of the tree names what it made there to the walk's watch, a name
+// the destination refuses as the name it was made under.
+TEST_F(SelectionRunTest, CopyIntoAFolderOfTheTreeNamesEachCopyToTheWatch) {
+    mp.fs.AddFolder("C:\\music\\out");
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    window.toFolder = "C:\\music\\out";
+    window.subValue = 1;
+    for (const char* name : {"a.mp3", "aux.mp3"}) {
+        mp.fs.Remove("C:\\music");
+        mp.fs.AddFolder("C:\\music\\out");
+        mp.fs.AddFile(std::string("C:\\music\\live\\") + name, std::string("x"));
+        Run();
+    }
+    EXPECT_EQ(mp.fs.AbsorbedEntries(),
+              (std::vector<std::string>{"C:\\music\\out\\a.mp3", "C:\\music\\out\\aux_.mp3"}));
+}
+
 TEST_F(SelectionRunTest, CopyIntoTheTargetFolderItselfCopiesNothing) {
     AddFiles("C:\\music", 5);
     window.outIndex = IndexOfMethod(OutputMethod::Copy);

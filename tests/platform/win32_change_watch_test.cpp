@@ -7,6 +7,7 @@
 
 #include "engine/folder_walk.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_folder_reader.h"
 #include "tests/platform/win32_test_folder.h"
 
 namespace tumblot::test {
@@ -76,25 +77,81 @@ TEST(Win32ChangeWatchTest, AbsorbsChangesInTheNamedFolderOnly) {
     MoveFileW(win32::Widen(folder.Prefix() + "sub\\deep\\own.txt").c_str(),
               win32::Widen(folder.Prefix() + "sub\\deep\\OWN.jpg").c_str());
     recordsPassedOn();
-    EXPECT_TRUE(watch.Absorb(folder.Prefix() + "SUB\\deep\\"));
+    EXPECT_TRUE(watch.Absorb(folder.Prefix() + "SUB\\deep\\", "OWN.jpg"));
     EXPECT_FALSE(watch.Changed());
 
     folder.MakeFile("other\\theirs.txt");
     folder.MakeFile("sub\\deep\\own2.txt");
     recordsPassedOn();
-    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\deep\\"));
+    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\deep\\", "own2.txt"));
     EXPECT_TRUE(watch.Changed());
-    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\deep\\"));
+    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\deep\\", "own2.txt"));
 
     ASSERT_TRUE(watch.Begin(folder.Prefix(), false));
     folder.MakeFile("root.txt");
     recordsPassedOn();
-    EXPECT_TRUE(watch.Absorb(folder.Prefix()));
+    EXPECT_TRUE(watch.Absorb(folder.Prefix(), "root.txt"));
     EXPECT_FALSE(watch.Changed());
     folder.MakeFolder("new");
     recordsPassedOn();
-    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\"));
+    EXPECT_FALSE(watch.Absorb(folder.Prefix() + "sub\\", ""));
     EXPECT_TRUE(watch.Changed());
+}
+
+// Records that come after the run has told of its copy (Wine passes them on late; here the
+// copy is made after Absorb, so they come late everywhere) are the run's own when they name
+// the copy or its temporary file in that folder; any other entry's record, and a record of
+// the copy after its arrival was seen, still counts. In the subtree and in the flat pair.
+TEST(Win32ChangeWatchTest, LateRecordsOfTheRunsOwnCopiesAreItsOwn) {
+    Win32TestFolder folder;
+    std::string source = folder.MakeFile("source.jpg", "picture");
+    folder.MakeFolder("tree");
+    folder.MakeFolder("tree\\out");
+    Win32FileSystem fs;
+    Win32ChangeWatch watch;
+    auto recordsPassedOn = [] { Sleep(200); };
+    struct Case {
+        std::string root;
+        bool subtree;
+        std::string out;
+    };
+    const std::string tree = folder.Prefix() + "tree\\";
+    for (const Case& c : {Case{tree, true, "OUT\\"}, Case{tree + "out\\", false, ""}}) {
+        SCOPED_TRACE(c.out);
+        for (const char* name : {"own.jpg", "own2.jpg", "theirs.jpg"})
+            DeleteFileW(win32::Widen(tree + "out\\" + name).c_str());
+        recordsPassedOn();
+        // Wine watches a folder of the subtree once it has been opened, as the count does.
+        auto begin = [&] {
+            ASSERT_TRUE(watch.Begin(c.root, c.subtree));
+            fs.FirstName(tree + "out\\", 16);
+            fs.EndListing();
+        };
+        begin();
+        EXPECT_TRUE(watch.Absorb(c.root + c.out, "own.jpg"));
+        fs.CopyFile(source, tree + "out\\own.jpg", {});
+        recordsPassedOn();
+        EXPECT_FALSE(watch.Changed());
+
+        // Another entry of the same folder, while a copy's record is awaited.
+        EXPECT_TRUE(watch.Absorb(c.root + c.out, "own2.jpg"));
+        folder.MakeFile("tree\\out\\theirs.jpg");
+        recordsPassedOn();
+        EXPECT_TRUE(watch.Changed());
+
+        begin();
+        EXPECT_TRUE(watch.Absorb(c.root + c.out, "own2.jpg"));
+        fs.CopyFile(source, tree + "out\\own2.jpg", {});
+        recordsPassedOn();
+        EXPECT_FALSE(watch.Changed());
+        DeleteFileW(win32::Widen(tree + "out\\own2.jpg").c_str());
+        recordsPassedOn();
+        EXPECT_TRUE(watch.Changed());
+    }
+    EXPECT_FALSE(win32::IsCopyTemporaryName(L"tbt.tmp"));
+    EXPECT_TRUE(win32::IsCopyTemporaryName(L"TBT1a2F.TMP"));
+    EXPECT_FALSE(win32::IsCopyTemporaryName(L"tbt1a2f3.tmp"));
+    EXPECT_FALSE(win32::IsCopyTemporaryName(L"tbtxyz.tmp"));
 }
 
 // The index behind the watch gives what the walk gives, before and after a change deep in
@@ -106,8 +163,9 @@ TEST(Win32ChangeWatchTest, FolderIndexAgreesWithTheWalk) {
         folder.MakeFile(name);
     Win32FileSystem fs;
     Win32ChangeWatch watch;
+    Win32FolderReader reader;
     FolderWalk indexed(
-        fs, fs, [] { return "*.*"; }, "\\", &watch);
+        fs, fs, [] { return "*.*"; }, "\\", &watch, &reader);
     FolderWalk reference(
         fs, fs, [] { return "*.*"; }, "\\");
     std::string root = folder.Prefix();
@@ -117,6 +175,17 @@ TEST(Win32ChangeWatchTest, FolderIndexAgreesWithTheWalk) {
     folder.MakeFile("old\\deep\\c.jpg");
     for (std::int32_t n = -1; n <= 7; ++n)
         EXPECT_EQ(indexed.FindTreeFile(root, n), reference.FindTreeFile(root, n)) << n;
+
+    // The run's own copy into a folder of the tree keeps the index and its watch, however
+    // late its records come, and is a candidate there.
+    ASSERT_EQ(indexed.CountTreeFiles(root), 6);
+    EXPECT_FALSE(watch.Changed());
+    fs.CopyFile(root + "a.jpg", root + "misc\\copy.jpg");
+    indexed.NoteOwnOutput(root + "misc\\", "copy.jpg");
+    Sleep(200);
+    for (std::int32_t n = -1; n <= 8; ++n)
+        EXPECT_EQ(indexed.FindTreeFile(root, n), reference.FindTreeFile(root, n)) << n;
+    EXPECT_FALSE(watch.Changed());
 }
 
 }  // namespace

@@ -236,10 +236,11 @@ std::string WalkDifferential::CopyOwnFile() {
     if (files_.empty() || !fs.IsFolder(folder)) return "nothing";
     std::string source = files_[Byte() % files_.size()];
     if (!fs.Exists(source)) return "nothing";
-    std::string copy = folder + "\\" + NewName();
+    std::string name = NewName();
+    std::string copy = folder + "\\" + name;
     fs.CopyFile(source, copy);
     if (folder != "C:\\other") files_.push_back(copy);
-    indexed_.NoteOwnOutput(folder + "\\");
+    indexed_.NoteOwnOutput(folder + "\\", name);
     return "own copy into " + folder;
 }
 
