@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -36,6 +37,13 @@ void PrepareConsole() { g_requests = WatchTerminationRequests(); }
 
 bool EndRequested() {
     if (g_requests < 0) return false;
+    // Asked after every taken file: the request's pipe is looked at once a millisecond at
+    // most, which a clock read without a system call tells, so a draw of many small files
+    // does not pay a poll for each.
+    static std::chrono::steady_clock::time_point lastLook;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastLook < std::chrono::milliseconds(1)) return false;
+    lastLook = now;
     pollfd request{g_requests, POLLIN, 0};
     if (::poll(&request, 1, 0) <= 0 || (request.revents & POLLIN) == 0) return false;
     TakeTerminationRequests();

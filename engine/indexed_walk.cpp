@@ -410,6 +410,7 @@ bool IndexedWalk::ReadFlat(const std::string& pattern, std::int64_t& count) {
     }
     flat_ = std::move(flat);
     flatStale_ = false;
+    StartTimePasses();
     return true;
 }
 
@@ -434,14 +435,22 @@ std::int32_t IndexedWalk::CountFolder(const std::string& pattern) {
     return static_cast<std::int32_t>(count);
 }
 
+// An unwatched folder is compared with its time in the passes of the tree's folders: at most
+// once a check interval, the lookups between taking it as the last pass saw it.
+bool IndexedWalk::FlatNeedsReading() {
+    if (!TimePassDue()) return false;
+    StartTimePasses();
+    std::optional<std::int64_t> vouching;
+    if (flatTime_ && !flatTime_->TooRecent()) vouching = flatTime_->modified;
+    return NeedsReading(vouching, flatFolder_);
+}
+
 bool IndexedWalk::FindFolderFile(const std::string& pattern, std::int32_t n, std::string& name) {
     if (!flat_ || pattern != indexPattern_ || (flatWatched_ && WatchSawChange())) {
         Discard();
         return false;
     }
-    std::optional<std::int64_t> vouching;
-    if (flatTime_ && !flatTime_->TooRecent()) vouching = flatTime_->modified;
-    if (flatStale_ || (!flatWatched_ && NeedsReading(vouching, flatFolder_))) {
+    if (flatStale_ || (!flatWatched_ && FlatNeedsReading())) {
         std::int64_t count = 0;
         try {
             if (!ReadFlat(pattern, count)) {

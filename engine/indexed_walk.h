@@ -82,6 +82,7 @@ class IndexedWalk {
     Check CheckFolder(std::int32_t folder, const std::string& prefix, bool times);
     bool WatchSawChange();
     bool TimePassDue();
+    bool FlatNeedsReading();
     void StartTimePasses();
     std::string ReadCandidate(const std::string& prefix, const TreeIndex::Location& location);
     bool ReadAgain(std::int32_t folder, const std::string& prefix);
