@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -28,6 +27,7 @@
 #include "ui/folder_drop_edit.h"
 #include "ui/folder_select.h"
 #include "ui/handlers/accessible_names.h"
+#include "ui/menu_rows.h"
 #include "ui/message_box_accessible.h"
 #include "ui/options_form.h"
 #include "ui/qt_translation.h"
@@ -81,10 +81,12 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
     setWindowIcon(tumblotIcon());
     setFont(WindowFont());
 
-    QAction* showOptions = menuBar()->addAction(TrQt(texts::kOptionsMenu));
+    auto* menu = new MenuRows(this);
+    setMenuWidget(menu);
+    QAction* showOptions = menu->addAction(TrQt(texts::kOptionsMenu));
     showOptions->setObjectName("ShowOptions");
     connect(showOptions, &QAction::triggered, this, &Mainform::showOptions);
-    QAction* showver = menuBar()->addAction(TrQt(texts::kVersionMenu));
+    QAction* showver = menu->addAction(TrQt(texts::kVersionMenu));
     showver->setObjectName("Showver");
     connect(showver, &QAction::triggered, this, &Mainform::showVersion);
 
@@ -92,9 +94,11 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
     setTabOrder();
     nameForAssistiveTools();
     connectHandlers();
-    // The client area has the designed size; the menu bar comes on top of it.
+    // The client area has the designed size; the menu bar's rows come on top of it, as
+    // many as its entries need at the client's width.
     const QSize client = SetClientTwips(*this, kClientArea);
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    menu->wrapTo(client.width());
+    resize(client.width(), client.height() + menu->sizeHint().height());
 
     LoadSettings(*this, m_platform);
     m_options = LoadOptions(m_platform);

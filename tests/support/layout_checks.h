@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 #include <QStringList>
@@ -97,6 +99,28 @@ inline QStringList CaptionFaults(const QWidget& window) {
                               .arg(list->objectName(), list->itemText(i))
                               .arg(list->fontMetrics().horizontalAdvance(list->itemText(i)))
                               .arg(room);
+    }
+    return faults;
+}
+
+// The entries of a main window's menu that a user cannot see as laid out: one outside the
+// menu bar that holds it or with that bar outside the window, or one on a bar whose
+// overflow button is shown (the bar's only tool button, which hides what does not fit).
+inline QStringList MenuFaults(const QMainWindow& window) {
+    QStringList faults;
+    for (QAction* entry : window.menuWidget()->actions()) {
+        const QMenuBar* bar = nullptr;
+        for (const QObject* holder : entry->associatedObjects())
+            if (auto* found = qobject_cast<const QMenuBar*>(holder)) bar = found;
+        if (!bar) {
+            faults << entry->text() + " on no menu bar";
+            continue;
+        }
+        const QRect onWindow(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        const QToolButton* overflow = bar->findChild<const QToolButton*>();
+        if (!bar->rect().contains(bar->actionGeometry(entry)) ||
+            !window.rect().contains(onWindow) || (overflow && !overflow->isHidden()))
+            faults << entry->text() + " hidden";
     }
     return faults;
 }

@@ -7,7 +7,6 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -60,7 +59,7 @@ QMap<QString, QString> ShownTexts(const QWidget& window) {
              ++i)  // drives: no texts
             texts[list->objectName() + QString::number(i)] = list->itemText(i);
     if (auto* form = qobject_cast<const QMainWindow*>(&window))
-        for (const QAction* entry : form->menuBar()->actions())
+        for (const QAction* entry : form->menuWidget()->actions())
             texts[entry->objectName()] = entry->text();
     return texts;
 }
@@ -200,6 +199,19 @@ class LanguagesTest : public QObject {
         const QString drawn = QFontInfo(window.font()).family();
         if (QFontDatabase::families().contains("DejaVu Sans"))
             QVERIFY2(!japanese.contains(drawn), qPrintable(drawn));
+    }
+
+    // Every menu entry shows within the window, the bar wrapping onto a second row where
+    // the entries do not fit one; the window grows by the rows, the client keeping its size.
+    void menuEntriesShowWithinTheWindow() {
+        tumblot::Mainform window(m_platform->Services());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = tumblot::test::MenuFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        const QSize client = tumblot::test::ClientTwipsSize(window);
+        QCOMPARE(window.centralWidget()->size(), client);
+        QCOMPARE(window.size(), client + QSize(0, window.menuWidget()->height()));
     }
 
     // The engine's boxes and captions come from the same catalogue.

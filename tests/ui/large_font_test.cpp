@@ -56,6 +56,9 @@ class LargeFontTest : public QObject {
                      "OPTOption1", "TBXCounter", "UpDown1", "Label3", "CHKSub", "Command1"});
         const QStringList captions = tumblot::test::CaptionFaults(window);
         QVERIFY2(layout.isEmpty() && captions.isEmpty(), qPrintable(faultsText(layout, captions)));
+        const QStringList menu = tumblot::test::MenuFaults(window);
+        QVERIFY2(menu.isEmpty(), qPrintable(menu.join(", ")));
+        QCOMPARE(window.height(), window.centralWidget()->height() + window.menuWidget()->height());
     }
 
     void folderChooser() {

@@ -200,7 +200,7 @@ class MainformTest : public QObject {
         QCOMPARE(window().State().ToorFrom, 0);
 
         // Two entries straight on the menu bar, the options left of the version, no submenu.
-        QList<QAction*> entries = window().menuBar()->actions();
+        QList<QAction*> entries = window().menuWidget()->actions();
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries[0]->objectName(), QString("ShowOptions"));
         QCOMPARE(entries[0]->text(), QString("オプション(&O)..."));
@@ -449,8 +449,8 @@ class MainformTest : public QObject {
         m_dialogs.onShow = [&] { toorFrom << window().State().ToorFrom; };
         QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
-        window().menuBar()->actions().first()->trigger();
-        window().menuBar()->actions().last()->trigger();
+        window().menuWidget()->actions().first()->trigger();
+        window().menuWidget()->actions().last()->trigger();
 
         QCOMPARE(m_dialogs.shown.size(), std::size_t(4));
         for (const auto& shown : m_dialogs.shown) QCOMPARE(shown.kind, std::string("window"));
@@ -461,6 +461,22 @@ class MainformTest : public QObject {
         QCOMPARE(m_dialogs.shown[2].text, std::string("OptionsForm"));
         QCOMPARE(m_dialogs.shown[3].text, std::string("AboutForm"));
         QCOMPARE(control<QLineEdit>("TBXFolderName")->text(), QString());  // cancelled
+    }
+
+    // The menu's keys on its two rows: Alt alone enters the menu bar at its first entry,
+    // and each entry's access key opens its dialog.
+    void menuKeysReachEveryEntry() {
+        QTest::keyClick(&window(), Qt::Key_Alt, Qt::AltModifier);
+        auto* entered = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+        QVERIFY(entered);
+        QCOMPARE(entered->activeAction()->objectName(), QString("ShowOptions"));
+        QTest::keyClick(entered, Qt::Key_Escape);
+
+        QTest::keyClick(&window(), Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(&window(), Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(2));
+        QCOMPARE(m_dialogs.shown[0].text, std::string("OptionsForm"));
+        QCOMPARE(m_dialogs.shown[1].text, std::string("AboutForm"));
     }
 
     void wholeRunWithNameAndOverwriteAnswered() {
@@ -508,7 +524,7 @@ class MainformTest : public QObject {
             QTest::mouseClick(form->findChild<QPushButton*>("cmdRepeatLastDraw"), Qt::LeftButton);
             QTest::mouseClick(form->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         };
-        window().menuBar()->actions().first()->trigger();
+        window().menuWidget()->actions().first()->trigger();
         m_dialogs.onShow = nullptr;
         QVERIFY2(shownSeed.contains(QRegularExpression(": [0-9]+$")), qPrintable(shownSeed));
 
