@@ -69,13 +69,15 @@ bool AcceptRemainingArguments(QApplication& app, int& exitStatus) {
 // Closes the windows, which saves the settings, when the system asks the program to end;
 // a request that came while the program was starting closes them once they are shown. A
 // logout waits for no box: from then on what a box would say (a settings file that cannot
-// be saved) goes to standard error, and a box already open is closed as Cancel.
-void CloseWindowsOnTerminationRequest(QApplication& app, int requests,
-                                      tumblot::QtDialogs& dialogs) {
+// be saved) goes to standard error, and a box already open is closed as Cancel. taken
+// tells that a request came, for one met by a box while the main window was being made.
+void CloseWindowsOnTerminationRequest(QApplication& app, int requests, tumblot::QtDialogs& dialogs,
+                                      bool& taken) {
     if (requests < 0) return;
     auto* notifier = new QSocketNotifier(requests, QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&dialogs] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&dialogs, &taken] {
         tumblot::TakeTerminationRequests();
+        taken = true;
         dialogs.ReportOnStandardError();
         QApplication::closeAllWindows();
     });
@@ -95,10 +97,17 @@ int main(int argc, char* argv[]) {
     int exitStatus = 0;
     if (!AcceptRemainingArguments(app, exitStatus)) return exitStatus;
     tumblot::QtDialogs dialogs;
-    CloseWindowsOnTerminationRequest(app, terminationRequests, dialogs);
+    bool terminationTaken = false;
+    CloseWindowsOnTerminationRequest(app, terminationRequests, dialogs, terminationTaken);
 
     tumblot::NativeServices native;
     tumblot::Mainform window(native.Bind(dialogs));
+    // A request answered while a box of the window's start was open (a damaged options
+    // file) closed that box only: the window is closed at once, saving the settings.
+    if (terminationTaken) {
+        window.close();
+        return 0;
+    }
     window.show();
     return app.exec();
 }

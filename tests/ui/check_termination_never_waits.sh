@@ -27,9 +27,15 @@ fi
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# A damaged options file, whose box opens as the window is made.
+mkdir -p "$temp/damaged/tumblot"
+echo "fill=banana" >"$temp/damaged/tumblot/Options.ini"
+chown -R "$(stat -c %u:%g "$temp")" "$temp/damaged"
+
 # check <name> <signal> <signal number> <XDG_CONFIG_HOME> <text standard error must hold>
+#   [seconds to wait after the handler is there, so that a box of the start is open]
 check() {
-  local name="$1" signal="$2" number="$3" config="$4" expected="$5"
+  local name="$1" signal="$2" number="$3" config="$4" expected="$5" settle="${6:-0}"
   local err="$temp/stderr-$name-$signal"
   env -i PATH="$PATH" HOME="$temp/home" XDG_RUNTIME_DIR="$temp/runtime" \
     XDG_CONFIG_HOME="$config" LANG=C.UTF-8 LANGUAGE=ja QT_QPA_PLATFORM=offscreen \
@@ -43,6 +49,7 @@ check() {
     (( (16#${caught:-0} >> (number - 1)) & 1 )) && break
     sleep 0.05
   done
+  sleep "$settle"
   kill "-$signal" "$pid"
   local waited=0
   while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 100 ]; do
@@ -56,7 +63,7 @@ check() {
   local status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "$name, SIG$signal: exit status $status"
-  grep -qF "$expected" "$err" ||
+  [ -z "$expected" ] || grep -qF "$expected" "$err" ||
     fail "$name, SIG$signal: standard error lacks \"$expected\": $(cat "$err")"
 }
 
@@ -67,5 +74,8 @@ for entry in TERM:15 INT:2 HUP:1; do
   check read-only-folder "$signal" "$number" "$temp/xdg" \
     "tumblot: ファイルを作成できませんでした。"
 done
+# A request while the start's box is open closes it and then the window, saving the settings.
+check damaged-options TERM 15 "$temp/damaged" "" 1
+[ -s "$temp/damaged/tumblot/Setting.ini" ] || fail "damaged-options: no Setting.ini saved"
 [ "$failures" -eq 0 ] && echo "every request ended the program with the reason on standard error"
 exit "$failures"
