@@ -19,15 +19,15 @@ QString FromBytes(const std::string& bytes) {
 }
 std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
-struct OptionSpec {
+struct OptionTableRow {
     QStringList names;
     const char* valueName;  // nullptr for a flag
     const Text& description;
 };
 
 // The options in the order --help lists them.
-const std::vector<OptionSpec>& Options() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionTableRow>& Options() {
+    static const std::vector<OptionTableRow> options = {
         {{"n", "count"}, "N", texts::kCliCountOption},
         {{"s", "size"}, "MB", texts::kCliSizeOption},
         {{"m", "method"}, "M", texts::kCliMethodOption},
@@ -160,9 +160,9 @@ std::string CheckRequest(const DrawRequest& request, const std::string& methodNa
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
-    for (const OptionSpec& spec : Options()) {
-        QCommandLineOption option(spec.names);
-        if (spec.valueName != nullptr) option.setValueName(spec.valueName);
+    for (const OptionTableRow& row : Options()) {
+        QCommandLineOption option(row.names);
+        if (row.valueName != nullptr) option.setValueName(row.valueName);
         parser.addOption(option);
     }
     QStringList list{"tumblot"};
@@ -213,16 +213,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     std::vector<HelpEntry> entries;
-    for (const OptionSpec& spec : Options()) {
+    for (const OptionTableRow& row : Options()) {
         std::string names;
-        for (const QString& name : spec.names) {
+        for (const QString& name : row.names) {
             if (!names.empty()) names += ", ";
             names += (name.size() == 1 ? "-" : "--") + ToBytes(name);
         }
-        if (spec.valueName != nullptr) names += std::string(" ") + spec.valueName;
+        if (row.valueName != nullptr) names += std::string(" ") + row.valueName;
         // A lone long option lines up with the long names of the others.
-        if (spec.names.size() == 1 && spec.names[0].size() > 1) names = "    " + names;
-        entries.push_back({names, Tr(spec.description)});
+        if (row.names.size() == 1 && row.names[0].size() > 1) names = "    " + names;
+        entries.push_back({names, Tr(row.description)});
     }
     return FormatHelp(Tr(texts::kCliUsage), Tr(texts::kCliDescription),
                       Tr(texts::kCliOptionsHeading), entries, Tr(texts::kCliExitHeading));

@@ -17,7 +17,6 @@ namespace tumblot {
 namespace {
 
 constexpr const char* kHeaderLine = "Tumblot draw history 1";
-constexpr const char* kTemporarySuffix = ".tmp";
 constexpr std::int64_t kKeyLineBytes = 17;  // 16 digits and at least a line feed
 
 // FNV-1a over the values, then a finalising mix so that near names spread over all bits.
@@ -187,8 +186,7 @@ void DrawHistory::Save(const HistoryStatus& status) {
     recorded_.erase(std::unique(recorded_.begin(), recorded_.end()), recorded_.end());
     std::int64_t count = 0;
     ForEachMerged(entries_, recorded_, [&count](std::uint64_t) { ++count; });
-    const std::string temporary = path_ + "." + platform_.app.InstanceId() + kTemporarySuffix;
-    WriteReplacing(platform_.files, path_, temporary, [&](TextWriter& writer) {
+    WriteReplacing(platform_.files, platform_.app, path_, [&](TextWriter& writer) {
         writer.WriteLine(kHeaderLine);
         writer.WriteLine("drawn " + std::to_string(status.drawn) + " of " +
                          std::to_string(status.candidates));

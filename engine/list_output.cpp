@@ -32,13 +32,17 @@ void WriteListEntry(TextWriter& list, ListFormat format, const std::string& targ
         list.WriteLine(path);
         return;
     }
-    list.WriteLine("#EXTINF:-1," + fileNamePart);
-    if (format == ListFormat::PlaylistAbsolute) {
-        list.WriteLine(path);
-        return;
-    }
-    list.WriteLine(RelativeFolder(FolderPart(path, paths.Separator()), destinationPrefix, paths) +
-                   fileNamePart);
+    WritePlaylistEntry(
+        list, fileNamePart,
+        format == ListFormat::PlaylistAbsolute
+            ? path
+            : RelativeFolder(FolderPart(path, paths.Separator()), destinationPrefix, paths) +
+                  fileNamePart);
+}
+
+void WritePlaylistEntry(TextWriter& list, const std::string& name, const std::string& path) {
+    list.WriteLine("#EXTINF:-1," + name);
+    list.WriteLine(path.starts_with('#') ? "./" + path : path);
 }
 
 std::unique_ptr<TextWriter> WriterThrough(TextWriter& writer) {

@@ -18,6 +18,10 @@ void WriteListHeader(TextWriter& list, ListFormat format);
 void WriteListEntry(TextWriter& list, ListFormat format, const std::string& targetPrefix,
                     const std::string& destinationPrefix, const std::string& relativePath,
                     const std::string& fileNamePart, const PathStyle& paths);
+// One entry of a playlist: its "#EXTINF" line with the file's name, then its path. A path
+// that begins with "#" would read as a comment to a player, so it is written from the
+// playlist's own folder ("./#...").
+void WritePlaylistEntry(TextWriter& list, const std::string& name, const std::string& path);
 
 // A writer that writes through to one the caller keeps (standard output) and closes it
 // only as far as writing what it holds.

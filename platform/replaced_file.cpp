@@ -7,9 +7,10 @@
 
 namespace tumblot {
 
-void WriteReplacing(FileOperations& files, const std::string& path, const std::string& temporary,
+void WriteReplacing(FileOperations& files, AppIdentity& app, const std::string& path,
                     const std::function<void(TextWriter& writer)>& writeLines,
                     TextEncoding encoding) {
+    const std::string temporary = path + "." + app.InstanceId() + ".tmp";
     try {
         {
             std::unique_ptr<TextWriter> writer = CreateEncodedTextFile(files, temporary, encoding);

@@ -18,8 +18,6 @@
 namespace tumblot {
 namespace {
 
-constexpr const char* kTemporarySuffix = ".tmp";
-
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -238,7 +236,7 @@ void SaveOptions(const Platform& platform, const OptionsFile& file) {
     try {
         const std::string path = platform.files.ResolveLink(OptionsPath(platform));
         WriteReplacing(
-            platform.files, path, path + "." + platform.app.InstanceId() + kTemporarySuffix,
+            platform.files, platform.app, path,
             [&file](TextWriter& writer) {
                 for (const std::string& line : OptionsLines(file)) writer.WriteLine(line);
             },

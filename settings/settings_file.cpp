@@ -19,6 +19,7 @@
 #include "platform/attributes.h"
 #include "platform/path_guard.h"
 #include "platform/platform_error.h"
+#include "platform/replaced_file.h"
 #include "text/case_insensitive.h"
 #include "text/numbers.h"
 
@@ -26,9 +27,6 @@ namespace tumblot {
 namespace {
 
 constexpr const char* kSettingsFileName = "Setting.ini";
-// The save is written beside the real file first, under a name of this copy of the
-// program (two windows may close at once), and renamed over it once it is complete.
-constexpr const char* kTemporarySuffix = ".tmp";
 constexpr int kSizeOption = 1;
 
 std::string SettingsPathIn(const std::string& folder, const Platform& platform) {
@@ -262,30 +260,13 @@ std::vector<std::size_t> WriteLines(TextWriter& writer, const std::vector<std::s
 }
 
 // Writes the lines beside the file, then renames them over it, so a failed save leaves
-// the old file whole. The temporary is this copy's own: two copies saving at once each
-// rename a whole file, and the last rename wins. Returns the indexes of the lines that
-// kept their stored value.
+// the old file whole. Returns the indexes of the lines that kept their stored value.
 std::vector<std::size_t> WriteBesideAndReplace(const std::vector<std::string>& lines,
                                                const Platform& platform, const std::string& file) {
-    FileOperations& files = platform.files;
-    const std::string temporary = file + "." + platform.app.InstanceId() + kTemporarySuffix;
-    try {
-        std::vector<std::size_t> kept;
-        {
-            std::unique_ptr<TextWriter> writer = files.CreateTextFile(temporary);
-            kept = WriteLines(*writer, lines, platform, file);
-            writer->Close();
-        }
-        files.ReplaceFile(temporary, file);
-        return kept;
-    } catch (const PlatformError&) {
-        try {
-            files.RemoveFile(temporary);
-        } catch (const PlatformError&) {
-            // The error that stopped the save is the one worth reporting.
-        }
-        throw;
-    }
+    std::vector<std::size_t> kept;
+    WriteReplacing(platform.files, platform.app, file,
+                   [&](TextWriter& writer) { kept = WriteLines(writer, lines, platform, file); });
+    return kept;
 }
 
 // The box after a save that kept some stored values: which fields, in the window's words.

@@ -190,6 +190,11 @@ TEST(ListOutput, PlaylistEntries) {
         WriteListEntry(list, c.format, "C:\\m\\", "C:\\m\\lists\\", "live\\a.mp3", "a.mp3", paths);
         EXPECT_EQ(list.lines, c.lines);
     }
+    // A name beginning with "#" in the playlist's own folder would read as a comment.
+    Lines list;
+    WriteListEntry(list, ListFormat::PlaylistRelative, "C:\\m\\", "C:\\m\\", "#1.mp3", "#1.mp3",
+                   paths);
+    EXPECT_EQ(list.lines, (std::vector<std::string>{"#EXTINF:-1,#1.mp3", "./#1.mp3"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/selection_run.h"
 #include "settings/settings_file.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/list_run.h"
 #include "tests/support/memory_platform.h"
 
 namespace tumblot::test {
@@ -49,13 +50,7 @@ std::vector<std::string> PlaylistEntries(const std::vector<std::string>& lines,
 
 class OptionsRunTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        mp.fs.AddFolder("C:\\music");
-        mp.fs.AddFolder("D:\\lists");
-        window.folderName = "C:\\music";
-        window.toFolder = "D:\\lists";
-        window.outIndex = IndexOfMethod(OutputMethod::List);
-    }
+    void SetUp() override { PrepareListRun(mp, window); }
 
     void AddFiles(const std::string& folder, int count, std::int64_t length = 1) {
         for (int i = 1; i <= count; ++i)

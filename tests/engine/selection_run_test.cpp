@@ -18,6 +18,7 @@
 #include "platform/attributes.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/japanese_texts.h"
+#include "tests/support/list_run.h"
 #include "tests/support/memory_platform.h"
 #include "tests/support/platform_builder.h"
 
@@ -40,11 +41,7 @@ void AddTooDeepChain(MemoryPlatform& mp) {
 class SelectionRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        mp.fs.AddFolder("C:\\music");
-        mp.fs.AddFolder("D:\\lists");
-        window.folderName = "C:\\music";
-        window.toFolder = "D:\\lists";
-        window.outIndex = IndexOfMethod(OutputMethod::List);
+        PrepareListRun(mp, window);
         window.onStartCaption = [this](const std::string& c) { captions.push_back(c); };
         mp.dialogs.textAnswers = {"List.txt"};
     }

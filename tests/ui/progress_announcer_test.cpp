@@ -10,6 +10,7 @@
 #include "engine/output_methods.h"
 #include "engine/selection_run.h"
 #include "tests/support/fake_main_window.h"
+#include "tests/support/list_run.h"
 #include "tests/support/memory_platform.h"
 
 namespace tumblot::test {
@@ -48,11 +49,7 @@ class AnnouncingWindow : public FakeMainWindow {
 class AnnouncedRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        mp.fs.AddFolder("C:\\music");
-        mp.fs.AddFolder("D:\\lists");
-        window.folderName = "C:\\music";
-        window.toFolder = "D:\\lists";
-        window.outIndex = IndexOfMethod(OutputMethod::List);
+        PrepareListRun(mp, window);
         window.onStartCaption = [this](const std::string&) { ++captionChanges; };
     }
     void AddFiles(int count, std::int64_t length) {
