@@ -10,6 +10,7 @@
 
 #include "cli/console.h"
 #include "cli/draw_request.h"
+#include "platform/clock.h"
 #include "platform/termination_requests.h"
 
 namespace tumblot {
@@ -38,10 +39,10 @@ void PrepareConsole() { g_requests = WatchTerminationRequests(); }
 bool EndRequested() {
     if (g_requests < 0) return false;
     // Asked after every taken file: the request's pipe is looked at once a millisecond at
-    // most, which a clock read without a system call tells, so a draw of many small files
-    // does not pay a poll for each.
+    // most (once a tick of the coarse clock), which a clock read without a system call
+    // tells, so a draw of many small files does not pay a poll for each.
     static std::chrono::steady_clock::time_point lastLook;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = SteadyClock().Now();
     if (now - lastLook < std::chrono::milliseconds(1)) return false;
     lastLook = now;
     pollfd request{g_requests, POLLIN, 0};

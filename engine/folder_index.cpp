@@ -40,9 +40,9 @@ std::string_view NameBlocks::At(Place place) const {
     return blocks_[BlockOf(place)].c_str() + OffsetOf(place);
 }
 
-NameBlocks::Place NameBlocks::After(Place place) const {
+NameBlocks::Place NameBlocks::After(Place place, std::string_view name) const {
     std::size_t block = BlockOf(place);
-    std::size_t next = OffsetOf(place) + At(place).size() + 1;
+    std::size_t next = OffsetOf(place) + name.size() + 1;
     return next < blocks_[block].size() ? PlaceOf(block, next) : PlaceOf(block + 1, 0);
 }
 
@@ -268,21 +268,22 @@ void FlatIndex::Add(std::string_view name) {
 std::string FlatIndex::Name(std::int32_t n) const {
     std::int32_t index = n - 1;
     NameBlocks::Place place = marks_[static_cast<std::size_t>(index / kMarkEvery)];
-    std::string name;
+    // Decoded in a buffer that only grows, each step moving the shared end behind the new
+    // middle and copying the middle in; the name is formed once, at the end.
+    std::string& name = decoded_;
+    std::size_t size = 0;
     for (std::int32_t step = 0;; ++step) {
         std::string_view entry = names_.At(place);
         std::size_t start = static_cast<unsigned char>(entry[0]) - 1u;
         std::size_t end = static_cast<unsigned char>(entry[1]) - 1u;
         std::string_view middle = entry.substr(2);
-        // In place: the shared end moves behind the new middle, then the middle goes in.
-        std::size_t before = name.size();
-        std::size_t size = start + middle.size() + end;
-        if (size > before) name.resize(size);
-        std::memmove(name.data() + start + middle.size(), name.data() + before - end, end);
+        std::size_t next = start + middle.size() + end;
+        if (next > name.size()) name.resize(std::max(next, 2 * name.size()));
+        std::memmove(name.data() + start + middle.size(), name.data() + size - end, end);
         std::memcpy(name.data() + start, middle.data(), middle.size());
-        name.resize(size);
-        if (step == index % kMarkEvery) return name;
-        place = names_.After(place);
+        size = next;
+        if (step == index % kMarkEvery) return name.substr(0, size);
+        place = names_.After(place, entry);
     }
 }
 

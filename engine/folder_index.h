@@ -23,8 +23,8 @@ class NameBlocks {
 
     Place Add(std::string_view name);
     std::string_view At(Place place) const;
-    // The place of the name held right after the one at place.
-    Place After(Place place) const;
+    // The place of the name held right after the one at place, name being that one.
+    Place After(Place place, std::string_view name) const;
     // The bytes the names take, their NULs included.
     std::size_t Bytes() const { return bytes_; }
 
@@ -57,6 +57,8 @@ class FlatIndex {
     NameBlocks names_;
     std::vector<NameBlocks::Place> marks_;
     std::int32_t count_ = 0;
+    // Where Name decodes, kept between calls so a lookup allocates only the name it gives.
+    mutable std::string decoded_;
     std::string last_;   // the name added last
     std::string entry_;  // the entry being added, kept to spare an allocation per name
 };

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "platform/path_style.h"
@@ -13,6 +14,20 @@ namespace tumblot {
 // formed afresh at each use, so an edit during a run takes effect at the next use.
 std::string TargetPrefix(const MainWindow& window, const PathStyle& paths);
 std::string DestinationPrefix(const MainWindow& window, const PathStyle& paths);
+
+// A prefix with the box text it was formed from: formed again only when the text differs,
+// since the prefix depends on nothing else.
+class FormedPrefix {
+  public:
+    // The prefix of text.
+    const std::string& From(std::string text, std::string_view separator);
+    // The prefix the last call gave.
+    const std::string& Last() const { return prefix_; }
+
+  private:
+    std::optional<std::string> text_;
+    std::string prefix_;
+};
 
 // The target and destination prefixes of a run as its steps use them: formed afresh at
 // each use, except during a draw, where each is formed at its first use and kept until
@@ -37,8 +52,10 @@ class FolderPrefixes {
     const MainWindow& window_;
     const PathStyle& paths_;
     bool inDraw_ = false;
-    mutable std::optional<std::string> target_;
-    mutable std::optional<std::string> destination_;
+    mutable bool targetRead_ = false;
+    mutable bool destinationRead_ = false;
+    mutable FormedPrefix target_;
+    mutable FormedPrefix destination_;
 };
 
 }  // namespace tumblot

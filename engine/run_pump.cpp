@@ -17,9 +17,12 @@ void RunPump::SetAfterEvents(std::function<void()> afterEvents) {
 }
 
 void RunPump::Pump() {
-    if (flushOutput_ && clock_.Now() - lastFlush_ >= kBusyInterval) {
-        lastFlush_ = clock_.Now();
-        flushOutput_();
+    if (flushOutput_) {
+        const auto now = clock_.Now();
+        if (now - lastFlush_ >= kBusyInterval) {
+            lastFlush_ = now;
+            flushOutput_();
+        }
     }
     dialogs_.ProcessEvents();
     if (afterEvents_) afterEvents_();

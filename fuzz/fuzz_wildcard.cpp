@@ -43,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(matches == tumblot::EqualsIgnoreCase(name, pattern),
               "a pattern without wildcards is a case-insensitive comparison", pattern);
     }
+    if (!HasWildcard(pattern)) {
+        Check(MatchesWildcard(name, "*" + pattern) == MatchesWildcard(name, "**" + pattern),
+              "a star and a literal match as the full matcher says", pattern);
+    }
     // A star in front can only add matches.
     Check(!matches || MatchesWildcard(name, "*" + pattern), "\"*\" + pattern keeps the match",
           pattern);

@@ -55,7 +55,7 @@ TEST(NameBlocksTest, NamesStayInPlaceAcrossBlocks) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(blocks.At(places[i]), names[i]);
         if (i + 1 < names.size()) {
-            EXPECT_EQ(blocks.After(places[i]), places[i + 1]) << i;
+            EXPECT_EQ(blocks.After(places[i], names[i]), places[i + 1]) << i;
         }
     }
 }

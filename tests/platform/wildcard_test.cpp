@@ -85,6 +85,26 @@ TEST(MatchesWildcard, IgnoresLetterCaseBeyondAscii) {
     });
 }
 
+// "*" and an ASCII literal take a shortcut through the name's last bytes; a name ending in
+// characters beyond ASCII that fold to ASCII ones (the Kelvin sign folds to "k", the long
+// s to "s") still matches as the full matcher ("**" and the literal) says.
+TEST(MatchesWildcard, StarAndAsciiLiteralAgreeWithTheFullMatcher) {
+    ExpectCases({
+        {"a.MP3", "*.mp3", true},
+        {"été.mp3", "*.MP3", true},
+        {"mp3", "*.mp3", false},
+        {"a.mp", "*.mp3", false},
+        {"a.\xE2\x84\xAA", "*.k", true},
+        {"bu\xC5\xBF", "*s", true},
+        {"\xFF.mp3", "*.mp3", true},
+    });
+    for (const char* name : {"a.MP3", "a.\xE2\x84\xAA", "bu\xC5\xBF", "mp3", "x\xE2\x84\xAA.k"})
+        for (const char* literal : {".mp3", ".k", "s", "k.k", ""})
+            EXPECT_EQ(MatchesWildcard(name, std::string("*") + literal),
+                      MatchesWildcard(name, std::string("**") + literal))
+                << name << " against *" << literal;
+}
+
 TEST(MatchesWildcard, HostilePatternsStayFast) {
     // Exponential backtracking would take ages here; the single-backtrack matcher is
     // quadratic at worst.

@@ -4,6 +4,8 @@
 namespace tumblot {
 namespace {
 
+// The performance counter: Windows' coarse tick advances only every 10 to 16 ms, too
+// seldom for intervals of 40.
 class MonotonicClock : public Clock {
   public:
     std::chrono::steady_clock::time_point Now() override {
