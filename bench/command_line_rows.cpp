@@ -19,7 +19,8 @@ void CommandLineRows::MeasureList(const Shape& shape, const std::vector<int>& ks
     std::vector<ListRunResult> results = CompareListRuns(
         shape, ks, limits, [&](int k) { RunShell(Command(shape, k) + " > " + list); },
         outputFolder);
-    for (const ListRunResult& result : results) lists_.Add(ListRunRow(shape, result, 1.0));
+    for (const ListRunResult& result : results)
+        lists_.Add(ListRunRow(shape, result, ListTarget(result.k)));
 }
 
 void CommandLineRows::MeasureCold(const Shape& shape, int k, const RunLimits& limits,
@@ -52,7 +53,8 @@ void CommandLineRows::MeasureFixedCost(const std::string& base, const RunLimits&
 void CommandLineRows::Print() const {
     std::printf(
         "Command line: tumblot [-r] -n K -p PATTERN SOURCE > file, a process per run, against "
-        "find | shuf -n K > file:\n\n");
+        "find | shuf -n K > file (within %s×, at K = 32,767 %s×):\n\n",
+        RatioText(ListTarget(1)).c_str(), RatioText(ListTarget(32767)).c_str());
     lists_.Print();
     std::printf("Command line, cold cache (the page cache dropped before each side):\n\n");
     cold_.Print();

@@ -74,6 +74,8 @@ std::vector<std::string> ListRunHeadings(const std::string& ours, double target)
             "within " + RatioText(target) + "×"};
 }
 
+double ListTarget(int k) { return k > 1000 ? 1.2 : 1.0; }
+
 std::vector<std::string> ListRunRow(const Shape& shape, const ListRunResult& result,
                                     double target) {
     double ratio = result.oursSeconds / result.findSeconds;

@@ -39,6 +39,10 @@ std::vector<ListRunResult> CompareListRuns(const Shape& shape, const std::vector
                                            const std::string& outputFolder,
                                            const std::function<void()>& prepare = {});
 
+// The target of a list run of k against find | shuf: 1.0, and 1.2 for the flat folder's
+// 32,767 draws, where the run's own work per file shows most.
+double ListTarget(int k);
+
 // The largest k whose run was measured; 0 when none was.
 int LargestMeasured(const std::vector<ListRunResult>& results);
 

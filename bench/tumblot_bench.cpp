@@ -45,9 +45,6 @@ using tumblot::PosixFolderReader;
 using tumblot::PosixReadAhead;
 using tumblot::test::MountedVolume;
 
-constexpr double kListTarget = 1.0;
-// The flat folder's 32,767 draws, where the run's own work per file shows most.
-constexpr double kManyDrawsTarget = 1.2;
 // A desktop session's soft descriptor limit, where the hard one is no higher.
 constexpr rlim_t kDesktopDescriptorLimit = 1024;
 constexpr double kSizeTarget = 1.5;
@@ -79,7 +76,6 @@ constexpr const char* kCommandLineProgram = "";
 constexpr int kLateMicroseconds = 1000;
 constexpr double kSlowMountTarget = 0.5;
 
-double ListTarget(int k) { return k > 1000 ? kManyDrawsTarget : kListTarget; }
 // The history of no repeats across runs, in memory during a run.
 constexpr double kBytesPerHistoryEntryTarget = 16;
 
@@ -305,7 +301,7 @@ class Bench {
             "change watch (within %s×, at K = 32,767 %s×) and with none offered (as where no "
             "watch can be set), at the soft descriptor limit the program raises to and at a "
             "desktop's 1,024 kept:\n\n",
-            RatioText(kListTarget).c_str(), RatioText(kManyDrawsTarget).c_str());
+            RatioText(ListTarget(1)).c_str(), RatioText(ListTarget(32767)).c_str());
         lists_.Print();
         std::printf("Size limit of %d MB, against find -printf '%%s %%p' | shuf | awk:\n\n",
                     kSizeLimitMegabytes);
@@ -358,6 +354,9 @@ class Bench {
     std::vector<int> KsOf(const Shape& shape) const {
         std::vector<int> ks = options_.ks;
         if (!options_.quick) ks.insert(ks.end(), shape.extraKs.begin(), shape.extraKs.end());
+        // A K given with --ks that is also the shape's own extra one is run once.
+        std::sort(ks.begin(), ks.end());
+        ks.erase(std::unique(ks.begin(), ks.end()), ks.end());
         return ks;
     }
 
@@ -736,7 +735,7 @@ class Bench {
     bool commandLineFixed_ = false;
     Table walk_{{"shape", "files", "folders", "count ms", "lookup ms", "lookups timed"}};
     Table lists_ = [] {
-        std::vector<std::string> headings = ListRunHeadings("run", kListTarget);
+        std::vector<std::string> headings = ListRunHeadings("run", ListTarget(1));
         headings.back() = "within";
         headings.insert(headings.end(), {"no watch ms", "no watch / find", "within",
                                          "no watch, 1,024 ms", "1,024 / find", "within"});
