@@ -6,7 +6,9 @@
 set -uo pipefail
 program="$1"
 temp="$(mktemp -d)"
-trap 'rm -rf "$temp"' EXIT
+# The build's program keeps its draw histories beside itself (a portable layout): the one
+# the no-repeat case leaves is forgotten again.
+trap '[ -z "${src:-}" ] || "$program" --forget -n 0 "$src" >/dev/null 2>&1; rm -rf "$temp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
