@@ -110,37 +110,77 @@ class WindowRuns {
 };
 
 struct WindowCase {
-    const char* shape;
+    std::string shape;
     std::vector<int> ks;  // the first one also tells whether the next is worth running
 };
 
-RunLimits ParseOptions(int argc, char** argv) {
+const std::vector<WindowCase>& WindowCases() {
+    static const std::vector<WindowCase> cases = {{"tree", {100, 1000}},  {"wide", {100, 1000}},
+                                                  {"music", {100, 1000}}, {"photos", {100, 1000}},
+                                                  {"chain", {100, 1000}}, {"flat", {1000, 32767}}};
+    return cases;
+}
+
+struct Options {
+    std::vector<WindowCase> cases = WindowCases();
     RunLimits limits;
+};
+
+void PrintUsage() {
+    std::string shapes;
+    for (const WindowCase& windowCase : WindowCases()) shapes += windowCase.shape + ",";
+    shapes.pop_back();
+    std::printf(
+        "tumblot_window_bench [--shapes=%s] [--ks=K,...] [--rounds=3] [--budget=20] [--quick]\n"
+        "  --ks: the same K for every shape, in place of each shape's own\n",
+        shapes.c_str());
+}
+
+// The cases of the named shapes, in the order named.
+std::vector<WindowCase> CasesNamed(const std::vector<std::string>& names) {
+    std::vector<WindowCase> chosen;
+    for (const std::string& name : names) {
+        auto found =
+            std::find_if(WindowCases().begin(), WindowCases().end(),
+                         [&](const WindowCase& windowCase) { return windowCase.shape == name; });
+        if (found == WindowCases().end()) throw std::invalid_argument("no such shape: " + name);
+        chosen.push_back(*found);
+    }
+    return chosen;
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    std::vector<int> ks;
     for (int i = 1; i < argc; ++i) {
-        if (!ParseLimitOption(argv[i], limits)) {
-            std::printf("tumblot_window_bench [--rounds=3] [--budget=20] [--quick]\n");
+        std::string value;
+        if (ParseLimitOption(argv[i], options.limits)) continue;
+        if (!(value = OptionValue(argv[i], "--shapes=")).empty()) {
+            options.cases = CasesNamed(SplitList(value));
+        } else if (!(value = OptionValue(argv[i], "--ks=")).empty()) {
+            ks.clear();
+            for (const std::string& k : SplitList(value)) ks.push_back(ParseCount(k));
+        } else {
+            PrintUsage();
             throw std::invalid_argument(std::string("unknown option: ") + argv[i]);
         }
     }
-    return limits;
+    if (!ks.empty())
+        for (WindowCase& windowCase : options.cases) windowCase.ks = ks;
+    return options;
 }
 
-Table MeasureWindowRuns(const RunLimits& limits) {
+Table MeasureWindowRuns(const Options& options) {
     tumblot::test::TempFolder temp;
     std::string output = temp.MakeFolder("out");
     WindowRuns runs(temp.MakeFolder("settings"));
     Table table(ListRunHeadings("window run", kWindowTarget));
-    for (const WindowCase& windowCase : {WindowCase{"tree", {100, 1000}},
-                                         {"wide", {100, 1000}},
-                                         {"music", {100, 1000}},
-                                         {"photos", {100, 1000}},
-                                         {"chain", {100, 1000}},
-                                         {"flat", {1000, 32767}}}) {
-        std::fprintf(stderr, "generating %s\n", windowCase.shape);
+    for (const WindowCase& windowCase : options.cases) {
+        std::fprintf(stderr, "generating %s\n", windowCase.shape.c_str());
         Shape shape = MakeListShape(windowCase.shape, temp.Path());
         auto run = [&](int k) { runs.ListRun(shape, k, output); };
         for (const ListRunResult& result :
-             CompareListRuns(shape, windowCase.ks, limits, run, output))
+             CompareListRuns(shape, windowCase.ks, options.limits, run, output))
             table.Add(ListRunRow(shape, result, kWindowTarget));
     }
     return table;
@@ -152,16 +192,16 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     try {
-        RunLimits limits = ParseOptions(argc, argv);
+        Options options = ParseOptions(argc, argv);
         std::string startLoad = LoadAverage();
         std::fprintf(stderr, "load average at the start: %s\n", startLoad.c_str());
-        Table table = MeasureWindowRuns(limits);
+        Table table = MeasureWindowRuns(options);
         std::printf(
             "\n%u cores; list runs (method リスト) through the main window on the %s "
             "platform, from the click to the idle caption, against find | shuf -n K > "
             "file; medians of up to %d alternated rounds:\n\n",
             std::thread::hardware_concurrency(), QApplication::platformName().toStdString().c_str(),
-            limits.rounds);
+            options.limits.rounds);
         std::printf("Load average (1, 5, 15 minutes) at the start: %s; at the end: %s\n\n",
                     startLoad.c_str(), LoadAverage().c_str());
         table.Print();

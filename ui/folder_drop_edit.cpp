@@ -31,6 +31,17 @@ void acceptFileList(QDropEvent* event) {
 
 }  // namespace
 
+FolderDropEdit::FolderDropEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, &FolderDropEdit::keepPath);
+}
+
+// Two paths may show as the same text (bytes that are not UTF-8 shown alike), so the path
+// is kept again even where the text did not change.
+void FolderDropEdit::setPath(const std::string& path) {
+    setText(m_path.Show(path));
+    keepPath();
+}
+
 void FolderDropEdit::dragEnterEvent(QDragEnterEvent* event) { acceptFileList(event); }
 
 void FolderDropEdit::dragMoveEvent(QDragMoveEvent* event) { acceptFileList(event); }

@@ -15,11 +15,13 @@ class FolderDropEdit : public QLineEdit {
     Q_OBJECT
 
   public:
-    using QLineEdit::QLineEdit;
+    explicit FolderDropEdit(QWidget* parent = nullptr);
 
-    // The folder shown, and read back with its bytes while the text is not edited.
-    void setPath(const std::string& path) { setText(m_path.Show(path)); }
-    std::string path() const { return m_path.PathOf(text()); }
+    // The folder shown, and read back with its bytes while the text is not edited. The
+    // path is kept as the text changes: a run reads it at every taken file, which then
+    // costs no conversion of the text.
+    void setPath(const std::string& path);
+    const std::string& path() const { return m_keptPath; }
 
   signals:
     // The dropped items as local paths with their bytes, in their order; "" for an item
@@ -32,7 +34,10 @@ class FolderDropEdit : public QLineEdit {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void keepPath() { m_keptPath = m_path.PathOf(text()); }
+
     PathText m_path;
+    std::string m_keptPath;
 };
 
 }  // namespace tumblot

@@ -115,6 +115,9 @@ void Mainform::buildControls() {
     Named(new QLabel(TrQt(texts::kPatternLabel), client), "Label2");
     m_patternBox = Named(new QLineEdit("*.*", client), "TBXExt");
     m_patternBox->setAlignment(Qt::AlignCenter);
+    m_pattern = fromQt(m_patternBox->text());
+    connect(m_patternBox, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_pattern = fromQt(text); });
     Named(new QLabel(TrQt(texts::kDestinationFolderLabel), client), "Label4");
     m_destinationFolderBox = Named(new FolderDropEdit(client), "TBXToFolder");
     m_browseDestinationButton =
@@ -283,7 +286,7 @@ void Mainform::closeEvent(QCloseEvent* event) {
 // The folder boxes keep the bytes of a folder name that is not UTF-8 behind their text.
 std::string Mainform::FolderNameText() const { return m_targetFolderBox->path(); }
 void Mainform::SetFolderNameText(const std::string& text) { m_targetFolderBox->setPath(text); }
-std::string Mainform::ExtText() const { return fromQt(m_patternBox->text()); }
+std::string Mainform::ExtText() const { return m_pattern; }
 void Mainform::SetExtText(const std::string& text) { m_patternBox->setText(toQt(text)); }
 std::string Mainform::ToFolderText() const { return m_destinationFolderBox->path(); }
 void Mainform::SetToFolderText(const std::string& text) { m_destinationFolderBox->setPath(text); }
@@ -326,7 +329,10 @@ void Mainform::SetLimitUnit(const std::string& unit) {
     m_counterBox->setAccessibleDescription(toQt(CounterDescription(unit)));
 }
 std::string Mainform::StartCaption() const { return m_caption; }
+// The caption is set at every taken file but changes at most once a percent: an unchanged
+// one is shown already or due at the frame's end, and costs no look at the clock.
 void Mainform::SetStartCaption(const std::string& caption) {
+    if (caption == m_caption) return;
     m_caption = caption;
     const qint64 since = m_captionPainted.isValid() ? m_captionPainted.elapsed() : -1;
     if (m_state.RunActive && since >= 0 && since < kCaptionFrameMilliseconds) {

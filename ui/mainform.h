@@ -95,6 +95,8 @@ class Mainform : public QMainWindow, public MainWindow {
     FolderDropEdit* m_targetFolderBox = nullptr;
     QPushButton* m_browseTargetButton = nullptr;
     QLineEdit* m_patternBox = nullptr;
+    // The pattern box's text, kept as it changes: a run reads it at every taken file.
+    std::string m_pattern;
     FolderDropEdit* m_destinationFolderBox = nullptr;
     QPushButton* m_browseDestinationButton = nullptr;
     QComboBox* m_methodList = nullptr;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -415,6 +416,28 @@ class MainformTest : public QObject {
         QCOMPARE(box->text(), QString("keep"));
     }
 
+    // What the user types, deletes, undoes or pastes into a box is what the run reads.
+    void editedBoxesAreWhatTheRunReads() {
+        const std::pair<const char*, std::function<std::string()>> boxes[] = {
+            {"TBXFolderName", [this] { return window().FolderNameText(); }},
+            {"TBXExt", [this] { return window().ExtText(); }},
+            {"TBXToFolder", [this] { return window().ToFolderText(); }}};
+        for (const auto& [name, read] : boxes) {
+            auto* box = control<QLineEdit>(name);
+            box->clear();
+            QTest::keyClicks(box, "/typed");
+            QCOMPARE(read(), std::string("/typed"));
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(read(), std::string("/type"));
+            box->undo();
+            QCOMPARE(read(), std::string("/typed"));
+            box->selectAll();
+            QApplication::clipboard()->setText("*.jpg");
+            box->paste();
+            QCOMPARE(read(), std::string("*.jpg"));
+        }
+    }
+
     // Enter on the focused start button starts a run as Space does: the first check of the
     // run shows its message.
     void keysOnTheFocusedStartButtonStartARun_data() {
@@ -581,6 +604,11 @@ class MainformTest : public QObject {
         QCOMPARE(lines[0], QByteArray::fromStdString(target + "\r"));
         QCOMPARE(lines[2], QByteArray::fromStdString(destination + "\r"));
         settings.close();
+
+        // Another name of bytes that are not UTF-8 shows the same text, yet is read back.
+        const std::string alike = temp + "/caf\xE8";
+        window().SetFolderNameText(alike);
+        QCOMPARE(window().FolderNameText(), alike);
 
         startAgain();
         control<QLineEdit>("TBXFolderName")->setText("/edited");
