@@ -108,7 +108,12 @@ Emitted OutputMethods::EmitFile(OutputMethod method, const std::string& relative
     if (method == OutputMethod::Shortcut) {
         output_->WriteLine(TargetPrefix() + relativePath);
     } else if (method == OutputMethod::List) {
-        WriteListEntry(*output_, listFormat_, TargetPrefix(), DestinationPrefix(), relativePath,
+        // Only the relative playlist names the destination: the plain list reads no box
+        // it does not need at every taken file.
+        static const std::string kNoDestination;
+        const std::string& destination =
+            listFormat_ == ListFormat::PlaylistRelative ? DestinationPrefix() : kNoDestination;
+        WriteListEntry(*output_, listFormat_, TargetPrefix(), destination, relativePath,
                        fileNamePart, platform_.paths);
     } else if (method == OutputMethod::HtmlAbsolute) {
         WriteAbsoluteEntry(*output_, TargetPrefix(), relativePath, fileNamePart, platform_.paths);

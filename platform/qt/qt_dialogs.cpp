@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/app_identity.h"
+#include "platform/clock.h"
 #include "platform/qt/message_text.h"
 #include "platform/qt/qt_text.h"
 
@@ -141,12 +142,13 @@ void QtDialogs::OpenWindow(ModalWindow& window) {
 // a frame; in between only the events already queued in the program (a repaint, a close
 // asked by the program itself) are delivered.
 void QtDialogs::ProcessEvents() {
-    if (m_lastPoll.isValid() && m_lastPoll.elapsed() < kPollFrameMilliseconds) {
+    if (m_lastPoll &&
+        SteadyClock().Now() - *m_lastPoll < std::chrono::milliseconds(kPollFrameMilliseconds)) {
         QCoreApplication::sendPostedEvents();
         return;
     }
     QCoreApplication::processEvents();
-    m_lastPoll.start();
+    m_lastPoll = SteadyClock().Now();
 }
 
 }  // namespace tumblot

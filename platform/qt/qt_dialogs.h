@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QElapsedTimer>
+#include <chrono>
+#include <optional>
+
 #include <QInputDialog>
 #include <QPointer>
 #include <QWidget>
@@ -42,7 +44,9 @@ class QtDialogs : public Dialogs {
     QPointer<QWidget> m_parent;
     QPointer<QInputDialog> m_inputBox;  // made at the first question, then used again
     bool m_onStandardError = false;
-    QElapsedTimer m_lastPoll;
+    // Read on the platform's clock, the coarse one the run's intervals use: the pump asks
+    // after every taken file.
+    std::optional<std::chrono::steady_clock::time_point> m_lastPoll;
 };
 
 }  // namespace tumblot
