@@ -6,9 +6,10 @@
 # presses the start button and listens to the run (told by notifications that appear, which
 # a screen reader speaks wherever the focus is), then steps the spin box up once.
 # Fails when a control that takes the focus has no name or the name of another control of
-# its window, when the run is told more than twelve times or not to its end, when the
-# start button's name changes during the run, or when a step of the spin box is not told
-# once with its new value. Then it opens the options dialog from the menu and checks its
+# its window, when the limit's box is no spin box holding its value as a number and as a
+# text of one run (a screen reader speaks a text by its runs), when the run is told more
+# than twelve times or not to its end, when the start button's name changes during the run,
+# or when a step of the arrows is not told once with its new value, by them and by the box. Then it opens the options dialog from the menu and checks its
 # controls the same way, and closes it with its cancel button. The items of a drop-down list are its
 # choices, not controls of their own: a drop-down list is named by its current item and
 # tied to its label.
@@ -24,6 +25,8 @@ PROGRAM = sys.argv[1]
 APPLICATION = "Tumblot"
 START_BUTTON = "ランダムセレクト開始"
 SPIN_BOX = "上限値の増減"
+COUNTER = "上限値"
+LIMIT = 200
 FINISHED = "出力完了"
 WANTED_CONTROLS = 10  # the main window has a dozen focusable controls
 OPTIONS_MENU = "オプション"
@@ -111,7 +114,9 @@ class Check:
         self.faults = []
         self.start_button = None
         self.spin_box = None
+        self.counter = None
         self.value_changes = 0
+        self.counter_changes = 0
         self.descriptions = []
         self.name_changes = 0
         self.finished = False
@@ -123,6 +128,9 @@ class Check:
             return
         if event.source == self.spin_box and event.type.endswith("accessible-value"):
             self.value_changes += 1
+            return
+        if event.source == self.counter and event.type.endswith("accessible-value"):
+            self.counter_changes += 1
             return
         if event.type == "object:state-changed:showing" and event.detail1 \
            and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
@@ -153,6 +161,9 @@ class Check:
                     self.start_button = acc
                 if control and acc.name == SPIN_BOX:
                     self.spin_box = acc
+                if control and acc.name == COUNTER:
+                    self.counter = acc
+        self.check_counter()
         if self.start_button is None:
             self.faults.append("no start button named %r" % START_BUTTON)
             self.stop()
@@ -160,6 +171,22 @@ class Check:
             print("pressing %r" % START_BUTTON)
             self.start_button.queryAction().doAction(0)
         return False
+
+    def check_counter(self):
+        if self.counter is None:
+            self.faults.append("no control named %r" % COUNTER)
+            return
+        role = self.counter.getRole()
+        value = self.counter.queryValue().currentValue if role == pyatspi.ROLE_SPIN_BUTTON \
+            else None
+        text = self.counter.queryText()
+        shown = text.getText(0, -1)
+        _, start, end = text.getAttributeRun(len(shown) - 1, False)
+        print("%r: %s, value %s, text %r in a run of %d..%d" %
+              (COUNTER, self.counter.getRoleName(), value, shown, start, end))
+        if role != pyatspi.ROLE_SPIN_BUTTON or value != LIMIT or shown != str(LIMIT) \
+           or (start, end) != (0, len(shown)):
+            self.faults.append("%r is not a spin box holding %d in one run" % (COUNTER, LIMIT))
 
     def step_spin_box(self):
         if self.spin_box is None:
@@ -220,16 +247,20 @@ class Check:
             self.faults.append("the end of the run was not told")
         if len(self.descriptions) > MOST_PROGRESS_NOTICES:
             self.faults.append("the run was told %d times" % len(self.descriptions))
-        if self.name_changes > 1:
+        if self.name_changes:
             self.faults.append("the start button's name changed %d times" % self.name_changes)
         if self.finished and not self.options_checked:
             self.faults.append("the options dialog was not checked")
         if self.finished:
             value = self.stepped_value
-            print("the spin box was told %d value changes, now %s" % (self.value_changes, value))
-            if self.value_changes != 1 or value != 201:
+            print("the spin box was told %d value changes, now %s; the box %d" %
+                  (self.value_changes, value, self.counter_changes))
+            if self.value_changes != 1 or value != LIMIT + 1:
                 self.faults.append("a step of the spin box was told %d times, to %s" %
                                    (self.value_changes, value))
+            if self.counter_changes != 1:
+                self.faults.append("a step of the spin box was told by %r %d times" %
+                                   (COUNTER, self.counter_changes))
 
 
 def main():

@@ -37,6 +37,11 @@ void FilterUpdate(QAccessibleEvent* event) {
 
 }  // namespace
 
+void SetOwnAccessibleName(QWidget& control, const QString& name) {
+    control.setAccessibleName(name);
+    control.setProperty(kToldName, name);
+}
+
 void InstallRedundantNameChangeFilter() {
     static const bool installed = [] {
         g_nextHandler = QAccessible::installUpdateHandler(&FilterUpdate);

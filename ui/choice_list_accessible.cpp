@@ -7,6 +7,7 @@
 #include <QComboBox>
 
 #include "ui/accessible_factory.h"
+#include "ui/plain_text_run.h"
 
 namespace tumblot {
 namespace {
@@ -78,9 +79,8 @@ class ChoiceListAccessible : public QAccessibleWidget, public QAccessibleTextInt
     int cursorPosition() const override { return 0; }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return QString();
+    QString attributes(int, int* start, int* end) const override {
+        return PlainTextRun(characterCount(), start, end);
     }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}

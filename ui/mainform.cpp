@@ -27,6 +27,7 @@
 #include "ui/folder_drop_edit.h"
 #include "ui/folder_select.h"
 #include "ui/handlers/accessible_names.h"
+#include "ui/line_edit_accessible.h"
 #include "ui/menu_rows.h"
 #include "ui/message_box_accessible.h"
 #include "ui/options_form.h"
@@ -75,6 +76,7 @@ Mainform::Mainform(const Platform& platform, QWidget* parent)
     InstallReadableStyle();
     // Before any control exists: Qt keeps the first accessible made for a control.
     InstallChoiceListAccessible();
+    InstallLineEditAccessible();
     InstallMessageBoxAccessible();
     setObjectName("Mainform");
     setWindowTitle(kApplicationTitle);
@@ -181,7 +183,8 @@ void Mainform::setTabOrder() {
 // Names for controls whose caption does not say what they are; no visible text changes.
 // Each box is named by the label above it (a buddy: the captions gain no access key). The
 // limit's box is named by what it holds, its unit beside it told as its description: tied to
-// the unit's label, a screen reader would speak the unit in place of its name.
+// the unit's label, a screen reader would speak the unit in place of its name. The box is
+// told as a spin box, as the arrows beside it step it: a reader speaks its number.
 void Mainform::nameForAssistiveTools() {
     const std::pair<const char*, QWidget*> buddies[] = {{"Label1", m_targetFolderBox},
                                                         {"Label2", m_patternBox},
@@ -192,12 +195,13 @@ void Mainform::nameForAssistiveTools() {
     m_browseDestinationButton->setAccessibleName(TrQt(texts::kBrowseDestinationName));
     m_counterBox->setAccessibleName(TrQt(texts::kCounterName));
     m_counterBox->setAccessibleDescription(toQt(CounterDescription(LimitUnit())));
+    TellAsSpinBox(*m_counterBox);
     m_spinner->setAccessibleName(TrQt(texts::kSpinnerName));
     m_spinner->setValueSource([this] { return m_counterBox->text(); });
     // The caption changes at every taken file; the name stays (and is not told again at
     // each change), and the progress is told now and then, wherever the focus is.
     InstallRedundantNameChangeFilter();
-    m_startButton->setAccessibleName(TrQt(texts::kStartButtonName));
+    SetOwnAccessibleName(*m_startButton, TrQt(texts::kStartButtonName));
     m_progressTeller = Named(new AccessibleAnnouncer(centralWidget()), "progressTeller");
     m_endTeller = Named(new AccessibleAnnouncer(centralWidget()), "endTeller");
 }
@@ -327,6 +331,9 @@ void Mainform::SetLimitUnit(const std::string& unit) {
     m_limitUnit = unit;
     m_unitLabel->setText(toQt(UnitCaption(unit)));
     m_counterBox->setAccessibleDescription(toQt(CounterDescription(unit)));
+    const double step = SpinnerStep(*this);
+    SetSpinBoxStep(*m_counterBox, step);
+    m_spinner->setValueStep(step);
 }
 std::string Mainform::StartCaption() const { return m_caption; }
 // The caption is set at every taken file but changes at most once a percent: an unchanged

@@ -25,6 +25,7 @@
 #include "settings/options_file.h"
 #include "ui/desktop_font.h"
 #include "ui/handlers/options_form_handlers.h"
+#include "ui/line_edit_accessible.h"
 #include "ui/qt_translation.h"
 
 namespace tumblot {
@@ -80,6 +81,7 @@ OptionsForm::OptionsForm(const Platform& platform, const DrawOptions& options,
       m_targetFolder(std::move(targetFolder)),
       m_lastSeed(lastSeed),
       m_options(options) {
+    InstallLineEditAccessible();  // before its boxes exist
     setObjectName("OptionsForm");
     setWindowTitle(TrQt(texts::kOptionsTitle));
     setFont(WindowFont());

@@ -2,11 +2,9 @@
 #include "ui/up_down_accessible.h"
 
 #include <QAccessibleWidget>
-#include <limits>
 
-#include "platform/qt/qt_text.h"
-#include "text/numbers.h"
 #include "ui/accessible_factory.h"
+#include "ui/number_value.h"
 #include "ui/up_down_arrows.h"
 
 namespace tumblot {
@@ -14,7 +12,7 @@ namespace {
 
 // The arrows as one spin box. Its value is the stepped box's text; the arrow buttons are
 // not children of their own, the increase and decrease actions press them.
-class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class UpDownAccessible : public QAccessibleWidget, public NumberValue {
   public:
     explicit UpDownAccessible(UpDownArrows* arrows)
         : QAccessibleWidget(arrows, QAccessible::SpinBox) {}
@@ -26,21 +24,16 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
     }
 
     QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value) return arrows()->valueText();
+        if (type == QAccessible::Value) return valueText();
         return QAccessibleWidget::text(type);
     }
+    QString valueText() const override { return arrows()->valueText(); }
+    QVariant valueStep() const override { return arrows()->valueStep(); }
 
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
-    QVariant currentValue() const override { return TextToNumber(fromQt(arrows()->valueText())); }
-    // The value belongs to the stepped box; tools change it through the actions.
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return std::numeric_limits<double>::max(); }
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant minimumStepSize() const override { return QVariant(); }
 
     QStringList actionNames() const override {
         return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
@@ -63,7 +56,7 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
 void InstallUpDownAccessible() { InstallAccessibleFor<UpDownArrows, UpDownAccessible>(); }
 
 void NotifyUpDownValue(UpDownArrows& arrows) {
-    QAccessibleValueChangeEvent event(&arrows, TextToNumber(fromQt(arrows.valueText())));
+    QAccessibleValueChangeEvent event(&arrows, NumberValue::numberOf(arrows.valueText()));
     QAccessible::updateAccessibility(&event);
 }
 

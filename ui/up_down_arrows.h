@@ -11,7 +11,8 @@ namespace tumblot {
 // A bare up/down arrow pair bound to no text box: one signal per press of an arrow (a
 // click, or the Up and Down keys while it has the focus). While it has the focus a frame in
 // the highlight colour surrounds the arrows. Assistive tools see a spin box whose value is
-// the text that the value source gives (the box it steps), told after every press.
+// the text that the value source gives (the box it steps), told after every press, stepped
+// by the step it is given.
 class UpDownArrows : public QWidget {
     Q_OBJECT
 
@@ -20,6 +21,8 @@ class UpDownArrows : public QWidget {
 
     void setValueSource(std::function<QString()> source) { m_valueSource = std::move(source); }
     QString valueText() const { return m_valueSource ? m_valueSource() : QString(); }
+    void setValueStep(double step) { m_valueStep = step; }
+    double valueStep() const { return m_valueStep; }
 
     // One press of an arrow, as a click gives it.
     void pressUp();
@@ -42,6 +45,7 @@ class UpDownArrows : public QWidget {
     QToolButton* m_up;
     QToolButton* m_down;
     std::function<QString()> m_valueSource;
+    double m_valueStep = 1.0;
 };
 
 }  // namespace tumblot

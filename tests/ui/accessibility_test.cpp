@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What assistive tools read of the three windows: a name of its own for every control that
-// takes the focus, labels tied to their boxes, the arrows as a spin box, the chooser's tree
-// as it is, and a run's progress told now and then. The windows run on the in-memory
-// platform.
+// takes the focus, labels tied to their boxes, the arrows and the counter as spin boxes,
+// the text boxes' whole text, the chooser's tree as it is, and a run's progress told now and
+// then without the start button's caption. The windows run on the in-memory platform.
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +29,12 @@
 #include "ui/up_down_arrows.h"
 
 namespace {
+
+// The changes handed on to the platform's bridge: installed before the first window, whose
+// name change filter hands on to it. Without a bridge (offscreen) Qt hands nothing to the
+// filter itself; a test hands it the events Qt would.
+QList<std::pair<QObject*, QAccessible::Event>> g_told;
+void RecordTold(QAccessibleEvent* event) { g_told.append({event->object(), event->type()}); }
 
 QAccessibleInterface* accessible(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -86,6 +92,7 @@ class AccessibilityTest : public QObject {
     }
 
   private slots:
+    void initTestCase() { QAccessible::installUpdateHandler(&RecordTold); }
     void init() {
         m_platform = std::make_unique<tumblot::test::MemoryPlatform>();
         m_window = std::make_unique<tumblot::Mainform>(m_platform->Services());
@@ -194,18 +201,64 @@ class AccessibilityTest : public QObject {
         QCOMPARE(control<QLabel>(about, "lblTitle")->text(), QString("Tumblot"));
     }
 
-    // The counter is named for the limit; its description gives the unit and follows the
-    // unit toggle, while the visible caption stays the unit caption.
-    void theCounterTellsItsUnit() {
-        QAccessibleInterface* counter = accessible(control<QLineEdit>(*m_window, "TBXCounter"));
+    // The counter is a spin box named for the limit, its value the number it holds, told at
+    // each change; its description gives the unit and its step follows the unit toggle,
+    // while the visible caption stays the unit caption.
+    void theCounterIsASpinBoxThatTellsItsValueAndUnit() {
+        auto* box = control<QLineEdit>(*m_window, "TBXCounter");
+        QAccessibleInterface* counter = accessible(box);
+        QCOMPARE(counter->role(), QAccessible::SpinBox);
         QCOMPARE(counter->text(QAccessible::Name), QString("上限値"));
         QCOMPARE(counter->text(QAccessible::Description), QString("単位: ファイル数"));
+        QVERIFY(counter->valueInterface() && counter->textInterface());
+        QCOMPARE(counter->valueInterface()->currentValue().toDouble(), 10.0);
+        QCOMPARE(counter->valueInterface()->minimumStepSize().toDouble(), 1.0);
+        QTest::keyClick(control<tumblot::UpDownArrows>(*m_window, "UpDown1"), Qt::Key_Up);
+        QCOMPARE(counter->valueInterface()->currentValue().toDouble(), 11.0);
+
         auto* options = control<QButtonGroup>(*m_window, "OPTOption");
         QTest::mouseClick(options->button(1), Qt::LeftButton);
         QCOMPARE(counter->text(QAccessible::Description), QString("単位: MB"));
         QCOMPARE(control<QLabel>(*m_window, "Label3")->text(), QString("MB"));
+        m_window->SetCounterText("63.8");
+        QCOMPARE(counter->valueInterface()->currentValue().toDouble(), 63.8);
+        QCOMPARE(counter->valueInterface()->minimumStepSize().toDouble(), 0.1);
+        QCOMPARE(accessible(control<tumblot::UpDownArrows>(*m_window, "UpDown1"))
+                     ->valueInterface()
+                     ->minimumStepSize()
+                     .toDouble(),
+                 0.1);
         QTest::mouseClick(options->button(0), Qt::LeftButton);
         QCOMPARE(counter->text(QAccessible::Description), QString("単位: ファイル数"));
+        QCOMPARE(counter->valueInterface()->minimumStepSize().toDouble(), 1.0);
+        QCOMPARE(accessible(control<QLineEdit>(*m_window, "TBXExt"))->role(),
+                 QAccessible::EditableText);
+    }
+
+    // A box's text is one run without attributes, whatever the offset (a screen reader
+    // splits the text it speaks by these runs), and each character's place on the screen
+    // is where the box shows it, however the box aligns its text.
+    void textBoxesTellTheirWholeText() {
+        m_window->SetFolderNameText("C:\\music");
+        m_window->SetExtText("*");
+        for (const char* name : {"TBXFolderName", "TBXExt", "TBXCounter"}) {
+            auto* box = control<QLineEdit>(*m_window, name);
+            QAccessibleTextInterface* text = accessible(box)->textInterface();
+            QVERIFY2(text, name);
+            const int count = text->characterCount();
+            QCOMPARE(text->text(0, count), box->text());
+            const QRect shown(box->mapToGlobal(QPoint(0, 0)), box->size());
+            for (int offset = 0; offset < count; ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(std::make_pair(start, end), std::make_pair(0, count));
+                const QRect character = text->characterRect(offset);
+                QVERIFY2(shown.contains(character), name);
+                const QPoint inside(character.left() + character.width() / 4,
+                                    character.center().y());
+                QCOMPARE(text->offsetAtPoint(inside), offset);
+            }
+        }
     }
 
     // The arrows are one spin box whose value is the counter's; its actions step it as the
@@ -284,6 +337,27 @@ class AccessibilityTest : public QObject {
         QCOMPARE(start->text(QAccessible::Name), QString("ランダムセレクト開始"));
         QCOMPARE(control<QPushButton>(*m_window, "Command1")->text(),
                  QString("ランダムセレクト開始♪"));
+    }
+
+    // The start button's caption changes are no changes of its name, from the first one on
+    // (its name was set before any tool listened); a new name of its own is told.
+    void theStartButtonsCaptionIsNoNameChange() {
+        const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(filter);
+        QVERIFY(filter);
+        auto* startButton = control<QPushButton>(*m_window, "Command1");
+        QAccessibleEvent captionChanged(startButton, QAccessible::NameChanged);
+        g_told.clear();
+        for (const char* caption : {"出力中 1%", "出力中 2%"}) {
+            startButton->setText(caption);
+            filter(&captionChanged);
+        }
+        QVERIFY(g_told.isEmpty());
+        startButton->setAccessibleName("開始");
+        filter(&captionChanged);
+        QCOMPARE(g_told.size(), 1);
+        QCOMPARE(g_told[0],
+                 std::make_pair(static_cast<QObject*>(startButton), QAccessible::NameChanged));
     }
 
     // Esc during a run ends it after the current file with the output finished, and the

@@ -33,8 +33,6 @@ void ShowSelectedUnit(MainWindow& window, int index) {
     }
 }
 
-double SpinnerStep(const MainWindow& window) { return InMegabyteMode(window) ? 0.1 : 1.0; }
-
 void SetBoxText(MainWindow& window, FolderBox box, const std::string& text) {
     if (box == FolderBox::Target)
         window.SetFolderNameText(text);
@@ -43,6 +41,8 @@ void SetBoxText(MainWindow& window, FolderBox box, const std::string& text) {
 }
 
 }  // namespace
+
+double SpinnerStep(const MainWindow& window) { return InMegabyteMode(window) ? 0.1 : 1.0; }
 
 void UnitToggle(MainWindow& window, int index) {
     StoreCounterUnderCurrentUnit(window);

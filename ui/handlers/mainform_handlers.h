@@ -22,6 +22,8 @@ void UnitToggle(MainWindow& window, int index);
 // else by 1. The down arrow never leaves a value below 0.
 void SpinnerUp(MainWindow& window);
 void SpinnerDown(MainWindow& window);
+// The step of one press: 0.1 in megabyte mode, else 1.
+double SpinnerStep(const MainWindow& window);
 
 // The two folder boxes that accept dropped files and folders.
 enum class FolderBox { Target, Destination };
