@@ -23,9 +23,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/slow_mount_shape.h"
+
 namespace {
 
-constexpr double kKeptSeconds = 1;
+using tumblot::bench::kSlowMountKeptSeconds;
 
 long lateNanoseconds = 0;
 
@@ -75,8 +77,8 @@ void LookUp(fuse_req_t request, fuse_ino_t parent, const char* name) {
     }
     entry.ino = inodes->Number(path);
     entry.attr.st_ino = entry.ino;
-    entry.attr_timeout = kKeptSeconds;
-    entry.entry_timeout = kKeptSeconds;
+    entry.attr_timeout = kSlowMountKeptSeconds;
+    entry.entry_timeout = kSlowMountKeptSeconds;
     fuse_reply_entry(request, &entry);
 }
 
@@ -88,7 +90,7 @@ void GetAttributes(fuse_req_t request, fuse_ino_t ino, fuse_file_info*) {
         return;
     }
     info.st_ino = ino;
-    fuse_reply_attr(request, &info, kKeptSeconds);
+    fuse_reply_attr(request, &info, kSlowMountKeptSeconds);
 }
 
 // The whole listing is taken at the opening; the kernel keeps it (cache_readdir).

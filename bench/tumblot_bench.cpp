@@ -563,8 +563,14 @@ class Bench {
         // K: no estimate from the draws holds the larger K back.
         RunLimits limits = options_.limits;
         limits.budgetSeconds = std::numeric_limits<double>::infinity();
+        // Each run of either side waits for what the run before made the kernel keep to
+        // expire, so neither finds the other's names and attributes at hand.
+        auto expire = [] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(kSlowMountExpirySeconds));
+        };
         std::vector<ListRunResult> results = CompareListRuns(
-            shape, {100, 1000}, limits, [&](int k) { runs_.ListRun(shape, k, output_); }, output_);
+            shape, {100, 1000}, limits, [&](int k) { runs_.ListRun(shape, k, output_); }, output_,
+            expire);
         for (const ListRunResult& result : results)
             slowMount_.Add(ListRunRow(shape, result, kSlowMountTarget));
     }
