@@ -32,7 +32,7 @@ class PosixReadAhead {
     // The paths waiting, with what holding each costs, at most; beyond it the folders the
     // walk reaches last are let go (the walk then reads them cold). Each thread gathers the
     // subfolders of the folder it reads within the same bound, so all the paths held take
-    // at most (1 + kThreads) times it.
+    // at most (1 + its threads) times it.
     static constexpr std::size_t kMaxWaitingBytes = 256 * 1024;
 
     explicit PosixReadAhead(const std::string& rootPrefix, int threads = kThreads);
