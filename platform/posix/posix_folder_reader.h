@@ -63,6 +63,9 @@ class PosixFolderReader : public FolderReader {
     // A tree's folders are read ahead as the reader was made to (ReadAhead) until EndTree.
     void BeginTree(const std::string& rootPrefix) override;
     void EndTree() override;
+    // The threads started to read the announced tree ahead, 0 before they start (for the
+    // tests).
+    int ReadAheadThreads() const { return readAhead_ ? readAhead_->Threads() : 0; }
 
   private:
     struct Held {

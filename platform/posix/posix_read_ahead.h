@@ -40,8 +40,9 @@ class PosixReadAhead {
     PosixReadAhead(const PosixReadAhead&) = delete;
     PosixReadAhead& operator=(const PosixReadAhead&) = delete;
 
-    // The folders read so far (for the tests).
+    // The folders read so far, and the threads started (for the tests).
     std::size_t FoldersRead() const { return read_.load(); }
+    int Threads() const { return static_cast<int>(threads_.size()); }
 
   private:
     struct Found {

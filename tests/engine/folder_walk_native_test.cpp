@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folder_reader.h"
 #include "platform/posix/posix_read_ahead.h"
+#include "tests/support/mounted_volume.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
@@ -293,6 +295,25 @@ TEST(ReadAheadPlanFor, StartsAtOnceOnMoreThreadsOnNetworkAndFuseFileSystems) {
         EXPECT_FALSE(plan.atOnce) << std::hex << local;
         EXPECT_EQ(plan.threads, PosixReadAhead::kThreads) << std::hex << local;
     }
+}
+
+// The reader starts the read-ahead with the count of a tree on a FUSE mount (an exFAT stick
+// through its FUSE driver, as root), and not on a local disk, where it waits for the disk.
+TEST(FolderWalkNativeTest, ATreeOnAFuseMountIsReadAheadFromTheStartOfItsCount) {
+    TempFolder temp;
+    WriteTreeToReadAhead(temp);
+    PosixFolderReader reader;
+    reader.BeginTree(temp.PathOf("t") + "/");
+    EXPECT_EQ(reader.ReadAheadThreads(), 0);
+    reader.EndTree();
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
+    if (!stick) GTEST_SKIP() << "no FUSE mount to read: " << whyNot;
+    fs::create_directories(stick->Path() + "/t/a/b");
+    reader.BeginTree(stick->Path() + "/t/");
+    EXPECT_EQ(reader.ReadAheadThreads(), PosixReadAhead::kShareThreads);
+    reader.EndTree();
+    EXPECT_EQ(reader.ReadAheadThreads(), 0);
 }
 
 // More subfolders than the paths the read-ahead may hold: it reads those it holds (the
