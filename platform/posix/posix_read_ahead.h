@@ -25,9 +25,9 @@ class PosixReadAhead {
   public:
     // The threads read ahead of a walk of the tree at rootPrefix: on a local disk,
     static constexpr int kThreads = 6;
-    // and on a network or FUSE file system, where a thread waits for a server or a daemon
-    // (about a millisecond a folder over a network) without computing, and many waits at
-    // once hide that latency as a disk's queue hides its seeks.
+    // and on a network or FUSE file system, where a thread waits at every folder for a
+    // server or a daemon without computing, and many waits at once hide that latency as a
+    // disk's queue hides its seeks.
     static constexpr int kShareThreads = 24;
     // The paths waiting, with what holding each costs, at most; beyond it the folders the
     // walk reaches last are let go (the walk then reads them cold). Each thread gathers the
