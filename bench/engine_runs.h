@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/draw_options.h"
@@ -25,10 +26,11 @@ class SeededRandom : public RandomGenerator {
     unsigned long long state_ = 0;
 };
 
-// How the runs' folder reader reads a tree ahead of its count: when, and on how many threads.
+// How the runs' folder reader reads a tree ahead of its count: when, and on how many threads
+// (where not given, the program's number for the tree's file system).
 struct ReadAheadChoice {
     PosixFolderReader::ReadAhead when = PosixFolderReader::ReadAhead::WhenWaiting;
-    int threads = PosixReadAhead::kThreads;
+    std::optional<int> threads;
 };
 
 // Whole runs of the start button through the engine on the native platform, with the main

@@ -6,7 +6,7 @@
 // folder's listing while the folder's time stands, as a network file system's client
 // caches them; whatever it asks for again waits once more. Started and stopped by
 // tumblot_bench. Written against the low-level interface, which passes the listing cache on.
-#define FUSE_USE_VERSION 34
+#define FUSE_USE_VERSION 312
 #include <dirent.h>
 #include <fcntl.h>
 #include <fuse_lowlevel.h>
@@ -23,9 +23,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/slow_mount_shape.h"
+
 namespace {
 
-constexpr double kKeptSeconds = 1;
+using tumblot::bench::kSlowMountKeptSeconds;
+
+// As many requests as this are answered at once, each its time late, as a network delays
+// every request alike however many are on their way (libfuse serves 10 at a time unless
+// told otherwise).
+constexpr unsigned kMostThreads = 64;
 
 long lateNanoseconds = 0;
 
@@ -75,8 +82,8 @@ void LookUp(fuse_req_t request, fuse_ino_t parent, const char* name) {
     }
     entry.ino = inodes->Number(path);
     entry.attr.st_ino = entry.ino;
-    entry.attr_timeout = kKeptSeconds;
-    entry.entry_timeout = kKeptSeconds;
+    entry.attr_timeout = kSlowMountKeptSeconds;
+    entry.entry_timeout = kSlowMountKeptSeconds;
     fuse_reply_entry(request, &entry);
 }
 
@@ -88,7 +95,7 @@ void GetAttributes(fuse_req_t request, fuse_ino_t ino, fuse_file_info*) {
         return;
     }
     info.st_ino = ino;
-    fuse_reply_attr(request, &info, kKeptSeconds);
+    fuse_reply_attr(request, &info, kSlowMountKeptSeconds);
 }
 
 // The whole listing is taken at the opening; the kernel keeps it (cache_readdir).
@@ -198,9 +205,10 @@ int main(int argc, char** argv) {
     int status = 1;
     if (fuse_set_signal_handlers(session) == 0) {
         if (fuse_session_mount(session, argv[2]) == 0) {
-            fuse_loop_config config{};
-            config.max_idle_threads = 16;
-            status = fuse_session_loop_mt(session, &config);
+            fuse_loop_config* config = fuse_loop_cfg_create();
+            fuse_loop_cfg_set_max_threads(config, kMostThreads);
+            status = fuse_session_loop_mt(session, config);
+            fuse_loop_cfg_destroy(config);
             fuse_session_unmount(session);
         }
         fuse_remove_signal_handlers(session);

@@ -6,6 +6,12 @@
 
 namespace tumblot::bench {
 
+// How long the kernel keeps the names, attributes and listings the share told it.
+constexpr double kSlowMountKeptSeconds = 1;
+// A run started this long after the last finds none of what that run made the kernel keep
+// but the listings of folders whose time stands, as a share's client does between uses.
+constexpr double kSlowMountExpirySeconds = kSlowMountKeptSeconds + 0.1;
+
 // The program that serves a folder through FUSE, each look-up and listing answered late
 // (slow_mount.cpp), beside the bench's own executable; "" where it was not built.
 std::string SlowMountProgram();

@@ -152,13 +152,13 @@ void PrintUsage() {
     shapes.pop_back();
     std::printf(
         "tumblot_bench [--shapes=%s] [--ks=10,100,1000] [--rounds=3] [--budget=20] [--quick]\n"
-        "              [--read-ahead=never|waiting|atonce] [--threads=%d]\n"
+        "              [--read-ahead=never|waiting|atonce] [--threads=N]\n"
         "  --budget:     seconds; a run estimated to take longer is not run, its estimate shown\n"
         "  --quick:      --ks=10,100 --rounds=1 --budget=5, no extra K\n"
         "  --read-ahead: when the count reads the tree ahead (waiting: once it waits for the\n"
-        "                disk, as the program does)\n"
-        "  --threads:    the read-ahead's threads\n",
-        shapes.c_str(), PosixReadAhead::kThreads);
+        "                disk, or at once on a network or FUSE mount, as the program does)\n"
+        "  --threads:    the read-ahead's threads (the program's: %d, %d on such a mount)\n",
+        shapes.c_str(), PosixReadAhead::kThreads, PosixReadAhead::kShareThreads);
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -292,7 +292,7 @@ class Bench {
                     std::thread::hardware_concurrency(), options_.limits.rounds);
         std::printf("Load average (1, 5, 15 minutes) at the start: %s; at the end: %s\n\n",
                     startLoad_.c_str(), LoadAverage().c_str());
-        std::printf("Read-ahead: %s, %d threads\n\n", ReadAheadName(), options_.readAhead.threads);
+        std::printf("Read-ahead: %s, %s\n\n", ReadAheadName(), ReadAheadThreadsText().c_str());
         for (const std::string& note : notes_) std::printf("Note: %s\n\n", note.c_str());
         std::printf("The full walk (every lookup walks the folders from the root):\n\n");
         walk_.Print();
@@ -539,7 +539,14 @@ class Bench {
             case PosixFolderReader::ReadAhead::WhenWaiting:
                 break;
         }
-        return "once the count waits for the disk";
+        return "once the count waits for the disk, at once on a network or FUSE mount";
+    }
+
+    std::string ReadAheadThreadsText() const {
+        if (options_.readAhead.threads)
+            return std::to_string(*options_.readAhead.threads) + " threads";
+        return std::to_string(PosixReadAhead::kThreads) + " threads, " +
+               std::to_string(PosixReadAhead::kShareThreads) + " on a network or FUSE mount";
     }
 
     // The music library served through the late share (slow_mount.cpp), mounted for these
@@ -562,8 +569,14 @@ class Bench {
         // K: no estimate from the draws holds the larger K back.
         RunLimits limits = options_.limits;
         limits.budgetSeconds = std::numeric_limits<double>::infinity();
+        // Each run of either side waits for what the run before made the kernel keep to
+        // expire, so neither finds the other's names and attributes at hand.
+        auto expire = [] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(kSlowMountExpirySeconds));
+        };
         std::vector<ListRunResult> results = CompareListRuns(
-            shape, {100, 1000}, limits, [&](int k) { runs_.ListRun(shape, k, output_); }, output_);
+            shape, {100, 1000}, limits, [&](int k) { runs_.ListRun(shape, k, output_); }, output_,
+            expire);
         for (const ListRunResult& result : results)
             slowMount_.Add(ListRunRow(shape, result, kSlowMountTarget));
     }

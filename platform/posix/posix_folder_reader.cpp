@@ -54,6 +54,28 @@ bool IsLocalWithFineTimes(long type) {
     }
 }
 
+// The file systems whose folders answer from elsewhere, each look-up and listing a round
+// trip to a server or a daemon: NFS (nfs and nfs4), SMB (smbfs, cifs, smb3) and FUSE.
+bool AnswersLate(long type) {
+    switch (type) {
+        case NFS_SUPER_MAGIC:
+        case SMB_SUPER_MAGIC:
+        case CIFS_SUPER_MAGIC:
+        case SMB2_SUPER_MAGIC:
+        case FUSE_SUPER_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The type of the file system holding the folder; 0 where it cannot be told (the folder
+// is missing, say), which reads as a local disk.
+long FileSystemTypeAt(const std::string& prefix) {
+    struct statfs info;
+    return ::statfs(prefix.c_str(), &info) == 0 ? static_cast<long>(info.f_type) : 0;
+}
+
 std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * kNanoseconds + time.tv_nsec;
 }
@@ -78,7 +100,12 @@ std::size_t StampBudget() {
 
 }  // namespace
 
-PosixFolderReader::PosixFolderReader(ReadAhead readAhead, int readAheadThreads)
+ReadAheadPlan ReadAheadPlanFor(long fileSystemType) {
+    if (AnswersLate(fileSystemType)) return {true, PosixReadAhead::kShareThreads};
+    return {};
+}
+
+PosixFolderReader::PosixFolderReader(ReadAhead readAhead, std::optional<int> readAheadThreads)
     : buffer_(kBufferBytes), readAheadWhen_(readAhead), readAheadThreads_(readAheadThreads) {}
 
 PosixFolderReader::~PosixFolderReader() { Release(); }
@@ -87,8 +114,13 @@ void PosixFolderReader::BeginTree(const std::string& rootPrefix) {
     EndTree();
     if (readAheadWhen_ == ReadAhead::Never) return;
     tree_ = rootPrefix;
-    if (readAheadWhen_ == ReadAhead::AtOnce)
-        readAhead_ = std::make_unique<PosixReadAhead>(rootPrefix, readAheadThreads_);
+    ReadAheadPlan plan = ReadAheadPlanFor(FileSystemTypeAt(rootPrefix));
+    treeThreads_ = readAheadThreads_.value_or(plan.threads);
+    if (readAheadWhen_ == ReadAhead::AtOnce || plan.atOnce) StartReadAhead();
+}
+
+void PosixFolderReader::StartReadAhead() {
+    readAhead_ = std::make_unique<PosixReadAhead>(*tree_, treeThreads_);
 }
 
 void PosixFolderReader::EndTree() {
@@ -108,8 +140,7 @@ ssize_t PosixFolderReader::ReadBatch(int fd, std::int64_t timedFrom) {
 // On a warm cache the read-ahead would only compete with the count for the same cached
 // entries, so it starts once the count has waited for the disk.
 void PosixFolderReader::NoteDiskWait() {
-    if (++diskWaits_ == kDiskWaitsBeforeReadAhead)
-        readAhead_ = std::make_unique<PosixReadAhead>(*tree_, readAheadThreads_);
+    if (++diskWaits_ == kDiskWaitsBeforeReadAhead) StartReadAhead();
 }
 
 void PosixFolderReader::Release() {

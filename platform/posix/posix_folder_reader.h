@@ -16,6 +16,17 @@
 
 namespace tumblot {
 
+// When and on how many threads a tree's folders are read ahead of its count, by the file
+// system of its root (statfs's f_type): on a network or FUSE file system (NFS, SMB/CIFS,
+// FUSE, the file systems whose folders the change watch leaves to their times), every
+// folder answers late, so from the start and on PosixReadAhead::kShareThreads; anywhere
+// else once the count has waited for the disk, on PosixReadAhead::kThreads.
+struct ReadAheadPlan {
+    bool atOnce = false;
+    int threads = PosixReadAhead::kThreads;
+};
+ReadAheadPlan ReadAheadPlanFor(long fileSystemType);
+
 // The one-pass folder reader on Linux: getdents64 on folders opened with openat relative
 // to the folders read before, as find does. It holds the folders of the last path read
 // open (at most one per depth), so the next folder below or beside them costs one openat
@@ -32,13 +43,15 @@ namespace tumblot {
 // through its parent.
 class PosixFolderReader : public FolderReader {
   public:
-    // When a tree's folders are read ahead of its count (posix_read_ahead.h): once the
-    // count has waited for the disk a few times, from the start, or never.
+    // When a tree's folders are read ahead of its count (posix_read_ahead.h): as
+    // ReadAheadPlanFor says (from the start on a share, else once the count has waited for
+    // the disk a few times), from the start, or never.
     enum class ReadAhead { Never, WhenWaiting, AtOnce };
 
-    // The read-ahead's threads are readAheadThreads (the benchmarks try others).
+    // The read-ahead's threads are readAheadThreads where given, else ReadAheadPlanFor's
+    // (the benchmarks try others).
     explicit PosixFolderReader(ReadAhead readAhead = ReadAhead::WhenWaiting,
-                               int readAheadThreads = PosixReadAhead::kThreads);
+                               std::optional<int> readAheadThreads = std::nullopt);
     ~PosixFolderReader() override;
     PosixFolderReader(const PosixFolderReader&) = delete;
     PosixFolderReader& operator=(const PosixFolderReader&) = delete;
@@ -50,6 +63,9 @@ class PosixFolderReader : public FolderReader {
     // A tree's folders are read ahead as the reader was made to (ReadAhead) until EndTree.
     void BeginTree(const std::string& rootPrefix) override;
     void EndTree() override;
+    // The threads started to read the announced tree ahead, 0 before they start (for the
+    // tests).
+    int ReadAheadThreads() const { return readAhead_ ? readAhead_->Threads() : 0; }
 
   private:
     struct Held {
@@ -72,6 +88,7 @@ class PosixFolderReader : public FolderReader {
     // disk is noted.
     ssize_t ReadBatch(int fd, std::int64_t timedFrom);
     void NoteDiskWait();
+    void StartReadAhead();
 
     std::vector<Held> held_;
     std::vector<char> buffer_;
@@ -81,8 +98,9 @@ class PosixFolderReader : public FolderReader {
     dev_t lastDevice_ = 0;
     std::int64_t lastGranularity_ = -1;
     ReadAhead readAheadWhen_;
-    int readAheadThreads_;
+    std::optional<int> readAheadThreads_;
     std::optional<std::string> tree_;  // the root of the tree announced, during its count
+    int treeThreads_ = PosixReadAhead::kThreads;  // the read-ahead's threads for that tree
     int diskWaits_ = 0;
     std::unique_ptr<PosixReadAhead> readAhead_;
 };

@@ -23,12 +23,16 @@ namespace tumblot {
 // stops the threads at the next entry batch and joins them.
 class PosixReadAhead {
   public:
-    // The threads read ahead of a walk of the tree at rootPrefix.
+    // The threads read ahead of a walk of the tree at rootPrefix: on a local disk,
     static constexpr int kThreads = 6;
+    // and on a network or FUSE file system, where a thread waits at every folder for a
+    // server or a daemon without computing, and many waits at once hide that latency as a
+    // disk's queue hides its seeks.
+    static constexpr int kShareThreads = 24;
     // The paths waiting, with what holding each costs, at most; beyond it the folders the
     // walk reaches last are let go (the walk then reads them cold). Each thread gathers the
     // subfolders of the folder it reads within the same bound, so all the paths held take
-    // at most (1 + kThreads) times it.
+    // at most (1 + its threads) times it.
     static constexpr std::size_t kMaxWaitingBytes = 256 * 1024;
 
     explicit PosixReadAhead(const std::string& rootPrefix, int threads = kThreads);
@@ -36,8 +40,9 @@ class PosixReadAhead {
     PosixReadAhead(const PosixReadAhead&) = delete;
     PosixReadAhead& operator=(const PosixReadAhead&) = delete;
 
-    // The folders read so far (for the tests).
+    // The folders read so far, and the threads started (for the tests).
     std::size_t FoldersRead() const { return read_.load(); }
+    int Threads() const { return static_cast<int>(threads_.size()); }
 
   private:
     struct Found {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 
 #include <cerrno>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folder_reader.h"
 #include "platform/posix/posix_read_ahead.h"
+#include "tests/support/mounted_volume.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 
@@ -262,9 +265,10 @@ TEST(PosixReadAheadTest, ReadsEachFolderTheCountEntersOnceAndNothingElse) {
     TempFolder temp;
     int folders = WriteTreeToReadAhead(temp);
     int threadsBefore = Threads();
-    {
-        PosixReadAhead ahead(temp.PathOf("t") + "/");
-        EXPECT_EQ(FoldersReadOnceAt(ahead, folders), static_cast<std::size_t>(folders));
+    for (int threads : {PosixReadAhead::kThreads, PosixReadAhead::kShareThreads}) {
+        PosixReadAhead ahead(temp.PathOf("t") + "/", threads);
+        EXPECT_EQ(FoldersReadOnceAt(ahead, folders), static_cast<std::size_t>(folders))
+            << threads << " threads";
     }
     EXPECT_EQ(Threads(), threadsBefore);
     // A root that is missing, or a file, is read as nothing.
@@ -274,6 +278,42 @@ TEST(PosixReadAheadTest, ReadsEachFolderTheCountEntersOnceAndNothingElse) {
         EXPECT_EQ(ahead.FoldersRead(), 0u) << root;
     }
     EXPECT_EQ(Threads(), threadsBefore);
+}
+
+// A share's folders all answer late, so its tree is read ahead from the start and on more
+// threads; a local disk's, once the count has waited for it.
+TEST(ReadAheadPlanFor, StartsAtOnceOnMoreThreadsOnNetworkAndFuseFileSystems) {
+    for (long share : {long{NFS_SUPER_MAGIC}, long{SMB_SUPER_MAGIC}, long{CIFS_SUPER_MAGIC},
+                       long{SMB2_SUPER_MAGIC}, long{FUSE_SUPER_MAGIC}}) {
+        ReadAheadPlan plan = ReadAheadPlanFor(share);
+        EXPECT_TRUE(plan.atOnce) << std::hex << share;
+        EXPECT_EQ(plan.threads, PosixReadAhead::kShareThreads) << std::hex << share;
+    }
+    for (long local : {0L, long{EXT4_SUPER_MAGIC}, long{TMPFS_MAGIC}, long{BTRFS_SUPER_MAGIC},
+                       long{MSDOS_SUPER_MAGIC}}) {
+        ReadAheadPlan plan = ReadAheadPlanFor(local);
+        EXPECT_FALSE(plan.atOnce) << std::hex << local;
+        EXPECT_EQ(plan.threads, PosixReadAhead::kThreads) << std::hex << local;
+    }
+}
+
+// The reader starts the read-ahead with the count of a tree on a FUSE mount (an exFAT stick
+// through its FUSE driver, as root), and not on a local disk, where it waits for the disk.
+TEST(FolderWalkNativeTest, ATreeOnAFuseMountIsReadAheadFromTheStartOfItsCount) {
+    TempFolder temp;
+    WriteTreeToReadAhead(temp);
+    PosixFolderReader reader;
+    reader.BeginTree(temp.PathOf("t") + "/");
+    EXPECT_EQ(reader.ReadAheadThreads(), 0);
+    reader.EndTree();
+    std::string whyNot;
+    std::unique_ptr<MountedVolume> stick = MountedVolume::ExFat(temp.Path(), whyNot);
+    if (!stick) GTEST_SKIP() << "no FUSE mount to read: " << whyNot;
+    fs::create_directories(stick->Path() + "/t/a/b");
+    reader.BeginTree(stick->Path() + "/t/");
+    EXPECT_EQ(reader.ReadAheadThreads(), PosixReadAhead::kShareThreads);
+    reader.EndTree();
+    EXPECT_EQ(reader.ReadAheadThreads(), 0);
 }
 
 // More subfolders than the paths the read-ahead may hold: it reads those it holds (the
