@@ -22,6 +22,7 @@
 #include "tests/support/list_run.h"
 #include "tests/support/memory_platform.h"
 #include "tests/support/platform_builder.h"
+#include "tests/support/ticking_random.h"
 
 namespace tumblot::test {
 namespace {
@@ -298,23 +299,14 @@ TEST_F(SelectionRunTest, CopyIntoTheTargetFolderItselfCopiesNothing) {
     EXPECT_EQ(captions, (std::vector<std::string>{kBusyCaption, Progress("100"), kIdleCaption}));
 }
 
-// Every draw a tick of the run's clock (so the run processes the window's events before
-// the next one) and of the file system's (so a folder's time comes to vouch for it).
-class TickingRandom : public RandomGenerator {
-  public:
-    explicit TickingRandom(MemoryPlatform& mp) : mp_(mp) {}
-    std::uint64_t SeedFromClock() override { return mp_.random.SeedFromClock(); }
-    float NextValue() override {
-        mp_.clock.Advance(std::chrono::milliseconds(50));
-        mp_.fs.AdvanceClock(fileSystemTick);
-        return mp_.random.NextValue();
-    }
-
-    std::int64_t fileSystemTick = 50'000'000;
-
-  private:
-    MemoryPlatform& mp_;
-};
+// Each draw a tick of the run's clock (so the run processes the window's events before the
+// next one) and of the file system's (so a folder's time comes to vouch for it).
+TickingRandom Ticking(MemoryPlatform& mp, const std::int64_t& fileSystemTick) {
+    return TickingRandom(mp.random, [&mp, &fileSystemTick] {
+        mp.clock.Advance(std::chrono::milliseconds(50));
+        mp.fs.AdvanceClock(fileSystemTick);
+    });
+}
 
 // The folders' reader of the file system, but one that cannot tell the time of one folder.
 class TimelessFolder : public FolderReader {
@@ -344,7 +336,8 @@ class RefusedCopyTest : public SelectionRunTest {
 
     void Run() { RunSelection(window, ticked); }
 
-    TickingRandom ticking{mp};
+    std::int64_t fileSystemTick = 50'000'000;
+    TickingRandom ticking = Ticking(mp, fileSystemTick);
     Platform ticked = PlatformBuilder(mp.Services()).Random(ticking).Build();
 };
 
@@ -370,7 +363,8 @@ TEST_F(RefusedCopyTest, NamesFoundTakenGiveTheSameCopiesAsLookingEachUp) {
             fresh.fs.AddFolder(destination);
             fresh.fs.AddFile(destination + "\\S3.MP3", std::string("there before"));
             fresh.fs.AdvanceClock(10'000'000'000);
-            TickingRandom random(fresh);
+            const std::int64_t tick = 50'000'000;
+            TickingRandom random = Ticking(fresh, tick);
             Platform platform = PlatformBuilder(fresh.Services()).Random(random).Build();
             if (!destinationHasTime) platform.folders = &timeless;
             FakeMainWindow form;
@@ -417,7 +411,7 @@ TEST_P(DestinationRemovalTest, AnEntryRemovedFromTheDestinationDuringTheRunIsSee
     mp.fs.AddFile("C:\\music\\b.mp3", std::string("b"));
     mp.fs.AddFile("D:\\lists\\A.MP3", std::string("old"));
     mp.fs.AdvanceClock(GetParam().treeAge);
-    ticking.fileSystemTick = GetParam().tick;
+    fileSystemTick = GetParam().tick;
     const float a = ScriptedRandom::ValueFor(1, 2);
     const float b = ScriptedRandom::ValueFor(2, 2);
     mp.random.values = {a, a, a, a, b};
