@@ -77,7 +77,8 @@ OutputMethods::OutputMethods(MainWindow& window, const Platform& platform,
       platform_(platform),
       prefixes_(window, platform.paths),
       whileShortcutMakerRuns_(std::move(whileShortcutMakerRuns)),
-      betweenCopyPieces_(std::move(betweenCopyPieces)) {}
+      betweenCopyPieces_(std::move(betweenCopyPieces)),
+      takenNames_(platform.folders) {}
 
 bool OutputMethods::PrepareOutput(OutputMethod method) {
     if (method == OutputMethod::Shortcut) {
@@ -242,8 +243,12 @@ bool OutputMethods::ExistsInDestination(const std::string& name) const {
 
 bool OutputMethods::CopyTargetTaken(const std::string& fileNamePart) {
     const std::string kept = CopyName(fileNamePart);
-    return NamedFileExists(platform_.listing, DestinationPrefix() + kept, kept,
-                           kListCandidates | kAttrDirectory);
+    const std::string& folder = DestinationPrefix();
+    if (takenNames_.Known(folder, kept)) return true;
+    const bool taken =
+        NamedFileExists(platform_.listing, folder + kept, kept, kListCandidates | kAttrDirectory);
+    if (taken) takenNames_.Note(kept);
+    return taken;
 }
 
 std::string OutputMethods::CopyName(const std::string& name) {

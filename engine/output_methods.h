@@ -10,6 +10,7 @@
 #include "app/draw_options.h"
 #include "app/main_window.h"
 #include "engine/prefixes.h"
+#include "engine/taken_names.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 
@@ -103,8 +104,12 @@ class OutputMethods {
     bool ExistsInDestination(const std::string& name) const;
     // Whether a copy of a file named fileNamePart would meet an entry of the destination
     // folder, under the name the destination keeps it by: a file, or a folder, which no
-    // copy could replace.
+    // copy could replace. A name found taken is answered from memory while the
+    // destination's time shows no change since the last CheckDestination.
     bool CopyTargetTaken(const std::string& fileNamePart);
+    // Compares the destination's time again; the run calls it after each pass of the
+    // window's events, as the folder walk reads its watch then.
+    void CheckDestination() { takenNames_.Check(); }
 
     // How the list method writes: its format, and the writer it writes to instead of a file
     // of the destination (none: the file it asks a name for).
@@ -145,6 +150,7 @@ class OutputMethods {
     bool refusesNames_ = false;
     ListFormat listFormat_ = ListFormat::Paths;
     TextWriter* listWriter_ = nullptr;
+    TakenNames takenNames_;
 };
 
 }  // namespace tumblot

@@ -94,7 +94,10 @@ class SelectionRun {
         // walk cannot list are passed over and named in the box after the run.
         walk_.SetIdleHandler([this] { KeepLive(); });
         walk_.CheckTimesEvery(platform.clock);
-        pump_.SetAfterEvents([this] { walk_.NoteEventPass(); });
+        pump_.SetAfterEvents([this] {
+            walk_.NoteEventPass();
+            output_.CheckDestination();
+        });
         walk_.SetPassedOverHandler([this](const std::string& folder, const std::string& reason) {
             passedOver_.AddFolder(folder, reason);
         });

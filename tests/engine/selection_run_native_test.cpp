@@ -17,11 +17,13 @@
 #include "tests/support/fake_app_identity.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/japanese_texts.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/platform_builder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/ticking_random.h"
 
 namespace tumblot::test {
 namespace {
@@ -168,6 +170,32 @@ TEST_F(SelectionRunNativeTest, CopyFlattensTheTreeAndKeepsNamesAlreadyThere) {
     EXPECT_EQ(ReadWholeFile(destination + "/a.mp3"), "mine");
     EXPECT_EQ(ReadWholeFile(destination + "/b.mp3"), "live b");
     EXPECT_EQ(ReadWholeFile(destination + "/alias.mp3"), "a");
+}
+
+// A name found taken in the destination is refused from memory while the destination's
+// time stands (set well back here, so that it vouches); someone else's removal there moves
+// the time, and the next draw of the name copies it. Two files of that name, so that the
+// run goes on after the first is refused.
+TEST_F(SelectionRunNativeTest, AFileRemovedFromTheDestinationDuringACopyRunIsCopiedAgain) {
+    fs::remove_all(target);
+    temp.WriteFile("music/one/a.mp3", "new");
+    temp.WriteFile("music/two/a.mp3", "new");
+    temp.WriteFile("out/a.mp3", "old");
+    fs::last_write_time(destination, fs::file_time_type::clock::now() - std::chrono::seconds(10));
+    window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    const float first = ScriptedRandom::ValueFor(1, 2);
+    random.values = {first, first, first, ScriptedRandom::ValueFor(2, 2)};
+    ManualClock clock;
+    TickingRandom ticking(random, [&clock] { clock.Advance(std::chrono::milliseconds(50)); });
+    int passes = 0;
+    dialogs.onProcessEvents = [&] {
+        if (++passes == 2) fs::remove(destination + "/a.mp3");
+    };
+    RunSelection(window,
+                 PlatformBuilder(native, dialogs).Random(ticking).App(app).Clock(clock).Build());
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(NamesIn(destination), (std::set<std::string>{"a.mp3"}));
+    EXPECT_EQ(ReadWholeFile(destination + "/a.mp3"), "new");
 }
 
 TEST_F(SelectionRunNativeTest, NamesHoldingWildcardCharactersExistOnlyAsThemselves) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include "tests/support/list_run.h"
 #include "tests/support/memory_platform.h"
 #include "tests/support/platform_builder.h"
+#include "tests/support/ticking_random.h"
 
 namespace tumblot::test {
 namespace {
@@ -296,6 +298,147 @@ TEST_F(SelectionRunTest, CopyIntoTheTargetFolderItselfCopiesNothing) {
     EXPECT_EQ(mp.fs.CallCount(Operation::Copy), 0);
     EXPECT_EQ(captions, (std::vector<std::string>{kBusyCaption, Progress("100"), kIdleCaption}));
 }
+
+// Each draw a tick of the run's clock (so the run processes the window's events before the
+// next one) and of the file system's (so a folder's time comes to vouch for it).
+TickingRandom Ticking(MemoryPlatform& mp, const std::int64_t& fileSystemTick) {
+    return TickingRandom(mp.random, [&mp, &fileSystemTick] {
+        mp.clock.Advance(std::chrono::milliseconds(50));
+        mp.fs.AdvanceClock(fileSystemTick);
+    });
+}
+
+// The folders' reader of the file system, but one that cannot tell the time of one folder.
+class TimelessFolder : public FolderReader {
+  public:
+    TimelessFolder(MemoryFileSystem& fs, std::string prefix)
+        : fs_(fs), prefix_(std::move(prefix)) {}
+    std::optional<FolderTime> ReadFolder(const std::string& prefix, const std::string& pattern,
+                                         const EntryStep& take) override {
+        std::optional<FolderTime> time = fs_.ReadFolder(prefix, pattern, take);
+        return prefix == prefix_ ? std::nullopt : time;
+    }
+    std::optional<FolderTime> TimeOfFolder(const std::string& prefix) override {
+        return prefix == prefix_ ? std::nullopt : fs_.TimeOfFolder(prefix);
+    }
+
+  private:
+    MemoryFileSystem& fs_;
+    std::string prefix_;
+};
+
+class RefusedCopyTest : public SelectionRunTest {
+  protected:
+    void SetUp() override {
+        SelectionRunTest::SetUp();
+        window.outIndex = IndexOfMethod(OutputMethod::Copy);
+    }
+
+    void Run() { RunSelection(window, ticked); }
+
+    std::int64_t fileSystemTick = 50'000'000;
+    TickingRandom ticking = Ticking(mp, fileSystemTick);
+    Platform ticked = PlatformBuilder(mp.Services()).Random(ticking).Build();
+};
+
+// The destination's names found taken are answered from memory while its time stands:
+// the same draws give the same copies, in the same order, as when each is looked up, with
+// fewer listings. Ten folders repeat five names, so after five copies every draw is
+// refused until the all-drawn test ends the run.
+TEST_F(RefusedCopyTest, NamesFoundTakenGiveTheSameCopiesAsLookingEachUp) {
+    struct Run {
+        std::vector<std::string> captions;
+        std::vector<std::string> copies;
+        int listings = 0;
+    };
+    for (const std::string destination : {"D:\\lists", "C:\\music\\out"}) {
+        auto run = [&](bool destinationHasTime) {
+            MemoryPlatform fresh;
+            TimelessFolder timeless(fresh.fs, destination + "\\");
+            for (int f = 0; f < 10; ++f)
+                for (int i = 0; i < 5; ++i)
+                    fresh.fs.AddFile(
+                        "C:\\music\\d" + std::to_string(f) + "\\s" + std::to_string(i) + ".mp3",
+                        "disc " + std::to_string(f));
+            fresh.fs.AddFolder(destination);
+            fresh.fs.AddFile(destination + "\\S3.MP3", std::string("there before"));
+            fresh.fs.AdvanceClock(10'000'000'000);
+            const std::int64_t tick = 50'000'000;
+            TickingRandom random = Ticking(fresh, tick);
+            Platform platform = PlatformBuilder(fresh.Services()).Random(random).Build();
+            if (!destinationHasTime) platform.folders = &timeless;
+            FakeMainWindow form;
+            PrepareListRun(fresh, form);
+            form.outIndex = IndexOfMethod(OutputMethod::Copy);
+            form.subValue = 1;
+            form.toFolder = destination;
+            form.counter = "30";
+            Run result;
+            form.onStartCaption = [&](const std::string& c) { result.captions.push_back(c); };
+            RunSelection(form, platform);
+            for (const std::string& name : fresh.fs.Names(destination))
+                result.copies.push_back(name + ": " + fresh.fs.Contents(destination + "\\" + name));
+            result.listings = fresh.fs.CallCount(Operation::List);
+            return result;
+        };
+        Run looked = run(false);
+        Run remembered = run(true);
+        EXPECT_EQ(remembered.captions, looked.captions) << destination;
+        EXPECT_EQ(remembered.copies, looked.copies) << destination;
+        EXPECT_EQ(remembered.copies.size(), 5u) << destination;
+        EXPECT_LT(remembered.listings * 2, looked.listings) << destination;
+    }
+}
+
+// How long before the run the tree was made, and how much the file system's clock moves
+// at each draw.
+struct RemovalCase {
+    const char* name;
+    std::int64_t treeAge;
+    std::int64_t tick;
+};
+
+class DestinationRemovalTest : public RefusedCopyTest,
+                               public ::testing::WithParamInterface<RemovalCase> {};
+
+// A name found taken is free again once someone else removes its entry: the removal,
+// made while the run processes the window's events, is seen by the next draw, also when
+// it leaves the folder's time as it was (a time too close to its reading vouches for
+// nothing).
+TEST_P(DestinationRemovalTest, AnEntryRemovedFromTheDestinationDuringTheRunIsSeen) {
+    mp.fs.SetTimeGranularity(1'000'000'000);
+    mp.fs.AddFile("C:\\music\\a.mp3", std::string("new"));
+    mp.fs.AddFile("C:\\music\\b.mp3", std::string("b"));
+    mp.fs.AddFile("D:\\lists\\A.MP3", std::string("old"));
+    mp.fs.AdvanceClock(GetParam().treeAge);
+    fileSystemTick = GetParam().tick;
+    const float a = ScriptedRandom::ValueFor(1, 2);
+    const float b = ScriptedRandom::ValueFor(2, 2);
+    mp.random.values = {a, a, a, a, b};
+    int passes = 0;
+    mp.dialogs.onProcessEvents = [&] {
+        if (++passes == 2) mp.fs.Remove("D:\\lists\\A.MP3");
+    };
+    int listings = 0;
+    mp.fs.onCall = [&](Operation operation, const std::string& path) {
+        if (operation == Operation::List && path == "D:\\lists\\a.mp3") ++listings;
+    };
+    Run();
+    EXPECT_EQ(mp.fs.Contents("D:\\lists\\a.mp3"), "new");
+    EXPECT_EQ(mp.fs.Contents("D:\\lists\\b.mp3"), "b");
+    if (GetParam().treeAge > 0) {
+        // The second draw of a is answered from memory; the third looks it up again after
+        // the removal, the fourth after the copy of a has moved the destination's time.
+        EXPECT_EQ(listings, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderTimes, DestinationRemovalTest,
+                         ::testing::Values(RemovalCase{"TimeVouches", 10'000'000'000, 50'000'000},
+                                           RemovalCase{"TimeTooRecentAndUnchanged", 0, 0}),
+                         [](const ::testing::TestParamInfo<RemovalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SelectionRunTest, FolderChecksComeInTheirOrderBeforeAnythingIsPrepared) {
     struct Case {

@@ -54,6 +54,10 @@ class PlatformBuilder {
         random_ = &random;
         return *this;
     }
+    PlatformBuilder& Clock(tumblot::Clock& clock) {
+        clock_ = &clock;
+        return *this;
+    }
     PlatformBuilder& App(AppIdentity& app) {
         app_ = &app;
         return *this;
@@ -97,7 +101,7 @@ class PlatformBuilder {
     const PathStyle* paths_;
     Registry* registry_;
     Volumes* volumes_;
-    Clock* clock_;
+    tumblot::Clock* clock_;
     ChangeWatch* changes_;
     FolderReader* folders_;
 };
