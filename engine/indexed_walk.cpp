@@ -271,10 +271,13 @@ bool IndexedWalk::WatchSawChange() {
 }
 
 // Whether the folders checked by their times are due for a pass: at every lookup, or with
-// a clock at most every kCheckInterval (the count counts as a pass).
+// a clock at most every kCheckInterval, or kPassLengthsBetweenPasses times the last pass's
+// length where that is longer (the count counts as a pass).
 bool IndexedWalk::TimePassDue() {
     if (clock_ == nullptr) return true;
-    return clock_->Now() - lastTimePass_ >= kCheckInterval;
+    return clock_->Now() - lastTimePass_ >=
+           std::max<std::chrono::steady_clock::duration>(
+               kCheckInterval, kPassLengthsBetweenPasses * lastPassLength_);
 }
 
 void IndexedWalk::StartTimePasses() {
@@ -288,8 +291,10 @@ void IndexedWalk::StartTimePasses() {
 bool IndexedWalk::CheckTreeFor(std::int32_t n) {
     if (!tree_->NeedsChecks()) return true;
     if (tree_->Unwatched() > 0 && TimePassDue()) {
+        const auto start = clock_ != nullptr ? clock_->Now() : lastTimePass_;
         bool described = CheckFolders(tree_->OrderCount() - 1, true);
         StartTimePasses();
+        lastPassLength_ = lastTimePass_ - start;
         if (!described) return false;
     }
     if (tree_->StaleCount() == 0) return true;

@@ -60,6 +60,13 @@ class IndexedWalk {
     // one lookup, which a window that processes its events at that interval cannot tell
     // from a walk at the lookup itself; without a clock, every lookup is such a pass.
     static constexpr std::chrono::milliseconds kCheckInterval{40};
+    // Where a pass takes longer (a share whose every folder answers a millisecond late
+    // once the system's cache of its times has expired), the next one is due this many
+    // times the last pass's length after it, so the passes take at most about a tenth of
+    // the run: on such a share a pass of a thousand folders takes a second, and one every
+    // 40 ms would leave the run nothing but passes. The tree then stands as the last pass
+    // saw it for longer, as a window busy that long could not tell either.
+    static constexpr int kPassLengthsBetweenPasses = 10;
     void CheckTimesEvery(Clock& clock);
     // The small folders' names held within bytes from the next count on, in place of
     // TreeIndex's budget.
@@ -103,6 +110,7 @@ class IndexedWalk {
     Clock* clock_ = nullptr;
     std::optional<std::size_t> nameBudget_;
     std::chrono::steady_clock::time_point lastTimePass_;
+    std::chrono::steady_clock::duration lastPassLength_{};
     bool watchReadAtPasses_ = false;
     bool watchDue_ = true;
 

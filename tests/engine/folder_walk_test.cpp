@@ -375,6 +375,39 @@ TEST_F(FolderWalkTest, WithoutAWatchTheTimesAreCheckedOncePerInterval) {
     EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
 }
 
+// A pass whose times answer late puts the next one off by ten times its length, so the
+// passes never fill the run; the first lookup after that sees a change again.
+TEST_F(FolderWalkTest, ALongPassPutsTheNextOff) {
+    fs.SetWatchLimit(0);
+    fs.AdvanceClock(1'000'000'000);
+    ManualClock checks;
+    FolderWalk walk = Walk(true);
+    walk.CheckTimesEvery(checks);
+    FolderWalk reference = Walk();
+    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+    fs.AdvanceClock(1'000'000'000);
+    const auto late = std::chrono::milliseconds(10);
+    auto stampsOf = [&] { return fs.CallCount(Operation::ReadAttributes); };
+    int stamps = stampsOf();
+    fs.onCall = [&](Operation operation, const std::string&) {
+        if (operation == Operation::ReadAttributes) checks.Advance(late);
+    };
+    checks.Advance(IndexedWalk::kCheckInterval);
+    walk.FindTreeFile("C:\\pics\\", 1);
+    fs.onCall = nullptr;
+    const int passStamps = stampsOf() - stamps;
+    ASSERT_GT(passStamps, 0);
+    const auto passLength = passStamps * late;
+    fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1);
+    checks.Advance(IndexedWalk::kPassLengthsBetweenPasses * passLength - late);
+    stamps = stampsOf();
+    EXPECT_NE(walk.FindTreeFile("C:\\pics\\", 2), "C:\\pics\\old\\deep\\e.jpg");
+    EXPECT_EQ(stampsOf(), stamps);
+    checks.Advance(late);
+    EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 2), "C:\\pics\\old\\deep\\e.jpg");
+    EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
+}
+
 // A share mounted inside the tree (NFS, SMB, FUSE) takes no watch, since a watch would
 // miss the server's changes: its folders go by their times, at a 2-second granularity,
 // while the local folders keep their watch and the index stays.
