@@ -14,23 +14,34 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 mkdir -p "$temp/src"
 for i in 1 2 3 4 5 6; do head -c 160M /dev/urandom >"$temp/src/big$i.bin"; done
 
-for signal in INT TERM; do
-  dst="$temp/dst-$signal"
+# One run with signal, its exit status and number of copies left in status and copied;
+# false when the signal came after the whole copy (a machine fast enough, or a loaded one
+# slow to ask), which the caller tries again.
+interrupted_run() {
+  local signal=$1 dst=$2
+  rm -rf "$dst"
   mkdir "$dst"
   env -u DISPLAY -u WAYLAND_DISPLAY HOME="$temp/home" "$program" -n 6 -m copy "$temp/src" "$dst" \
     2>"$temp/err" &
   pid=$!
-  # Once the first copy is under way.
-  for _ in $(seq 200); do
+  # Signalled as soon as the first copy is under way.
+  for _ in $(seq 500); do
     [ -n "$(ls -A "$dst")" ] || [ -n "$(find /proc/$pid/fd -lname "$dst/*" 2>/dev/null)" ] && break
     sleep 0.01
   done
-  sleep 0.2
   kill -s "$signal" "$pid"
   status=0
   wait "$pid" || status=$?
-  [ "$status" -eq 130 ] || fail "SIG$signal: exit status $status ($(cat "$temp/err"))"
   copied=$(find "$dst" -mindepth 1 | wc -l)
+  ! { [ "$status" -eq 0 ] && [ "$copied" -eq 6 ]; }
+}
+
+for signal in INT TERM; do
+  dst="$temp/dst-$signal"
+  for _attempt in 1 2 3; do
+    interrupted_run "$signal" "$dst" && break
+  done
+  [ "$status" -eq 130 ] || fail "SIG$signal: exit status $status ($(cat "$temp/err"))"
   [ "$copied" -lt 6 ] || fail "SIG$signal came after the whole run: nothing was interrupted"
   for copy in "$dst"/* "$dst"/.[!.]*; do
     [ -e "$copy" ] || continue
