@@ -30,13 +30,25 @@ class DirectoryListing {
     // open (and, say, a removable drive busy) while the program is idle. A listing that
     // holds nothing between calls has nothing to release.
     virtual void EndListing() {}
+
+    // True when the platform tells at once, without reading the folder, that a listing of
+    // folder (a prefix) with the admitted attributes returns the entry of exactly name;
+    // false when only a listing can tell (a name that matches another case, say).
+    virtual bool ListsExactName(const std::string& folder, const std::string& name,
+                                int admittedAttributes) {
+        static_cast<void>(folder);
+        static_cast<void>(name);
+        static_cast<void>(admittedAttributes);
+        return false;
+    }
 };
 
 // The existence test of a named file: whether a listing of path (a folder prefix followed by
 // fileName) with the admitted attributes finds it. The listing reads * and ? as wildcards,
 // and a POSIX file name may hold them: such a name exists only when the listing returns
 // that very name, not any name it matches. The listing is ended at once, so no folder
-// stays open.
+// stays open. An entry of exactly that name the platform vouches for spares the listing,
+// which a copy run into a large folder asks about at every refused draw.
 bool NamedFileExists(DirectoryListing& listing, const std::string& path,
                      const std::string& fileName, int admittedAttributes);
 

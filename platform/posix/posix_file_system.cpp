@@ -351,6 +351,18 @@ std::string PosixFileSystem::FirstName(const std::string& pattern, int admittedA
     return NextMatch();
 }
 
+// The entry judged as the listing judges it (a link by its target, special files left
+// out), by one look-up of the name in its folder.
+bool PosixFileSystem::ListsExactName(const std::string& folder, const std::string& name,
+                                     int admittedAttributes) {
+    if (HoldsNul(folder) || HoldsNul(name) || name.find('/') != std::string::npos) return false;
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int attributes = ListedAttributes(fd, DT_UNKNOWN, name.c_str());
+    ::close(fd);
+    return attributes != kNotListed && (attributes & kSpecialAttributes & ~admittedAttributes) == 0;
+}
+
 std::string PosixFileSystem::NextName() {
     if (!listing_) throw PlatformError(Operation::List, folder_, "no listing is in progress");
     return NextMatch();

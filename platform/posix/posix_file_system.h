@@ -35,6 +35,8 @@ class PosixFileSystem : public DirectoryListing, public FileOperations {
     PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
     std::string FirstName(const std::string& pattern, int admittedAttributes) override;
+    bool ListsExactName(const std::string& folder, const std::string& name,
+                        int admittedAttributes) override;
     std::string NextName() override;
     void EndListing() override;
 

@@ -91,6 +91,26 @@ TEST_F(PosixListingTest, AttributeSetsAdmitTheirEntries) {
         EXPECT_EQ(ListSet(files, temp.Prefix(), c.attributes), c.names) << c.attributes;
 }
 
+// The look-up of one exact name judges every kind of entry as the listing does, so the
+// existence test can take its word for an entry that is there; a name in another case is
+// still found through the listing.
+TEST_F(PosixListingTest, AnExactNameIsListedAsTheListingWouldListIt) {
+    const std::vector<std::string> names = {
+        "plain.txt", "ro.txt", ".hidden",  "sub",      ".dotdir", "link_file", "link_dir",
+        "dangling",  "fifo",   "cr\rname", "lf\nname", "missing", "PLAIN.TXT", "sub/inner.jpg"};
+    for (int attributes : {kListNamedFile, kListCandidates, kListCandidates | kAttrDirectory,
+                           kAttrDirectory | kAttrHidden}) {
+        const std::set<std::string> listed = ListSet(files, temp.Prefix(), attributes);
+        for (const std::string& name : names) {
+            EXPECT_EQ(files.ListsExactName(temp.Prefix(), name, attributes), listed.contains(name))
+                << name << " with " << attributes;
+        }
+    }
+    EXPECT_TRUE(NamedFileExists(files, temp.PathOf("PLAIN.TXT"), "PLAIN.TXT", kListCandidates));
+    EXPECT_FALSE(NamedFileExists(files, temp.PathOf("link_dir"), "link_dir",
+                                 kListCandidates | kAttrDirectory));
+}
+
 TEST_F(PosixListingTest, DotEntriesComeFirst) {
     std::vector<std::string> names = ListAll(files, temp.Prefix(), kListSubfolders);
     ASSERT_GE(names.size(), 2u);
