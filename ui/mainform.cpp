@@ -70,8 +70,10 @@ QIcon tumblotIcon() {
 Mainform::Mainform(const Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       m_platform(platform),
-      m_progress([this](const std::string& text) { m_progressTeller->announce(toQt(text)); },
-                 [this](const std::string& text) { m_endTeller->announce(toQt(text)); }) {
+      m_progress(
+          m_platform.clock,
+          [this](const std::string& text) { m_progressTeller->announce(toQt(text)); },
+          [this](const std::string& text) { m_endTeller->announce(toQt(text)); }) {
     initMainformResources();
     InstallReadableStyle();
     // Before any control exists: Qt keeps the first accessible made for a control.

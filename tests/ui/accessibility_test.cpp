@@ -16,7 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/output_methods.h"
 #include "tests/support/fake_main_window.h"
@@ -308,9 +310,9 @@ class AccessibilityTest : public QObject {
         QCOMPARE(items, 4);
     }
 
-    // A run of a hundred files changes the caption at every file; assistive tools hear it
-    // at most twelve times, last with the number of files delivered.
-    void aRunIsToldAtMostTwelveTimes() {
+    // A run of a hundred files changes the caption at every file; done within a second,
+    // assistive tools hear only its end, with the number of files delivered.
+    void aQuickRunIsHeardOnlyAtItsEnd() {
         prepareListRun(150);
         m_window->SetCounterText("100");
         auto* progress = m_window->findChild<tumblot::AccessibleAnnouncer*>("progressTeller");
@@ -322,8 +324,7 @@ class AccessibilityTest : public QObject {
         m_platform->dialogs.onProcessEvents = [&] { ++takenFiles; };
         click("Command1");
         QCOMPARE(takenFiles, 101);  // the last one crosses the limit
-        QVERIFY2(heard.size() >= 1 && heard.size() <= 11,
-                 qPrintable(QString::number(heard.size())));
+        QCOMPARE(heard.size(), 0);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(0).toString(), QString("出力完了 100 ファイル"));
         // Told as a notification that appears, which a screen reader speaks wherever the
@@ -337,6 +338,31 @@ class AccessibilityTest : public QObject {
         QCOMPARE(start->text(QAccessible::Name), QString("ランダムセレクト開始"));
         QCOMPARE(control<QPushButton>(*m_window, "Command1")->text(),
                  QString("ランダムセレクト開始♪"));
+    }
+
+    // The same run at a tenth of a second a file, by the window's clock: a tenth is heard
+    // when a second has passed since the run's start and since the last one heard (11 %,
+    // 21 %, ... 91 %; 100 % comes too soon after), then the end.
+    void aSlowRunIsHeardAtMostOnceASecond() {
+        prepareListRun(150);
+        m_window->SetCounterText("100");
+        auto* progress = m_window->findChild<tumblot::AccessibleAnnouncer*>("progressTeller");
+        QVERIFY(progress);
+        QStringList heard;
+        std::vector<std::chrono::steady_clock::time_point> times;
+        connect(progress, &tumblot::AccessibleAnnouncer::announced, [&](const QString& text) {
+            heard << text;
+            times.push_back(m_platform->clock.now);
+        });
+        m_platform->dialogs.onProcessEvents = [&] {
+            m_platform->clock.Advance(std::chrono::milliseconds(100));
+        };
+        click("Command1");
+        QCOMPARE(heard.size(), 9);
+        QCOMPARE(heard.first(), QString("出力中 11%"));
+        QCOMPARE(heard.last(), QString("出力中 91%"));
+        for (std::size_t i = 1; i < times.size(); ++i)
+            QVERIFY(times[i] - times[i - 1] >= std::chrono::seconds(1));
     }
 
     // The start button's caption changes are no changes of its name, from the first one on
