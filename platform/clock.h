@@ -15,4 +15,7 @@ class Clock {
 // The machine's monotonic clock.
 Clock& SteadyClock();
 
+// Its reading, as cheap as the system reads it at a resolution of a few milliseconds.
+std::chrono::steady_clock::time_point MonotonicNow();
+
 }  // namespace tumblot

@@ -352,24 +352,35 @@ TEST_F(FolderWalkTest, WithoutAWatchFoldersAreCheckedByTheirTimes) {
     }
 }
 
+// The example tree without a watch, counted with the passes over its times on a clock of
+// the test's own, the time a second past the count.
+class TimePassesTest : public FolderWalkTest {
+  protected:
+    void SetUp() override {
+        FolderWalkTest::SetUp();
+        fs.SetWatchLimit(0);
+        fs.AdvanceClock(1'000'000'000);
+        walk.CheckTimesEvery(checks);
+        ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+        fs.AdvanceClock(1'000'000'000);
+    }
+    int Stamps() { return fs.CallCount(Operation::ReadAttributes); }
+
+    ManualClock checks;
+    FolderWalk walk = Walk(true);
+    FolderWalk reference = Walk();
+};
+
 // Without a watch, the folders' times are compared in one pass per check interval, not
 // before every lookup: the lookups between two passes cost no check and give the walk of
 // the tree as the last pass saw it; the first lookup after the interval sees the change.
-TEST_F(FolderWalkTest, WithoutAWatchTheTimesAreCheckedOncePerInterval) {
-    fs.SetWatchLimit(0);
-    fs.AdvanceClock(1'000'000'000);
-    ManualClock checks;
-    FolderWalk walk = Walk(true);
-    walk.CheckTimesEvery(checks);
-    FolderWalk reference = Walk();
-    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
+TEST_F(TimePassesTest, WithoutAWatchTheTimesAreCheckedOncePerInterval) {
     std::vector<std::string> before = AllInOrder(reference, "C:\\pics\\");
-    fs.AdvanceClock(1'000'000'000);
     fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1);
-    int stamps = fs.CallCount(Operation::ReadAttributes);
+    int stamps = Stamps();
     for (std::int32_t n = 1; n <= 7; ++n)
         EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", n), before[static_cast<std::size_t>(n - 1)]);
-    EXPECT_EQ(fs.CallCount(Operation::ReadAttributes), stamps);
+    EXPECT_EQ(Stamps(), stamps);
     checks.Advance(IndexedWalk::kCheckInterval);
     EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 2), "C:\\pics\\old\\deep\\e.jpg");
     EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
@@ -377,32 +388,23 @@ TEST_F(FolderWalkTest, WithoutAWatchTheTimesAreCheckedOncePerInterval) {
 
 // A pass whose times answer late puts the next one off by ten times its length, so the
 // passes never fill the run; the first lookup after that sees a change again.
-TEST_F(FolderWalkTest, ALongPassPutsTheNextOff) {
-    fs.SetWatchLimit(0);
-    fs.AdvanceClock(1'000'000'000);
-    ManualClock checks;
-    FolderWalk walk = Walk(true);
-    walk.CheckTimesEvery(checks);
-    FolderWalk reference = Walk();
-    ASSERT_EQ(walk.CountTreeFiles("C:\\pics\\"), 7);
-    fs.AdvanceClock(1'000'000'000);
+TEST_F(TimePassesTest, ALongPassPutsTheNextOff) {
     const auto late = std::chrono::milliseconds(10);
-    auto stampsOf = [&] { return fs.CallCount(Operation::ReadAttributes); };
-    int stamps = stampsOf();
+    int stamps = Stamps();
     fs.onCall = [&](Operation operation, const std::string&) {
         if (operation == Operation::ReadAttributes) checks.Advance(late);
     };
     checks.Advance(IndexedWalk::kCheckInterval);
     walk.FindTreeFile("C:\\pics\\", 1);
     fs.onCall = nullptr;
-    const int passStamps = stampsOf() - stamps;
+    const int passStamps = Stamps() - stamps;
     ASSERT_GT(passStamps, 0);
     const auto passLength = passStamps * late;
     fs.AddFile("C:\\pics\\old\\deep\\e.jpg", 1);
     checks.Advance(IndexedWalk::kPassLengthsBetweenPasses * passLength - late);
-    stamps = stampsOf();
+    stamps = Stamps();
     EXPECT_NE(walk.FindTreeFile("C:\\pics\\", 2), "C:\\pics\\old\\deep\\e.jpg");
-    EXPECT_EQ(stampsOf(), stamps);
+    EXPECT_EQ(Stamps(), stamps);
     checks.Advance(late);
     EXPECT_EQ(walk.FindTreeFile("C:\\pics\\", 2), "C:\\pics\\old\\deep\\e.jpg");
     EXPECT_EQ(AllInOrder(walk, "C:\\pics\\"), AllInOrder(reference, "C:\\pics\\"));
