@@ -153,6 +153,12 @@ std::vector<std::string> SplitList(const std::string& text) {
     return items;
 }
 
+std::vector<int> ParseCounts(const std::string& text) {
+    std::vector<int> counts;
+    for (const std::string& item : SplitList(text)) counts.push_back(ParseCount(item));
+    return counts;
+}
+
 std::string LoadAverage() {
     std::ifstream file("/proc/loadavg");
     std::string one;

@@ -66,6 +66,8 @@ std::string OptionValue(const char* argument, const char* option);
 // Reads a whole number from text as the command line gives it; throws std::invalid_argument.
 int ParseCount(const std::string& text);
 std::vector<std::string> SplitList(const std::string& text);
+// The whole numbers of a comma-separated list ("10,100,1000"), as ParseCount reads each.
+std::vector<int> ParseCounts(const std::string& text);
 
 // The system's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them; "" where
 // it cannot be read.

@@ -179,8 +179,7 @@ Options ParseOptions(int argc, char** argv) {
         } else if (!(value = OptionValue(argv[i], "--threads=")).empty()) {
             options.readAhead.threads = ParseCount(value);
         } else if (!(value = OptionValue(argv[i], "--ks=")).empty()) {
-            options.ks.clear();
-            for (const std::string& k : SplitList(value)) options.ks.push_back(ParseCount(k));
+            options.ks = ParseCounts(value);
         } else {
             PrintUsage();
             throw std::invalid_argument(std::string("unknown option: ") + argv[i]);

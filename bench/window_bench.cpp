@@ -158,8 +158,7 @@ Options ParseOptions(int argc, char** argv) {
         if (!(value = OptionValue(argv[i], "--shapes=")).empty()) {
             options.cases = CasesNamed(SplitList(value));
         } else if (!(value = OptionValue(argv[i], "--ks=")).empty()) {
-            ks.clear();
-            for (const std::string& k : SplitList(value)) ks.push_back(ParseCount(k));
+            ks = ParseCounts(value);
         } else {
             PrintUsage();
             throw std::invalid_argument(std::string("unknown option: ") + argv[i]);
